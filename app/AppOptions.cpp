@@ -1,0 +1,35 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
+    AppOptions o;
+    CLI::App cli{"dentist: a children's dentist game"};
+    cli.add_flag("--headless", o.headless, "run without a window");
+    cli.add_flag("--check-assets", o.checkAssets, "load every scene and prefab, print errors");
+    long frames = 0;
+    double seconds = 0;
+    auto* fOpt = cli.add_option("--frames", frames, "run this many frames, then exit")
+                     ->check(CLI::NonNegativeNumber);
+    auto* sOpt = cli.add_option("--seconds", seconds, "run this many game seconds, then exit")
+                     ->check(CLI::NonNegativeNumber);
+    cli.add_option("--dt", o.dt, "fixed frame time in seconds (headless)")
+        ->check(CLI::Range(0.001, 0.5));
+    cli.add_option("--seed", o.seed, "seed of the shared random source");
+    cli.add_option("--data-dir", o.dataDir, "folder of the player's data");
+    cli.add_option("--scene", o.scene, "start in this scene");
+    cli.add_flag("--offline", o.offline, "start without internet");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        *exitCode = cli.exit(e);
+        return std::nullopt;
+    }
+    if (*fOpt) o.frames = frames;
+    if (*sOpt) o.seconds = seconds;
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,68 @@
+// The dentist executable: a window when a display exists, otherwise a headless run.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace {
+
+int CheckAssets() {
+    engine::World world;
+    auto errors = engine::SceneLoader::CheckAll(world);
+    for (const auto& e : errors) std::printf("%s\n", e.c_str());
+    std::printf("%zu error(s)\n", errors.size());
+    return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int code = 0;
+    auto opts = app::ParseOptions(argc, argv, &code);
+    if (!opts) return code;
+    if (opts->checkAssets) return CheckAssets();
+
+    engine::Random::Shared().Seed(opts->seed);
+    engine::PrefsStore prefs(opts->dataDir.empty() ? engine::DefaultDataDir()
+                                                   : std::filesystem::path(opts->dataDir));
+    engine::PlayerPrefs::Install(&prefs);
+
+    const char* display = std::getenv("DISPLAY");
+    bool headless = opts->headless || !display || !*display;
+    if (!opts->headless && headless)
+        engine::Log::Info("No display found: running a headless demo");
+    if (!headless) engine::Log::Warning("The window is not available in this build; running headless");
+
+    engine::World world;
+    std::string start = opts->scene;
+    if (start.empty()) {
+        const auto& list = world.buildList();
+        if (list.empty()) {
+            engine::Log::Error("assets/scenes/build.json lists no scene");
+            return 1;
+        }
+        start = list.front();
+    }
+    if (!world.LoadSceneNow(start)) return 1;
+
+    long frames = opts->frames.value_or(0);
+    if (!opts->frames) {
+        double seconds = opts->seconds.value_or(5.0);
+        frames = static_cast<long>(seconds / opts->dt + 0.5);
+    }
+    for (long i = 0; i < frames; ++i) world.Frame(opts->dt);
+
+    std::printf("Ran %ld frames (%.2f game seconds) of %s; %zu root objects\n", frames,
+                world.time().timeUs / 1e6, world.activeScene().name.c_str(),
+                world.AllRoots().size());
+    engine::PlayerPrefs::Install(nullptr);
+    return 0;
+}

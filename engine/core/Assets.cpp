@@ -1,0 +1,89 @@
+#include "engine/core/Assets.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+#ifndef DENTIST_SOURCE_DIR
+#define DENTIST_SOURCE_DIR "."
+#endif
+#ifndef DENTIST_BUILD_DIR
+#define DENTIST_BUILD_DIR "."
+#endif
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Roots {
+    fs::path authored;
+    fs::path generated;
+    Roots() {
+        const char* env = std::getenv("DENTIST_ASSETS");
+        authored = env && *env ? fs::path(env) : fs::path(DENTIST_SOURCE_DIR) / "assets";
+        generated = fs::path(DENTIST_BUILD_DIR) / "assets";
+    }
+};
+Roots& R() {
+    static Roots r;
+    return r;
+}
+}  // namespace
+
+fs::path Assets::Root() { return R().authored; }
+fs::path Assets::GeneratedRoot() { return R().generated; }
+void Assets::SetRoot(fs::path p) { R().authored = std::move(p); }
+void Assets::SetGeneratedRoot(fs::path p) { R().generated = std::move(p); }
+
+fs::path Assets::ScenePath(std::string_view name) {
+    return Root() / "scenes" / (std::string(name) + ".json");
+}
+fs::path Assets::PrefabPath(std::string_view name) {
+    return Root() / "prefabs" / (std::string(name) + ".json");
+}
+fs::path Assets::ConfigPath(std::string_view name) { return Root() / "config" / std::string(name); }
+
+std::optional<std::string> Assets::ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+static bool SafeResourcePath(std::string_view path) {
+    // Resource paths are authored names, never file system escapes.
+    if (path.empty() || path.front() == '/') return false;
+    return path.find("..") == std::string_view::npos;
+}
+
+std::optional<fs::path> Resources::Resolve(std::string_view path,
+                                           const std::vector<std::string>& exts) {
+    if (!SafeResourcePath(path)) return std::nullopt;
+    for (const fs::path& root : {Assets::Root(), Assets::GeneratedRoot()}) {
+        for (const std::string& ext : exts) {
+            fs::path p = root / "resources" / (std::string(path) + ext);
+            std::error_code ec;
+            if (fs::is_regular_file(p, ec)) return p;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Resources::Exists(std::string_view path, const std::vector<std::string>& exts) {
+    return Resolve(path, exts).has_value();
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto p = Resolve(path, {".json", ".txt"});
+    if (!p) {
+        Log::Warning(Str("Resource not found: ", path));
+        return std::nullopt;
+    }
+    return Assets::ReadText(*p);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Builds scene objects from scene and prefab files into the World's staging area. Nothing
+// runs and nothing is visible until the World commits them; on the first error a SceneError
+// (file and JSON path) is thrown and the caller discards the staging area.
+//
+// Scene file: { "objects": [ OBJECT, ... ] }
+// OBJECT: { "name", "active", "tag", "position", "rotation", "scale",
+//           "components": [ { "type": "Name", "enabled": true, ...settings } ],
+//           "children": [ OBJECT, ... ],
+//           <shorthand key, e.g. "sprite" / "collider" / "body">: settings }
+// or { "prefab": "Name", ...fields that replace the prefab's }, where "components" entries
+// whose type the prefab has are merged into that component, other entries and "children"
+// are added.
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class World;
+class GameObject;
+
+class SceneLoader {
+public:
+    explicit SceneLoader(World& world) : world_(world) {}
+
+    std::vector<GameObject*> BuildScene(std::string_view name);
+    std::vector<GameObject*> BuildSceneFromText(std::string_view text, std::string_view file);
+    GameObject* BuildPrefab(std::string_view name);
+
+    static bool SceneExists(std::string_view name);
+    static std::vector<std::string> ReadBuildList();
+    // Builds every scene and prefab without keeping anything; returns the errors.
+    static std::vector<std::string> CheckAll(World& world);
+
+private:
+    std::vector<GameObject*> BuildRoots(const nlohmann::json& doc, const std::string& file);
+    GameObject* BuildObject(const nlohmann::json& j, const std::string& file,
+                            const std::string& path);
+    nlohmann::json Resolve(const nlohmann::json& j, const std::string& file,
+                           const std::string& path);
+    const nlohmann::json& PrefabJson(std::string_view name, const std::string& file,
+                                     const std::string& path);
+
+    World& world_;
+    std::vector<std::string> prefabStack_;
+    std::set<std::string> validatedPrefabs_;
+};
+
+}  // namespace engine

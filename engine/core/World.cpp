@@ -1,0 +1,652 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneLoader.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() {
+    activeScene_ = Scene{nextSceneHandle_++, "Untitled", -1};
+    g_current = this;
+}
+
+World::~World() {
+    // Tear down without calling game code twice: every live object gets OnDisable/OnDestroy.
+    flushing_ = true;
+    for (GameObject* r : std::vector<GameObject*>(roots_)) DestroyNow(r);
+    staged_.clear();
+    objects_.clear();
+    services_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+World* World::Current() { return g_current; }
+
+World& World::Get() {
+    if (!g_current) throw MissingObject("no world is running");
+    return *g_current;
+}
+
+void World::MakeCurrent() { g_current = this; }
+
+void World::Guard(GameObject* go, const char* call, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(Str(go ? go->path() : std::string("?"), " ", call, ": ", e.what()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Objects
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* go = owned.get();
+    go->live_ = true;
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        go->transform_.parent_ = parent;
+        parent->children_.push_back(&go->transform_);
+        go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+    } else {
+        go->sceneHandle_ = activeScene_.handle;
+        roots_.push_back(go);
+        go->activeInHierarchy_ = true;
+    }
+    return go;
+}
+
+GameObject* World::NewStagedObject(std::string name) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* go = owned.get();
+    staged_.push_back(std::move(owned));
+    return go;
+}
+
+void World::DiscardStaged() {
+    // Staged objects never ran any hook; drop them quietly.
+    staged_.clear();
+}
+
+void World::CommitStaged(const std::vector<GameObject*>& roots, int sceneHandle,
+                         Transform* parent) {
+    // Only the given trees go live; anything else staged (prefab checks) is dropped.
+    std::vector<GameObject*> keep;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        keep.push_back(g);
+        for (Transform* t : g->transform_.children_) collect(t->gameObject());
+    };
+    for (GameObject* r : roots) collect(r);
+    std::sort(keep.begin(), keep.end());
+    for (auto& o : staged_) {
+        if (!std::binary_search(keep.begin(), keep.end(), o.get())) continue;
+        o->live_ = true;
+        for (auto& c : o->components_) components_.push_back(c.get());
+        objects_.push_back(std::move(o));
+    }
+    staged_.clear();
+    for (GameObject* r : roots) {
+        if (parent) {
+            r->transform_.parent_ = parent;
+            parent->children_.push_back(&r->transform_);
+        } else {
+            r->sceneHandle_ = sceneHandle;
+            roots_.push_back(r);
+        }
+    }
+    for (GameObject* r : roots) {
+        bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
+        std::vector<GameObject*> on;
+        UpdateActiveInHierarchy(r, parentActive, &on, nullptr);
+        for (GameObject* go : on) Activate(go);
+    }
+}
+
+GameObject* World::Instantiate(std::string_view prefab, Transform* parent) {
+    std::vector<GameObject*> roots;
+    try {
+        SceneLoader loader(*this);
+        roots.push_back(loader.BuildPrefab(prefab));
+    } catch (const SceneError& e) {
+        DiscardStaged();
+        Log::Error(e.what());
+        return nullptr;
+    }
+    CommitStaged(roots, activeScene_.handle, parent);
+    return roots.front();
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    if (go->transform_.parent_) {
+        Log::Warning(Str("DontDestroyOnLoad only works for root objects: ", go->path()));
+        return;
+    }
+    go->sceneHandle_ = kKeptAlive;
+}
+
+void World::Destroy(GameObject* go) {
+    if (!go || go->destroyRequested_) return;
+    go->destroyRequested_ = true;
+    destroyQueue_.push_back(go);
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->destroyRequested_) return;
+    c->destroyRequested_ = true;
+    componentDestroyQueue_.push_back(c);
+}
+
+void World::OnComponentAdded(Component* c) {
+    GameObject* go = c->owner_;
+    if (!go->live_) return;  // staged: hooks run when the scene is committed
+    components_.push_back(c);
+    if (go->activeInHierarchy_) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            Guard(c, "Awake", [&] { c->Awake(); });
+        }
+        if (c->enabled_ && go->activeInHierarchy_ && !c->live_ && !c->destroyRequested_) {
+            c->live_ = true;
+            Guard(c, "OnEnable", [&] { c->OnEnable(); });
+        }
+    }
+}
+
+void World::SetComponentEnabled(Component* c, bool on) {
+    if (c->enabled_ == on) return;
+    c->enabled_ = on;
+    GameObject* go = c->owner_;
+    if (!go || !go->live_ || !go->activeInHierarchy_) return;
+    if (on && !c->live_) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            Guard(c, "Awake", [&] { c->Awake(); });
+        }
+        c->live_ = true;
+        Guard(c, "OnEnable", [&] { c->OnEnable(); });
+    } else if (!on && c->live_) {
+        c->live_ = false;
+        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+}
+
+void World::UpdateActiveInHierarchy(GameObject* go, bool parentActive,
+                                    std::vector<GameObject*>* on, std::vector<GameObject*>* off) {
+    bool now = parentActive && go->activeSelf_;
+    if (now != go->activeInHierarchy_ || (now && on && !go->live_)) {
+        go->activeInHierarchy_ = now;
+        if (now && on) on->push_back(go);
+        if (!now && off) off->push_back(go);
+    } else if (now && on) {
+        // Committed objects: newly live, still need their hooks.
+        bool needs = false;
+        for (auto& c : go->components_)
+            if (!c->awoken_ || (c->enabled_ && !c->live_)) needs = true;
+        if (needs) on->push_back(go);
+    }
+    for (Transform* t : go->transform_.children_)
+        UpdateActiveInHierarchy(t->gameObject(), now, on, off);
+}
+
+void World::Activate(GameObject* go) {
+    // Awake then OnEnable, back to back per component. A hook may switch the object off
+    // again; later components then wait for the next activation.
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (!go->activeInHierarchy_) break;
+        if (c->destroyRequested_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            Guard(c, "Awake", [&] { c->Awake(); });
+        }
+        if (c->enabled_ && !c->live_ && go->activeInHierarchy_) {
+            c->live_ = true;
+            Guard(c, "OnEnable", [&] { c->OnEnable(); });
+        }
+    }
+}
+
+void World::Deactivate(GameObject* go) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        routines_.StopAllOf(c);
+        if (c->live_) {
+            c->live_ = false;
+            Guard(c, "OnDisable", [&] { c->OnDisable(); });
+        }
+    }
+}
+
+void World::SetObjectActive(GameObject* go, bool on) {
+    if (go->activeSelf_ == on) return;
+    go->activeSelf_ = on;
+    if (!go->live_) return;
+    bool parentActive = go->transform_.parent_
+                            ? go->transform_.parent_->gameObject()->activeInHierarchy_
+                            : true;
+    std::vector<GameObject*> turnedOn, turnedOff;
+    UpdateActiveInHierarchy(go, parentActive, &turnedOn, &turnedOff);
+    for (GameObject* g : turnedOff) Deactivate(g);
+    for (GameObject* g : turnedOn) Activate(g);
+}
+
+void World::Reparent(GameObject* go, Transform* newParent) {
+    Transform& t = go->transform_;
+    int scene = go->scene();
+    if (t.parent_) {
+        auto& sib = t.parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
+    }
+    t.parent_ = newParent;
+    if (newParent) {
+        newParent->children_.push_back(&t);
+    } else {
+        go->sceneHandle_ = scene == kKeptAlive ? activeScene_.handle : scene;
+        roots_.push_back(go);
+    }
+    if (go->live_) {
+        bool parentActive = newParent ? newParent->gameObject()->activeInHierarchy_ : true;
+        std::vector<GameObject*> turnedOn, turnedOff;
+        UpdateActiveInHierarchy(go, parentActive, &turnedOn, &turnedOff);
+        for (GameObject* g : turnedOff) Deactivate(g);
+        for (GameObject* g : turnedOn) Activate(g);
+        hierarchyChanged.Raise(go);
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    routines_.StopAllOf(c);
+    if (c->live_) {
+        c->live_ = false;
+        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+    if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+    auto& own = c->owner_->components_;
+    own.erase(std::remove_if(own.begin(), own.end(), [&](auto& p) { return p.get() == c; }),
+              own.end());
+}
+
+void World::DestroyNow(GameObject* go) {
+    // Parent first for OnDisable, as a deactivation would; then OnDestroy children first.
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        subtree.push_back(g);
+        for (Transform* t : g->transform_.children_) collect(t->gameObject());
+    };
+    collect(go);
+    for (GameObject* g : subtree) {
+        g->destroyRequested_ = true;
+        if (g->activeInHierarchy_) Deactivate(g);
+        g->activeInHierarchy_ = false;
+    }
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        for (auto& c : (*it)->components_) {
+            Component* comp = c.get();
+            routines_.StopAllOf(comp);
+            if (comp->awoken_) Guard(comp, "OnDestroy", [&] { comp->OnDestroy(); });
+        }
+    }
+    // Unlink and free.
+    Transform& t = go->transform_;
+    if (t.parent_) {
+        auto& sib = t.parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
+    }
+    std::vector<GameObject*> dead(subtree);
+    std::sort(dead.begin(), dead.end());
+    auto isDead = [&](GameObject* g) { return std::binary_search(dead.begin(), dead.end(), g); };
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [&](Component* c) { return isDead(c->owner_); }),
+                      components_.end());
+    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), isDead),
+                        destroyQueue_.end());
+    componentDestroyQueue_.erase(
+        std::remove_if(componentDestroyQueue_.begin(), componentDestroyQueue_.end(),
+                       [&](Component* c) { return isDead(c->owner_); }),
+        componentDestroyQueue_.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [&](auto& p) { return isDead(p.get()); }),
+                   objects_.end());
+}
+
+void World::FlushDestroyed() {
+    if (flushing_) return;
+    flushing_ = true;
+    while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+        if (!componentDestroyQueue_.empty()) {
+            Component* c = componentDestroyQueue_.front();
+            componentDestroyQueue_.erase(componentDestroyQueue_.begin());
+            DestroyComponentNow(c);
+            continue;
+        }
+        GameObject* go = destroyQueue_.front();
+        destroyQueue_.erase(destroyQueue_.begin());
+        DestroyNow(go);
+    }
+    flushing_ = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Look-up
+
+void World::Walk(GameObject* go, const std::function<bool(GameObject*)>& f, bool includeInactive,
+                 bool& go_on) const {
+    if (!go_on) return;
+    if (!includeInactive && !go->activeInHierarchy_) return;
+    if (!f(go)) {
+        go_on = false;
+        return;
+    }
+    for (Transform* t : go->transform_.children_) Walk(t->gameObject(), f, includeInactive, go_on);
+}
+
+void World::Walk(const std::function<bool(GameObject*)>& f, bool includeInactive) const {
+    bool go_on = true;
+    for (GameObject* r : roots_) Walk(r, f, includeInactive, go_on);
+}
+
+std::vector<GameObject*> World::Roots(int sceneHandle) const {
+    std::vector<GameObject*> out;
+    for (GameObject* r : roots_)
+        if (r->sceneHandle_ == sceneHandle) out.push_back(r);
+    return out;
+}
+
+std::vector<GameObject*> World::AllRoots() const { return roots_; }
+
+GameObject* World::FindPath(std::string_view path) const {
+    std::vector<std::string_view> segs;
+    bool rooted = !path.empty() && path.front() == '/';
+    if (rooted) path.remove_prefix(1);
+    while (!path.empty()) {
+        size_t s = path.find('/');
+        segs.push_back(path.substr(0, s));
+        if (s == std::string_view::npos) break;
+        path.remove_prefix(s + 1);
+    }
+    if (segs.empty()) return nullptr;
+    GameObject* found = nullptr;
+    Walk([&](GameObject* go) {
+        if (go->destroyRequested_ || go->name_ != segs.back()) return true;
+        const Transform* t = go->transform_.parent_;
+        for (size_t i = segs.size() - 1; i-- > 0;) {
+            if (!t || t->gameObject()->name_ != segs[i]) return true;
+            t = t->parent_;
+        }
+        if (rooted && t) return true;
+        found = go;
+        return false;
+    }, false);
+    return found;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) return FindPath(nameOrPath);
+    GameObject* found = nullptr;
+    Walk([&](GameObject* go) {
+        if (!go->destroyRequested_ && go->name_ == nameOrPath) {
+            found = go;
+            return false;
+        }
+        return true;
+    }, false);
+    return found;
+}
+
+std::vector<GameObject*> World::FindAll(std::string_view name, bool includeInactive) const {
+    std::vector<GameObject*> out;
+    Walk([&](GameObject* go) {
+        if (!go->destroyRequested_ && go->name_ == name) out.push_back(go);
+        return true;
+    }, includeInactive);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// Scenes
+
+std::vector<Scene> World::loadedScenes() const {
+    std::vector<Scene> out;
+    if (activeScene_.IsValid()) out.push_back(activeScene_);
+    out.push_back(Scene{kKeptAlive, "DontDestroyOnLoad", -1});
+    return out;
+}
+
+const std::vector<std::string>& World::buildList() const {
+    if (!buildListRead_) {
+        buildListRead_ = true;
+        buildList_ = SceneLoader::ReadBuildList();
+    }
+    return buildList_;
+}
+
+int World::BuildIndexOf(std::string_view name) const {
+    const auto& list = buildList();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool World::LoadScene(std::string_view name) {
+    if (!SceneLoader::SceneExists(name)) {
+        Log::Error(Str("Scene '", name, "' couldn't be loaded: no file assets/scenes/", name,
+                       ".json"));
+        return false;
+    }
+    loads_.push_back({std::string(name), nullptr, {}, false});
+    return true;
+}
+
+bool World::LoadScene(int buildIndex) {
+    const auto& list = buildList();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
+        Log::Error(Str("Scene with build index ", buildIndex, " couldn't be loaded"));
+        return false;
+    }
+    return LoadScene(list[buildIndex]);
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!SceneLoader::SceneExists(name)) {
+        Log::Error(Str("Scene '", name, "' couldn't be loaded: no file assets/scenes/", name,
+                       ".json"));
+        op->failed = true;
+        op->isDone = true;
+        return op;
+    }
+    loads_.push_back({std::string(name), op, {}, false});
+    return op;
+}
+
+bool World::BuildScene(std::string_view name, std::vector<GameObject*>& roots) {
+    try {
+        SceneLoader loader(*this);
+        roots = loader.BuildScene(name);
+        return true;
+    } catch (const SceneError& e) {
+        DiscardStaged();
+        Log::Error(e.what());
+        return false;
+    }
+}
+
+void World::ActivateScene(std::string_view name, const std::vector<GameObject*>& roots) {
+    Scene old = activeScene_;
+    // The old scene's objects go first (kept-alive objects stay).
+    for (GameObject* r : Roots(old.handle)) DestroyNow(r);
+    activeScene_ = Scene{nextSceneHandle_++, std::string(name), BuildIndexOf(name)};
+    CommitStaged(roots, activeScene_.handle, nullptr);
+    activeSceneChanged.Raise(old, activeScene_);
+    sceneLoaded.Raise(activeScene_, LoadSceneMode::Single);
+}
+
+bool World::LoadSceneNow(std::string_view name) {
+    std::vector<GameObject*> roots;
+    if (!BuildScene(name, roots)) return false;
+    ActivateScene(name, roots);
+    return true;
+}
+
+bool World::LoadSceneFromJson(std::string_view sceneName, std::string_view json,
+                              std::string_view file) {
+    std::vector<GameObject*> roots;
+    try {
+        SceneLoader loader(*this);
+        roots = loader.BuildSceneFromText(json, file);
+    } catch (const SceneError& e) {
+        DiscardStaged();
+        Log::Error(e.what());
+        return false;
+    }
+    ActivateScene(sceneName, roots);
+    return true;
+}
+
+void World::ProcessSceneLoads() {
+    // One load completes per frame; later ones wait for it.
+    while (!loads_.empty()) {
+        PendingLoad& l = loads_.front();
+        if (!l.op) {
+            std::vector<GameObject*> roots;
+            std::string name = l.name;
+            loads_.erase(loads_.begin());
+            if (BuildScene(name, roots)) {
+                ActivateScene(name, roots);
+                return;
+            }
+            continue;  // a bad file: the current scene goes on
+        }
+        if (!l.built) {
+            l.built = true;
+            if (!BuildScene(l.name, l.staged)) {
+                l.op->failed = true;
+                l.op->isDone = true;
+                loads_.erase(loads_.begin());
+                continue;
+            }
+            // Staged objects stay out of the world until activation.
+            l.op->progress = 0.9f;
+            stagedHeld_.swap(staged_);
+            return;
+        }
+        if (!l.op->allowSceneActivation) return;
+        staged_.swap(stagedHeld_);
+        auto op = l.op;
+        std::string name = l.name;
+        std::vector<GameObject*> roots = std::move(l.staged);
+        loads_.erase(loads_.begin());
+        ActivateScene(name, roots);
+        op->progress = 1.0f;
+        op->isDone = true;
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Frame
+
+void World::AddSystem(WorldSystem* s) { systems_.push_back(s); }
+
+void World::RemoveSystem(WorldSystem* s) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
+}
+
+template <class F>
+void World::ForEachLive(F&& f) {
+    scratch_.assign(components_.begin(), components_.end());
+    for (Component* c : scratch_) {
+        if (c->destroyRequested_ || !c->live_ || !c->enabled_) continue;
+        f(c);
+    }
+}
+
+void World::RunStarts() {
+    ForEachLive([&](Component* c) {
+        if (!c->started_) {
+            c->started_ = true;
+            Guard(c, "Start", [&] { c->Start(); });
+        }
+    });
+}
+
+void World::Frame(double dtSeconds) {
+    MakeCurrent();
+    // 1. Time.
+    int64_t raw = static_cast<int64_t>(std::llround(std::max(0.0, dtSeconds) * 1e6));
+    int64_t clamped = std::min(raw, TimeState::kMaxDeltaUs);
+    int64_t scaled = static_cast<int64_t>(std::llround(clamped * double(time_.timeScale)));
+    time_.frameCount++;
+    time_.deltaUs = scaled;
+    time_.unscaledDeltaUs = clamped;
+    time_.timeUs += scaled;
+    time_.unscaledTimeUs += clamped;
+
+    // 2. Start.
+    RunStarts();
+
+    // 3. Fixed steps.
+    while (time_.fixedTimeUs + TimeState::kFixedStepUs <= time_.timeUs) {
+        time_.fixedTimeUs += TimeState::kFixedStepUs;
+        time_.fixedStepCount++;
+        time_.inFixedStep = true;
+        ForEachLive([&](Component* c) {
+            if (!c->started_) {
+                c->started_ = true;
+                Guard(c, "Start", [&] { c->Start(); });
+                if (!c->live_ || !c->enabled_) return;
+            }
+            Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        });
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
+        routines_.ResumeFixed();
+        time_.inFixedStep = false;
+    }
+
+    // 4. Input.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();
+
+    // 5. Update, systems (tweens), routines.
+    ForEachLive([&](Component* c) {
+        if (!c->started_) {
+            c->started_ = true;
+            Guard(c, "Start", [&] { c->Start(); });
+            if (!c->live_ || !c->enabled_) return;
+        }
+        Guard(c, "Update", [&] { c->Update(); });
+    });
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update();
+    routines_.ResumeFrame();
+
+    // 6. LateUpdate, then the destroy flush.
+    ForEachLive([&](Component* c) {
+        if (c->started_) Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
+    });
+    FlushDestroyed();
+
+    // 7. Rendering.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+
+    // 8. End of frame, then a requested scene load.
+    routines_.ResumeEndOfFrame();
+    FlushDestroyed();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
+    ProcessSceneLoads();
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#pragma once
+// The World holds the loaded scenes and the kept-alive objects and runs the frame:
+//
+//   1. time (frame time clamped to 1/3 s)      5. Update, systems' Update (tweens), routines
+//   2. Start of newly enabled components       6. LateUpdate, then destroyed objects go
+//   3. fixed 0.02 s steps: FixedUpdate,        7. rendering (systems' Render)
+//      systems' FixedStep (physics, triggers),  8. end-of-frame routines, then a requested
+//      fixed-step routines                        scene load
+//   4. input (systems' Input: pointer events)
+//
+// Each phase walks a snapshot: objects created during a phase join from the next one.
+// Destroy and scene loads wait for the end of the frame. Every call into a component is
+// guarded: an exception is logged with the object and the call, and the frame goes on.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// A subsystem the frame drives (physics, input, tweens, rendering). Not owned.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void FixedStep() {}  // after FixedUpdate of every component
+    virtual void Input() {}      // after the fixed steps
+    virtual void Update() {}     // after Update of every component
+    virtual void Render() {}     // after LateUpdate and the destroy flush
+    virtual void EndFrame() {}   // after end-of-frame routines
+};
+
+class World {
+public:
+    static constexpr int kKeptAlive = -1;  // scene handle of objects kept across loads
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world game code reaches through static helpers (Time::, Find). The last created
+    // world is current; MakeCurrent switches.
+    static World* Current();
+    static World& Get();  // throws MissingObject when there is none
+    void MakeCurrent();
+
+    // --- objects ---
+    // A new active root object in the active scene (or under parent).
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Instantiates assets/prefabs/NAME.json; null (with the error logged) when it fails.
+    GameObject* Instantiate(std::string_view prefab, Transform* parent = nullptr);
+    // Carried out at the end-of-frame flush: OnDisable, OnDestroy, then gone.
+    void Destroy(GameObject* go);
+    void Destroy(Component* c);
+    void DontDestroyOnLoad(GameObject* go);
+
+    // Active object by name, or by path "a/b" (an active b whose parent is an active a);
+    // loaded scenes and kept-alive objects, tree order.
+    GameObject* Find(std::string_view nameOrPath) const;
+    // Objects with this name, active or not.
+    std::vector<GameObject*> FindAll(std::string_view name, bool includeInactive = true) const;
+    // Root objects of a scene (kKeptAlive for kept-alive ones), in order.
+    std::vector<GameObject*> Roots(int sceneHandle) const;
+    std::vector<GameObject*> AllRoots() const;
+    // Calls f on every object (tree order); f returns false to stop.
+    void Walk(const std::function<bool(GameObject*)>& f, bool includeInactive = true) const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        Walk([&](GameObject* go) {
+            if (go->destroyRequested()) return true;
+            if (!includeInactive && !go->activeInHierarchy()) return true;
+            if (auto* t = go->GetComponent<T>()) {
+                found = t;
+                return false;
+            }
+            return true;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Walk([&](GameObject* go) {
+            if (!go->destroyRequested() && (includeInactive || go->activeInHierarchy()))
+                for (T* t : go->GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+
+    // --- scenes ---
+    const Scene& activeScene() const { return activeScene_; }
+    std::vector<Scene> loadedScenes() const;
+    // Scene names from assets/scenes/build.json; index 0 is the start scene.
+    const std::vector<std::string>& buildList() const;
+    int BuildIndexOf(std::string_view name) const;
+    // Single-mode load at the end of this frame. Returns false (logged) for an unknown name.
+    bool LoadScene(std::string_view name);
+    bool LoadScene(int buildIndex);
+    // Background load; see AsyncOperation.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // Loads now, outside the frame (start-up and tests). Returns false on a bad file, leaving
+    // the current scene as it was.
+    bool LoadSceneNow(std::string_view name);
+    // Builds a scene from JSON text (tests); file is the name used in errors.
+    bool LoadSceneFromJson(std::string_view sceneName, std::string_view json,
+                           std::string_view file = "<memory>");
+
+    Event<const Scene&, const Scene&> activeSceneChanged;  // old, new
+    Event<const Scene&, LoadSceneMode> sceneLoaded;
+    Event<GameObject*> hierarchyChanged;  // an object moved to another parent
+
+    // --- frame ---
+    void Frame(double dtSeconds);
+    const TimeState& time() const { return time_; }
+    TimeState& mutableTime() { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    // Systems run in the order added.
+    void AddSystem(WorldSystem* s);
+    void RemoveSystem(WorldSystem* s);
+
+    // Generic services other engine modules hang on a world (physics, input, ...): created
+    // on first use, destroyed with the world.
+    template <class S>
+    S& Service() {
+        static const char key = 0;
+        for (auto& e : services_)
+            if (e.key == &key) return *static_cast<S*>(e.ptr.get());
+        auto owned = std::shared_ptr<S>(new S(*this));
+        S* raw = owned.get();
+        services_.push_back({&key, std::shared_ptr<void>(owned)});
+        return *raw;
+    }
+
+    // Calls a component hook with the engine's error boundary.
+    template <class F>
+    void Guard(Component* c, const char* call, F&& f);
+    void Guard(GameObject* go, const char* call, const std::function<void()>& f);
+
+    // --- used by Transform, GameObject, Component and the scene builder ---
+    void Reparent(GameObject* go, Transform* newParent);
+    void OnComponentAdded(Component* c);
+    void SetComponentEnabled(Component* c, bool on);
+    void SetObjectActive(GameObject* go, bool on);
+    GameObject* NewStagedObject(std::string name);
+    void CommitStaged(const std::vector<GameObject*>& roots, int sceneHandle, Transform* parent);
+    void DiscardStaged();
+
+private:
+    struct ServiceEntry {
+        const void* key;
+        std::shared_ptr<void> ptr;
+    };
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> op;  // null: a plain single load
+        std::vector<GameObject*> staged;     // built, waiting for activation
+        bool built = false;
+    };
+
+    void RunStarts();
+    template <class F>
+    void ForEachLive(F&& f);
+    void UpdateActiveInHierarchy(GameObject* go, bool parentActive, std::vector<GameObject*>* on,
+                                 std::vector<GameObject*>* off);
+    void Activate(GameObject* go);
+    void Deactivate(GameObject* go);
+    void FlushDestroyed();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void ProcessSceneLoads();
+    bool BuildScene(std::string_view name, std::vector<GameObject*>& roots);
+    void ActivateScene(std::string_view name, const std::vector<GameObject*>& roots);
+    void Walk(GameObject* go, const std::function<bool(GameObject*)>& f, bool includeInactive,
+              bool& go_on) const;
+    GameObject* FindPath(std::string_view path) const;
+
+    TimeState time_;
+    RoutineScheduler routines_{*this};
+    std::vector<std::unique_ptr<GameObject>> objects_;  // live objects
+    std::vector<std::unique_ptr<GameObject>> staged_;   // built, not yet in a scene
+    std::vector<std::unique_ptr<GameObject>> stagedHeld_;  // a background load's objects
+    std::vector<GameObject*> roots_;                    // live roots, creation order
+    std::vector<Component*> components_;                // live components, creation order
+    std::vector<Component*> scratch_;                   // phase snapshot (capacity reused)
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<WorldSystem*> systems_;
+    std::vector<PendingLoad> loads_;
+    std::vector<ServiceEntry> services_;
+    Scene activeScene_;
+    int nextSceneHandle_ = 1;
+    mutable std::vector<std::string> buildList_;
+    mutable bool buildListRead_ = false;
+    bool flushing_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/Log.h"
+
+namespace engine {
+template <class F>
+void World::Guard(Component* c, const char* call, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(Str(c->gameObject() ? c->gameObject()->path() : std::string("?"), " (",
+                       c->typeName(), ") ", call, ": ", e.what()));
+    }
+}
+}  // namespace engine

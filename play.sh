@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the game and starts it: a window when a display is there, otherwise a headless demo.
+# Extra arguments go to the dentist executable, e.g. ./play.sh --headless --frames 10
+set -euo pipefail
+DENTIST_ROOT=$(cd "$(dirname "$0")" && pwd)
+source "$DENTIST_ROOT/tools/setup.sh"
+dentist_install_packages
+dentist_build "$DENTIST_ROOT/build" -DDENTIST_BENCH=OFF >&2
+exec "$DENTIST_ROOT/build/dentist" "$@"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs, only those that are missing.
+# Sourced by play.sh and test.sh; runs apt-get as root directly, otherwise through sudo.
+set -euo pipefail
+
+DENTIST_PACKAGES=(
+  cmake ninja-build g++ pkg-config clang-format
+  libbox2d-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev
+  nlohmann-json3-dev libcli11-dev libsqlite3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core xvfb xauth xdotool
+)
+
+dentist_missing_packages() {
+  local missing=()
+  for p in "${DENTIST_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  echo "${missing[@]:-}"
+}
+
+dentist_install_packages() {
+  local missing
+  missing=$(dentist_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "setup: installing $missing" >&2
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  "${sudo[@]}" apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+}
+
+# Configures (once) and builds one build folder. $1: folder, rest: extra cmake options.
+dentist_build() {
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$DENTIST_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  fi
+  cmake --build "$dir" -- -j"${DENTIST_JOBS:-$(nproc)}"
+}
