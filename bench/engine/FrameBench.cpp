@@ -27,6 +27,9 @@ class Idle : public engine::Component {};
 
 }  // namespace
 
+// Counting replacements of the global allocation functions (malloc-backed on purpose).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -34,6 +37,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 static void BM_Frame1000Objects(benchmark::State& state) {
     engine::World world;
