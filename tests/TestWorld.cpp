@@ -10,6 +10,7 @@ namespace testing_support {
 void Recorder::Read(const engine::Settings& s) {
     s.Get("label", label);
     s.Get("recordTicks", recordTicks);
+    s.Get("recordFixed", recordFixed);
 }
 ENGINE_REGISTER_COMPONENT(Recorder);
 

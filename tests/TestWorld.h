@@ -24,7 +24,7 @@ public:
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void FixedUpdate() override {
-        if (recordTicks) Note("FixedUpdate");
+        if (recordFixed) Note("FixedUpdate");
     }
     void Update() override {
         if (recordTicks) Note("Update");
@@ -36,7 +36,8 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
     void Read(const engine::Settings& s) override;
 
-    bool recordTicks = false;
+    bool recordTicks = false;  // Update and LateUpdate
+    bool recordFixed = false;
     std::string label;
 
 private:

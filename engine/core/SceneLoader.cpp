@@ -21,8 +21,9 @@ namespace {
 
 std::string RelName(const fs::path& p) {
     std::error_code ec;
-    fs::path rel = fs::relative(p, Assets::Root().parent_path(), ec);
-    return ec || rel.empty() ? p.string() : rel.string();
+    // Files are named as the authors know them: assets/scenes/X.json, wherever the root is.
+    fs::path rel = fs::relative(p, Assets::Root(), ec);
+    return ec || rel.empty() || *rel.begin() == ".." ? p.string() : "assets/" + rel.string();
 }
 
 json ParseFile(const fs::path& p, const std::string& shown) {

@@ -21,7 +21,7 @@ World::World() {
 World::~World() {
     // Tear down without calling game code twice: every live object gets OnDisable/OnDestroy.
     flushing_ = true;
-    for (GameObject* r : std::vector<GameObject*>(roots_)) DestroyNow(r);
+    DestroyNow(std::vector<GameObject*>(roots_));
     staged_.clear();
     objects_.clear();
     services_.clear();
@@ -279,33 +279,40 @@ void World::DestroyComponentNow(Component* c) {
               own.end());
 }
 
-void World::DestroyNow(GameObject* go) {
-    // Parent first for OnDisable, as a deactivation would; then OnDestroy children first.
+void World::DestroyNow(GameObject* go) { DestroyNow(std::vector<GameObject*>{go}); }
+
+void World::DestroyNow(const std::vector<GameObject*>& tops) {
+    // OnDisable parent first for every tree, as a deactivation would; then OnDestroy, children
+    // first.
     std::vector<GameObject*> subtree;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
         subtree.push_back(g);
         for (Transform* t : g->transform_.children_) collect(t->gameObject());
     };
-    collect(go);
+    for (GameObject* go : tops) collect(go);
     for (GameObject* g : subtree) {
         g->destroyRequested_ = true;
         if (g->activeInHierarchy_) Deactivate(g);
         g->activeInHierarchy_ = false;
     }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        for (auto& c : (*it)->components_) {
+    std::function<void(GameObject*)> destroyPostOrder = [&](GameObject* g) {
+        for (Transform* t : g->transform_.children_) destroyPostOrder(t->gameObject());
+        for (auto& c : g->components_) {
             Component* comp = c.get();
             routines_.StopAllOf(comp);
             if (comp->awoken_) Guard(comp, "OnDestroy", [&] { comp->OnDestroy(); });
         }
-    }
+    };
+    for (GameObject* go : tops) destroyPostOrder(go);
     // Unlink and free.
-    Transform& t = go->transform_;
-    if (t.parent_) {
-        auto& sib = t.parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
-    } else {
-        roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
+    for (GameObject* go : tops) {
+        Transform& t = go->transform_;
+        if (t.parent_) {
+            auto& sib = t.parent_->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
+        } else {
+            roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
+        }
     }
     std::vector<GameObject*> dead(subtree);
     std::sort(dead.begin(), dead.end());
@@ -489,7 +496,7 @@ bool World::BuildScene(std::string_view name, std::vector<GameObject*>& roots) {
 void World::ActivateScene(std::string_view name, const std::vector<GameObject*>& roots) {
     Scene old = activeScene_;
     // The old scene's objects go first (kept-alive objects stay).
-    for (GameObject* r : Roots(old.handle)) DestroyNow(r);
+    DestroyNow(Roots(old.handle));
     activeScene_ = Scene{nextSceneHandle_++, std::string(name), BuildIndexOf(name)};
     CommitStaged(roots, activeScene_.handle, nullptr);
     activeSceneChanged.Raise(old, activeScene_);

@@ -178,6 +178,7 @@ private:
     void Deactivate(GameObject* go);
     void FlushDestroyed();
     void DestroyNow(GameObject* go);
+    void DestroyNow(const std::vector<GameObject*>& tops);
     void DestroyComponentNow(Component* c);
     void ProcessSceneLoads();
     bool BuildScene(std::string_view name, std::vector<GameObject*>& roots);

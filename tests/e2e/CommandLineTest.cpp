@@ -1,0 +1,53 @@
+// The dentist executable from the outside: headless runs and the asset check.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "TestWorld.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+};
+
+RunResult RunDentist(const std::string& args) {
+    std::string cmd = std::string(DENTIST_EXE) + " " + args + " 2>&1";
+    RunResult r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(CommandLine, HeadlessFramesRunAndExitZero) {
+    auto dir = testing_support::MakeTempDir("cli");
+    RunResult r = RunDentist("--headless --frames 10 --data-dir " + dir.string());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("Ran 10 frames"), std::string::npos) << r.out;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, AssetCheckPassesOnTheShippedAssets) {
+    RunResult r = RunDentist("--check-assets");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("0 error(s)"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, UnknownSceneFailsWithAClearError) {
+    auto dir = testing_support::MakeTempDir("cli");
+    RunResult r = RunDentist("--headless --frames 1 --scene NO_SUCH_SCENE --data-dir " + dir.string());
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.out.find("NO_SUCH_SCENE"), std::string::npos) << r.out;
+    std::filesystem::remove_all(dir);
+}
