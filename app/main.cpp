@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
 
     const char* display = std::getenv("DISPLAY");
     bool headless = opts->headless || !display || !*display;
-    if (!opts->headless && headless)
-        engine::Log::Info("No display found: running a headless demo");
-    if (!headless) engine::Log::Warning("The window is not available in this build; running headless");
+    if (!opts->headless && headless) engine::Log::Info("No display found: running a headless demo");
+    if (!headless)
+        engine::Log::Warning("The window is not available in this build; running headless");
 
     engine::World world;
     std::string start = opts->scene;

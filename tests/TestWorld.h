@@ -15,7 +15,7 @@ namespace testing_support {
 
 // Every hook appends "<object>.<Hook>" to one shared journal.
 class Recorder : public engine::Component {
-public:
+  public:
     static std::vector<std::string>& Journal() {
         static std::vector<std::string> j;
         return j;
@@ -40,27 +40,27 @@ public:
     bool recordFixed = false;
     std::string label;
 
-private:
+  private:
     void Note(const char* hook) {
         Journal().push_back((label.empty() ? name() : label) + "." + hook);
     }
 };
 
 class TestWorld : public engine::World {
-public:
+  public:
     explicit TestWorld(double dt = 1.0 / 60.0) : dt_(dt) { Recorder::Journal().clear(); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) Frame(dt_);
     }
     double dt() const { return dt_; }
 
-private:
+  private:
     double dt_;
 };
 
 // A throw-away assets root; restores the real one when destroyed.
 class TempAssets {
-public:
+  public:
     TempAssets();
     ~TempAssets();
     TempAssets(const TempAssets&) = delete;
@@ -68,7 +68,7 @@ public:
     void Write(const std::string& relPath, const std::string& text);
     const std::filesystem::path& root() const { return root_; }
 
-private:
+  private:
     std::filesystem::path root_, previous_;
 };
 

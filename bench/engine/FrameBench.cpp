@@ -15,7 +15,7 @@ namespace {
 std::atomic<long> g_allocs{0};
 
 class Spinner : public engine::Component {
-public:
+  public:
     void Update() override {
         auto p = transform()->localPosition();
         p.x += 0.001f;
@@ -35,8 +35,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 static void BM_Frame1000Objects(benchmark::State& state) {

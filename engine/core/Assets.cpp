@@ -33,10 +33,18 @@ Roots& R() {
 }
 }  // namespace
 
-fs::path Assets::Root() { return R().authored; }
-fs::path Assets::GeneratedRoot() { return R().generated; }
-void Assets::SetRoot(fs::path p) { R().authored = std::move(p); }
-void Assets::SetGeneratedRoot(fs::path p) { R().generated = std::move(p); }
+fs::path Assets::Root() {
+    return R().authored;
+}
+fs::path Assets::GeneratedRoot() {
+    return R().generated;
+}
+void Assets::SetRoot(fs::path p) {
+    R().authored = std::move(p);
+}
+void Assets::SetGeneratedRoot(fs::path p) {
+    R().generated = std::move(p);
+}
 
 fs::path Assets::ScenePath(std::string_view name) {
     return Root() / "scenes" / (std::string(name) + ".json");
@@ -44,7 +52,9 @@ fs::path Assets::ScenePath(std::string_view name) {
 fs::path Assets::PrefabPath(std::string_view name) {
     return Root() / "prefabs" / (std::string(name) + ".json");
 }
-fs::path Assets::ConfigPath(std::string_view name) { return Root() / "config" / std::string(name); }
+fs::path Assets::ConfigPath(std::string_view name) {
+    return Root() / "config" / std::string(name);
+}
 
 std::optional<std::string> Assets::ReadText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Assets {
-public:
+  public:
     static std::filesystem::path Root();
     static std::filesystem::path GeneratedRoot();
     static void SetRoot(std::filesystem::path p);
@@ -30,7 +30,7 @@ public:
 // looked up under resources/ of the authored root, then of the generated root, with the
 // extensions the caller accepts.
 class Resources {
-public:
+  public:
     static std::optional<std::filesystem::path> Resolve(std::string_view path,
                                                         const std::vector<std::string>& exts);
     // A JSON or text resource (".json", ".txt"); nullopt, with a warning naming the path,

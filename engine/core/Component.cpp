@@ -11,9 +11,15 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
-const std::string& Component::name() const { return owner_->name(); }
+Transform* Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
 std::string Component::typeName() const {
     if (registeredName_) return registeredName_;

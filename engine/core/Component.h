@@ -19,7 +19,7 @@ class Settings;
 class Collider2D;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -73,7 +73,7 @@ public:
     // are errors naming the file and the JSON path.
     virtual void Read(const Settings& /*s*/) {}
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     friend class ComponentRegistry;

@@ -17,7 +17,7 @@ namespace engine {
 class Component;
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     static bool Register(const char* name, Factory f);
@@ -36,10 +36,10 @@ public:
 
 }  // namespace engine
 
-#define ENGINE_REGISTER_COMPONENT(Type) \
+#define ENGINE_REGISTER_COMPONENT(Type)                           \
     [[maybe_unused]] static const bool engine_registered_##Type = \
         ::engine::ComponentRegistry::Add<Type>(#Type)
 
-#define ENGINE_REGISTER_COMPONENT_KEY(Key, Type) \
+#define ENGINE_REGISTER_COMPONENT_KEY(Key, Type)                      \
     [[maybe_unused]] static const bool engine_registered_key_##Type = \
         ::engine::ComponentRegistry::RegisterKey(Key, #Type)

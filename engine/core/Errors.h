@@ -9,20 +9,21 @@ namespace engine {
 
 // A looked-up scene object or component that the code needs is absent.
 class MissingObject : public std::runtime_error {
-public:
+  public:
     explicit MissingObject(const std::string& what) : std::runtime_error("missing: " + what) {}
 };
 
 // A scene or prefab file cannot be built. The message names the file and the JSON path.
 class SceneError : public std::runtime_error {
-public:
+  public:
     SceneError(const std::string& file, const std::string& jsonPath, const std::string& msg)
         : std::runtime_error(file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + msg),
-          file_(file), path_(jsonPath) {}
+          file_(file),
+          path_(jsonPath) {}
     const std::string& file() const { return file_; }
     const std::string& jsonPath() const { return path_; }
 
-private:
+  private:
     std::string file_, path_;
 };
 

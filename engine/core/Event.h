@@ -12,7 +12,7 @@ namespace engine {
 
 template <class... A>
 class Handler {
-public:
+  public:
     Handler() = default;
 
     // A member function of an owner: Handler<int>::Of<&Pad::OnHit>(this).
@@ -43,7 +43,7 @@ public:
     bool operator==(const Handler& o) const { return owner_ == o.owner_ && key_ == o.key_; }
     const void* owner() const { return owner_; }
 
-private:
+  private:
     template <auto M>
     struct Tag {
         static constexpr char id = 0;
@@ -56,7 +56,7 @@ private:
 
 template <class... A>
 class Event {
-public:
+  public:
     using HandlerType = Handler<A...>;
 
     void Add(HandlerType h) { entries_.push_back({std::move(h), true}); }
@@ -102,7 +102,7 @@ public:
     }
     bool empty() const { return size() == 0; }
 
-private:
+  private:
     struct Entry {
         HandlerType handler;
         bool live;

@@ -9,7 +9,9 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetActive(bool on) { world_->SetObjectActive(this, on); }
+void GameObject::SetActive(bool on) {
+    world_->SetObjectActive(this, on);
+}
 
 int GameObject::scene() const {
     const Transform* t = &transform_;

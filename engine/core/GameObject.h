@@ -17,7 +17,7 @@ class Component;
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -88,7 +88,7 @@ public:
     // Destroy was requested; the object still works until the end-of-frame flush.
     bool destroyRequested() const { return destroyRequested_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class SceneLoader;

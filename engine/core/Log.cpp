@@ -19,9 +19,12 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -30,7 +33,9 @@ void CapturingLogSink::Write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
 }
 
-bool CapturingLogSink::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool CapturingLogSink::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int CapturingLogSink::Count(std::string_view fragment) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
@@ -49,14 +54,20 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (size_t i = 0; i < n && i < s.sinks.size(); ++i) s.sinks[i]->Write(level, text);
 }
 
-void Log::AddSink(LogSink* sink) { State().sinks.push_back(sink); }
+void Log::AddSink(LogSink* sink) {
+    State().sinks.push_back(sink);
+}
 
 void Log::RemoveSink(LogSink* sink) {
     auto& v = State().sinks;
     v.erase(std::remove(v.begin(), v.end(), sink), v.end());
 }
 
-void Log::SetStderr(bool on) { State().toStderr = on; }
-void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
+void Log::SetStderr(bool on) {
+    State().toStderr = on;
+}
+void Log::SetStderrLevel(LogLevel level) {
+    State().stderrLevel = level;
+}
 
 }  // namespace engine

@@ -14,14 +14,14 @@ enum class LogLevel { Info, Warning, Error };
 const char* LogLevelName(LogLevel level);  // "info", "warning", "error"
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view text) = 0;
 };
 
 // Keeps every line it receives; for tests.
 class CapturingLogSink : public LogSink {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -32,12 +32,12 @@ public:
     int Count(std::string_view fragment) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -62,7 +62,7 @@ std::string Str(const A&... a) {
 
 // Adds a sink for the lifetime of this object.
 class ScopedLogCapture : public CapturingLogSink {
-public:
+  public:
     ScopedLogCapture() { Log::AddSink(this); }
     ~ScopedLogCapture() override { Log::RemoveSink(this); }
     ScopedLogCapture(const ScopedLogCapture&) = delete;

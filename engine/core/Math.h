@@ -59,7 +59,9 @@ struct Vector3 {
     static constexpr Vector3 one() { return {1, 1, 1}; }
 };
 
-inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
@@ -70,16 +72,24 @@ namespace Mathf {
 constexpr float PI = 3.14159265358979f;
 constexpr float Deg2Rad = PI / 180.0f;
 constexpr float Rad2Deg = 180.0f / PI;
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 inline float MoveTowards(float a, float b, float d) {
     if (std::fabs(b - a) <= d) return b;
     return a + (b > a ? 1.0f : -1.0f) * d;
 }
 // Wraps an angle into [0, 360).
 float WrapAngle(float degrees);
-inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f; }
+inline bool Approximately(float a, float b) {
+    return std::fabs(a - b) < 1e-5f;
+}
 }  // namespace Mathf
 
 inline Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {

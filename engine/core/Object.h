@@ -15,20 +15,20 @@ struct LifeToken {
 };
 
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<LifeToken>()) {}
     virtual ~Object() { life_->alive = false; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     const std::shared_ptr<LifeToken>& life() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> life_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p), life_(p ? p->life() : nullptr) {}
@@ -51,7 +51,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> life_;
 };

@@ -27,7 +27,9 @@ uint64_t Random::NextU64() {
     return result;
 }
 
-float Random::Value() { return static_cast<float>(NextU64() >> 40) / static_cast<float>(1 << 24); }
+float Random::Value() {
+    return static_cast<float>(NextU64() >> 40) / static_cast<float>(1 << 24);
+}
 
 float Random::Range(float lo, float hi) {
     if (hi <= lo) return lo;

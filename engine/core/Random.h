@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t NextU64();
@@ -20,7 +20,7 @@ public:
     // The shared source; seeded by --seed (default 1).
     static Random& Shared();
 
-private:
+  private:
     uint64_t s_[4] = {};
 };
 

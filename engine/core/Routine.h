@@ -26,7 +26,7 @@ class RoutineScheduler;
 struct RoutineState;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr error;
@@ -60,7 +60,7 @@ public:
         return h;
     }
 
-private:
+  private:
     Handle h_;
 };
 
@@ -70,8 +70,16 @@ struct RoutineHandle {
     explicit operator bool() const { return id != 0; }
 };
 
-enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Until,
-                      Routine };
+enum class WaitKind {
+    None,
+    NextFrame,
+    Seconds,
+    SecondsRealtime,
+    EndOfFrame,
+    FixedUpdate,
+    Until,
+    Routine
+};
 
 // What a suspended routine waits for; filled in by the awaiters below.
 struct RoutineWait {

@@ -13,12 +13,16 @@ namespace {
 thread_local RoutineState* t_current = nullptr;
 thread_local bool t_inEndPass = false;
 
-int64_t NowUs(const TimeState& t) { return t.inFixedStep ? t.fixedTimeUs : t.timeUs; }
+int64_t NowUs(const TimeState& t) {
+    return t.inFixedStep ? t.fixedTimeUs : t.timeUs;
+}
 }  // namespace
 
 namespace detail {
 
-static RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
+static RoutineState& StateOf(Routine::Handle h) {
+    return *h.promise().state;
+}
 
 void SetWait(Routine::Handle h, WaitKind kind, float seconds) {
     RoutineState& s = StateOf(h);
@@ -50,7 +54,9 @@ RoutineScheduler::~RoutineScheduler() {
         if (s->handle) s->handle.destroy();
 }
 
-RoutineState* RoutineScheduler::current() { return t_current; }
+RoutineState* RoutineScheduler::current() {
+    return t_current;
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine r) {
     Routine::Handle h = r.Release();
@@ -143,20 +149,27 @@ bool RoutineScheduler::Due(const RoutineState& s, WaitKind phase) const {
     const TimeState& t = world_.time();
     const RoutineWait& w = s.wait;
     switch (w.kind) {
-        case WaitKind::FixedUpdate: return phase == WaitKind::FixedUpdate &&
-                                           t.fixedStepCount > w.sinceFixed;
-        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame &&
-                                          t.frameCount >= w.sinceFrame;
-        default: break;
+        case WaitKind::FixedUpdate:
+            return phase == WaitKind::FixedUpdate && t.fixedStepCount > w.sinceFixed;
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame && t.frameCount >= w.sinceFrame;
+        default:
+            break;
     }
     if (phase != WaitKind::NextFrame || t.frameCount <= w.sinceFrame) return false;
     switch (w.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return t.timeUs >= w.untilUs;
-        case WaitKind::SecondsRealtime: return t.unscaledTimeUs >= w.untilUs;
-        case WaitKind::Until: return !w.until || w.until();
-        case WaitKind::Routine: return !IsRunning(w.routine);
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return t.timeUs >= w.untilUs;
+        case WaitKind::SecondsRealtime:
+            return t.unscaledTimeUs >= w.untilUs;
+        case WaitKind::Until:
+            return !w.until || w.until();
+        case WaitKind::Routine:
+            return !IsRunning(w.routine);
+        default:
+            return false;
     }
 }
 
@@ -179,8 +192,12 @@ void RoutineScheduler::Pass(WaitKind phase) {
     Compact();
 }
 
-void RoutineScheduler::ResumeFixed() { Pass(WaitKind::FixedUpdate); }
-void RoutineScheduler::ResumeFrame() { Pass(WaitKind::NextFrame); }
+void RoutineScheduler::ResumeFixed() {
+    Pass(WaitKind::FixedUpdate);
+}
+void RoutineScheduler::ResumeFrame() {
+    Pass(WaitKind::NextFrame);
+}
 void RoutineScheduler::ResumeEndOfFrame() {
     t_inEndPass = true;
     Pass(WaitKind::EndOfFrame);
@@ -189,9 +206,9 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::Compact() {
     if (passDepth_ > 0 || t_current) return;
-    states_.erase(std::remove_if(states_.begin(), states_.end(),
-                                 [](auto& s) { return s->finished; }),
-                  states_.end());
+    states_.erase(
+        std::remove_if(states_.begin(), states_.end(), [](auto& s) { return s->finished; }),
+        states_.end());
 }
 
 }  // namespace engine

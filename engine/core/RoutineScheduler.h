@@ -23,7 +23,7 @@ struct RoutineState {
 };
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(World& world) : world_(world) {}
     ~RoutineScheduler();
 
@@ -41,7 +41,7 @@ public:
     // The routine being resumed right now (awaiters write its wait).
     static RoutineState* current();
 
-private:
+  private:
     void Resume(RoutineState& s);
     bool Due(const RoutineState& s, WaitKind phase) const;
     void Pass(WaitKind phase);

@@ -160,8 +160,9 @@ GameObject* SceneLoader::BuildObject(const json& raw, const std::string& file,
 
     auto addComponent = [&](const char* type, const Settings& cs, bool checkType) {
         auto c = ComponentRegistry::Create(type);
-        if (!c) cs.Fail(std::string("unknown component type \"") + type + "\"",
-                        checkType ? "type" : "");
+        if (!c)
+            cs.Fail(std::string("unknown component type \"") + type + "\"",
+                    checkType ? "type" : "");
         if (checkType) cs.MarkRead("type");
         bool enabled = true;
         if (cs.IsObject()) cs.Get("enabled", enabled);
@@ -272,8 +273,8 @@ std::vector<std::string> SceneLoader::CheckAll(World& world) {
         check([&](SceneLoader& l) { l.BuildPrefab(name); });
     }
     for (const std::string& n : ReadBuildList())
-        if (!SceneExists(n)) errors.push_back("assets/scenes/build.json: scene \"" + n +
-                                              "\" has no file");
+        if (!SceneExists(n))
+            errors.push_back("assets/scenes/build.json: scene \"" + n + "\" has no file");
     std::sort(errors.begin(), errors.end());
     return errors;
 }

@@ -26,7 +26,7 @@ class World;
 class GameObject;
 
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(World& world) : world_(world) {}
 
     std::vector<GameObject*> BuildScene(std::string_view name);
@@ -38,7 +38,7 @@ public:
     // Builds every scene and prefab without keeping anything; returns the errors.
     static std::vector<std::string> CheckAll(World& world);
 
-private:
+  private:
     std::vector<GameObject*> BuildRoots(const nlohmann::json& doc, const std::string& file);
     GameObject* BuildObject(const nlohmann::json& j, const std::string& file,
                             const std::string& path);

@@ -9,7 +9,9 @@ namespace engine {
 using nlohmann::json;
 
 Settings::Settings(const json& j, std::string file, std::string path)
-    : j_(&j), file_(std::move(file)), path_(std::move(path)),
+    : j_(&j),
+      file_(std::move(file)),
+      path_(std::move(path)),
       read_(std::make_shared<std::set<std::string, std::less<>>>()) {}
 
 std::string Settings::KeyPath(std::string_view key) const {
@@ -17,9 +19,12 @@ std::string Settings::KeyPath(std::string_view key) const {
     // JSON pointer escaping of the key.
     std::string k;
     for (char c : key) {
-        if (c == '~') k += "~0";
-        else if (c == '/') k += "~1";
-        else k += c;
+        if (c == '~')
+            k += "~0";
+        else if (c == '/')
+            k += "~1";
+        else
+            k += c;
     }
     return path_ + "/" + k;
 }
@@ -28,7 +33,9 @@ void Settings::Fail(const std::string& message, std::string_view key) const {
     throw SceneError(file_, KeyPath(key), message);
 }
 
-void Settings::MarkRead(std::string_view key) const { read_->insert(std::string(key)); }
+void Settings::MarkRead(std::string_view key) const {
+    read_->insert(std::string(key));
+}
 
 const json* Settings::Field(std::string_view key) const {
     MarkRead(key);
@@ -37,9 +44,15 @@ const json* Settings::Field(std::string_view key) const {
     return it == j_->end() ? nullptr : &*it;
 }
 
-bool Settings::Has(std::string_view key) const { return Field(key) != nullptr; }
-bool Settings::IsObject() const { return j_->is_object(); }
-bool Settings::IsString() const { return j_->is_string(); }
+bool Settings::Has(std::string_view key) const {
+    return Field(key) != nullptr;
+}
+bool Settings::IsObject() const {
+    return j_->is_object();
+}
+bool Settings::IsString() const {
+    return j_->is_string();
+}
 std::string Settings::AsString() const {
     if (!j_->is_string()) Fail("expected a string");
     return j_->get<std::string>();

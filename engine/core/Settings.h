@@ -16,7 +16,7 @@
 namespace engine {
 
 class Settings {
-public:
+  public:
     Settings(const nlohmann::json& j, std::string file, std::string path);
 
     bool Has(std::string_view key) const;
@@ -56,7 +56,7 @@ public:
     std::vector<std::string> UnreadKeys() const;
     void MarkRead(std::string_view key) const;
 
-private:
+  private:
     const nlohmann::json* Field(std::string_view key) const;
     std::string KeyPath(std::string_view key) const;
 

@@ -8,12 +8,12 @@
 namespace engine {
 
 struct TimeState {
-    static constexpr int64_t kFixedStepUs = 20000;      // 0.02 s
-    static constexpr int64_t kMaxDeltaUs = 333333;      // frame time is clamped to 1/3 s
-    int64_t timeUs = 0;           // game time at the start of this frame
+    static constexpr int64_t kFixedStepUs = 20000;  // 0.02 s
+    static constexpr int64_t kMaxDeltaUs = 333333;  // frame time is clamped to 1/3 s
+    int64_t timeUs = 0;                             // game time at the start of this frame
     int64_t unscaledTimeUs = 0;
-    int64_t fixedTimeUs = 0;      // time of the last fixed step
-    int64_t deltaUs = 0;          // this frame's (clamped, scaled) time
+    int64_t fixedTimeUs = 0;  // time of the last fixed step
+    int64_t deltaUs = 0;      // this frame's (clamped, scaled) time
     int64_t unscaledDeltaUs = 0;
     uint64_t frameCount = 0;
     uint64_t fixedStepCount = 0;
@@ -22,7 +22,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     // Seconds of this frame; inside FixedUpdate and physics callbacks, the fixed step.
     static float deltaTime();
     static float unscaledDeltaTime();

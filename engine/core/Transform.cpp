@@ -9,7 +9,9 @@ namespace engine {
 
 static uint64_t g_poseEpoch = 0;
 
-void Transform::Touch() { version_ = ++g_poseEpoch; }
+void Transform::Touch() {
+    version_ = ++g_poseEpoch;
+}
 
 Vector3 Transform::localEulerAngles() const {
     return {Mathf::WrapAngle(localEuler_.x), Mathf::WrapAngle(localEuler_.y),
@@ -33,7 +35,9 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
     return parent_ ? parent_->TransformPoint(v) : v;
 }
 
-static float SafeInverse(float s) { return s == 0 ? 0 : 1.0f / s; }
+static float SafeInverse(float s) {
+    return s == 0 ? 0 : 1.0f / s;
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;

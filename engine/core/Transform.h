@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -72,7 +72,7 @@ public:
     // poses (physics) skip untouched objects.
     uint64_t version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class SceneLoader;

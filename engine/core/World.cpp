@@ -28,14 +28,18 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 World& World::Get() {
     if (!g_current) throw MissingObject("no world is running");
     return *g_current;
 }
 
-void World::MakeCurrent() { g_current = this; }
+void World::MakeCurrent() {
+    g_current = this;
+}
 
 void World::Guard(GameObject* go, const char* call, const std::function<void()>& f) {
     try {
@@ -180,8 +184,8 @@ void World::SetComponentEnabled(Component* c, bool on) {
     }
 }
 
-void World::UpdateActiveInHierarchy(GameObject* go, bool parentActive,
-                                    std::vector<GameObject*>* on, std::vector<GameObject*>* off) {
+void World::UpdateActiveInHierarchy(GameObject* go, bool parentActive, std::vector<GameObject*>* on,
+                                    std::vector<GameObject*>* off) {
     bool now = parentActive && go->activeSelf_;
     if (now != go->activeInHierarchy_ || (now && on && !go->live_)) {
         go->activeInHierarchy_ = now;
@@ -231,9 +235,8 @@ void World::SetObjectActive(GameObject* go, bool on) {
     if (go->activeSelf_ == on) return;
     go->activeSelf_ = on;
     if (!go->live_) return;
-    bool parentActive = go->transform_.parent_
-                            ? go->transform_.parent_->gameObject()->activeInHierarchy_
-                            : true;
+    bool parentActive =
+        go->transform_.parent_ ? go->transform_.parent_->gameObject()->activeInHierarchy_ : true;
     std::vector<GameObject*> turnedOn, turnedOff;
     UpdateActiveInHierarchy(go, parentActive, &turnedOn, &turnedOff);
     for (GameObject* g : turnedOff) Deactivate(g);
@@ -279,7 +282,9 @@ void World::DestroyComponentNow(Component* c) {
               own.end());
 }
 
-void World::DestroyNow(GameObject* go) { DestroyNow(std::vector<GameObject*>{go}); }
+void World::DestroyNow(GameObject* go) {
+    DestroyNow(std::vector<GameObject*>{go});
+}
 
 void World::DestroyNow(const std::vector<GameObject*>& tops) {
     // OnDisable parent first for every tree, as a deactivation would; then OnDestroy, children
@@ -326,9 +331,9 @@ void World::DestroyNow(const std::vector<GameObject*>& tops) {
         std::remove_if(componentDestroyQueue_.begin(), componentDestroyQueue_.end(),
                        [&](Component* c) { return isDead(c->owner_); }),
         componentDestroyQueue_.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [&](auto& p) { return isDead(p.get()); }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [&](auto& p) { return isDead(p.get()); }),
+        objects_.end());
 }
 
 void World::FlushDestroyed() {
@@ -374,7 +379,9 @@ std::vector<GameObject*> World::Roots(int sceneHandle) const {
     return out;
 }
 
-std::vector<GameObject*> World::AllRoots() const { return roots_; }
+std::vector<GameObject*> World::AllRoots() const {
+    return roots_;
+}
 
 GameObject* World::FindPath(std::string_view path) const {
     std::vector<std::string_view> segs;
@@ -388,39 +395,70 @@ GameObject* World::FindPath(std::string_view path) const {
     }
     if (segs.empty()) return nullptr;
     GameObject* found = nullptr;
-    Walk([&](GameObject* go) {
-        if (go->destroyRequested_ || go->name_ != segs.back()) return true;
-        const Transform* t = go->transform_.parent_;
-        for (size_t i = segs.size() - 1; i-- > 0;) {
-            if (!t || t->gameObject()->name_ != segs[i]) return true;
-            t = t->parent_;
-        }
-        if (rooted && t) return true;
-        found = go;
-        return false;
-    }, false);
+    Walk(
+        [&](GameObject* go) {
+            if (go->destroyRequested_ || go->name_ != segs.back()) return true;
+            const Transform* t = go->transform_.parent_;
+            for (size_t i = segs.size() - 1; i-- > 0;) {
+                if (!t || t->gameObject()->name_ != segs[i]) return true;
+                t = t->parent_;
+            }
+            if (rooted && t) return true;
+            found = go;
+            return false;
+        },
+        false);
     return found;
 }
 
 GameObject* World::Find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) return FindPath(nameOrPath);
     GameObject* found = nullptr;
-    Walk([&](GameObject* go) {
-        if (!go->destroyRequested_ && go->name_ == nameOrPath) {
-            found = go;
-            return false;
-        }
-        return true;
-    }, false);
+    Walk(
+        [&](GameObject* go) {
+            if (!go->destroyRequested_ && go->name_ == nameOrPath) {
+                found = go;
+                return false;
+            }
+            return true;
+        },
+        false);
     return found;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    Walk(
+        [&](GameObject* go) {
+            if (!go->destroyRequested_ && go->tag_ == tag) {
+                found = go;
+                return false;
+            }
+            return true;
+        },
+        false);
+    return found;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    Walk(
+        [&](GameObject* go) {
+            if (!go->destroyRequested_ && go->tag_ == tag) out.push_back(go);
+            return true;
+        },
+        false);
+    return out;
 }
 
 std::vector<GameObject*> World::FindAll(std::string_view name, bool includeInactive) const {
     std::vector<GameObject*> out;
-    Walk([&](GameObject* go) {
-        if (!go->destroyRequested_ && go->name_ == name) out.push_back(go);
-        return true;
-    }, includeInactive);
+    Walk(
+        [&](GameObject* go) {
+            if (!go->destroyRequested_ && go->name_ == name) out.push_back(go);
+            return true;
+        },
+        includeInactive);
     return out;
 }
 
@@ -451,8 +489,8 @@ int World::BuildIndexOf(std::string_view name) const {
 
 bool World::LoadScene(std::string_view name) {
     if (!SceneLoader::SceneExists(name)) {
-        Log::Error(Str("Scene '", name, "' couldn't be loaded: no file assets/scenes/", name,
-                       ".json"));
+        Log::Error(
+            Str("Scene '", name, "' couldn't be loaded: no file assets/scenes/", name, ".json"));
         return false;
     }
     loads_.push_back({std::string(name), nullptr, {}, false});
@@ -471,8 +509,8 @@ bool World::LoadScene(int buildIndex) {
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
     auto op = std::make_shared<AsyncOperation>();
     if (!SceneLoader::SceneExists(name)) {
-        Log::Error(Str("Scene '", name, "' couldn't be loaded: no file assets/scenes/", name,
-                       ".json"));
+        Log::Error(
+            Str("Scene '", name, "' couldn't be loaded: no file assets/scenes/", name, ".json"));
         op->failed = true;
         op->isDone = true;
         return op;
@@ -568,7 +606,9 @@ void World::ProcessSceneLoads() {
 // ---------------------------------------------------------------------------------------
 // Frame
 
-void World::AddSystem(WorldSystem* s) { systems_.push_back(s); }
+void World::AddSystem(WorldSystem* s) {
+    systems_.push_back(s);
+}
 
 void World::RemoveSystem(WorldSystem* s) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());

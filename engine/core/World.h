@@ -29,7 +29,7 @@ namespace engine {
 
 // A subsystem the frame drives (physics, input, tweens, rendering). Not owned.
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     virtual void FixedStep() {}  // after FixedUpdate of every component
     virtual void Input() {}      // after the fixed steps
@@ -39,7 +39,7 @@ public:
 };
 
 class World {
-public:
+  public:
     static constexpr int kKeptAlive = -1;  // scene handle of objects kept across loads
 
     World();
@@ -66,6 +66,9 @@ public:
     // Active object by name, or by path "a/b" (an active b whose parent is an active a);
     // loaded scenes and kept-alive objects, tree order.
     GameObject* Find(std::string_view nameOrPath) const;
+    // First active object with this tag; all active objects with it.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     // Objects with this name, active or not.
     std::vector<GameObject*> FindAll(std::string_view name, bool includeInactive = true) const;
     // Root objects of a scene (kKeptAlive for kept-alive ones), in order.
@@ -157,7 +160,7 @@ public:
     void CommitStaged(const std::vector<GameObject*>& roots, int sceneHandle, Transform* parent);
     void DiscardStaged();
 
-private:
+  private:
     struct ServiceEntry {
         const void* key;
         std::shared_ptr<void> ptr;
@@ -189,12 +192,12 @@ private:
 
     TimeState time_;
     RoutineScheduler routines_{*this};
-    std::vector<std::unique_ptr<GameObject>> objects_;  // live objects
-    std::vector<std::unique_ptr<GameObject>> staged_;   // built, not yet in a scene
+    std::vector<std::unique_ptr<GameObject>> objects_;     // live objects
+    std::vector<std::unique_ptr<GameObject>> staged_;      // built, not yet in a scene
     std::vector<std::unique_ptr<GameObject>> stagedHeld_;  // a background load's objects
-    std::vector<GameObject*> roots_;                    // live roots, creation order
-    std::vector<Component*> components_;                // live components, creation order
-    std::vector<Component*> scratch_;                   // phase snapshot (capacity reused)
+    std::vector<GameObject*> roots_;                       // live roots, creation order
+    std::vector<Component*> components_;                   // live components, creation order
+    std::vector<Component*> scratch_;                      // phase snapshot (capacity reused)
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<WorldSystem*> systems_;

@@ -30,8 +30,10 @@ PrefsStore::PrefsStore(const fs::path& dataDir) {
     aside += ".corrupt-" + std::to_string(stamp);
     fs::rename(file, aside, ec);
     if (ec) {
-        Log::Error(Str("Preferences file ", file.string(), " is unreadable and could not be moved"
-                       " aside (", ec.message(), "); using preferences in memory"));
+        Log::Error(Str("Preferences file ", file.string(),
+                       " is unreadable and could not be moved"
+                       " aside (",
+                       ec.message(), "); using preferences in memory"));
         Open(":memory:");
         return;
     }
@@ -47,7 +49,9 @@ PrefsStore::PrefsStore(const fs::path& dataDir) {
     }
 }
 
-PrefsStore::~PrefsStore() { Close(); }
+PrefsStore::~PrefsStore() {
+    Close();
+}
 
 void PrefsStore::Close() {
     sqlite3_finalize(get_);
@@ -69,8 +73,8 @@ void PrefsStore::Exec(const char* sql) {
 }
 
 bool PrefsStore::Open(const fs::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
         return false;
     try {
         Exec("PRAGMA journal_mode=WAL");
@@ -104,7 +108,9 @@ int PrefsStore::GetInt(std::string_view key, int def) const {
     return it == cache_.end() ? def : it->second;
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return cache_.find(key) != cache_.end();
+}
 
 void PrefsStore::SetInt(std::string_view key, int value) {
     std::string k(key);
@@ -132,7 +138,9 @@ void PrefsStore::DeleteKey(std::string_view key) {
     }
 }
 
-std::map<std::string, int> PrefsStore::All() const { return {cache_.begin(), cache_.end()}; }
+std::map<std::string, int> PrefsStore::All() const {
+    return {cache_.begin(), cache_.end()};
+}
 
 namespace {
 PrefsStore* g_installed = nullptr;
@@ -144,7 +152,9 @@ PrefsStore& PlayerPrefs::Store() {
     return memory;
 }
 
-void PlayerPrefs::Install(PrefsStore* store) { g_installed = store; }
+void PlayerPrefs::Install(PrefsStore* store) {
+    g_installed = store;
+}
 
 fs::path DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -18,7 +18,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class PrefsStore {
-public:
+  public:
     // An in-memory store (nothing on disk).
     PrefsStore();
     // Opens or creates dataDir/prefs.sqlite (the folder is created when missing).
@@ -42,7 +42,7 @@ public:
 
     Event<const std::string&, int> written;  // key, value; after each SetInt
 
-private:
+  private:
     bool Open(const std::filesystem::path& file);
     void Close();
     void Exec(const char* sql);
@@ -58,7 +58,7 @@ private:
 // The store game code reaches: PlayerPrefs::GetInt("Play_Game"). Until one is installed
 // (the app installs the player's), an in-memory store serves.
 class PlayerPrefs {
-public:
+  public:
     static int GetInt(std::string_view key, int def = 0) { return Store().GetInt(key, def); }
     static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }

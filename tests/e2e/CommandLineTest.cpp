@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "TestWorld.h"
 
@@ -46,7 +46,8 @@ TEST(CommandLine, AssetCheckPassesOnTheShippedAssets) {
 
 TEST(CommandLine, UnknownSceneFailsWithAClearError) {
     auto dir = testing_support::MakeTempDir("cli");
-    RunResult r = RunDentist("--headless --frames 1 --scene NO_SUCH_SCENE --data-dir " + dir.string());
+    RunResult r =
+        RunDentist("--headless --frames 1 --scene NO_SUCH_SCENE --data-dir " + dir.string());
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.out.find("NO_SUCH_SCENE"), std::string::npos) << r.out;
     std::filesystem::remove_all(dir);

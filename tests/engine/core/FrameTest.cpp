@@ -11,14 +11,14 @@ using testing_support::TestWorld;
 namespace {
 
 class StepCounter : public engine::Component {
-public:
+  public:
     void FixedUpdate() override { ++steps; }
     int steps = 0;
 };
 
 // Routines a test drives; each notes when it resumed.
 class Waiter : public engine::Component {
-public:
+  public:
     engine::Routine WaitOneSecond() {
         startedFrame = engine::Time::frameCount();
         startedAt = engine::Time::timeAsDouble();

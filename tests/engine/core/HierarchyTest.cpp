@@ -37,11 +37,11 @@ TEST(Hierarchy, FindByNameAndPathSeesOnlyActiveObjects) {
         const char* query;
         const char* expectParent;  // null: not found
     } cases[] = {
-        {"Toothbrush", "Table_First"},          // first in tree order
-        {"Other/Toothbrush", "Other"},          // path picks the parent
+        {"Toothbrush", "Table_First"},  // first in tree order
+        {"Other/Toothbrush", "Other"},  // path picks the parent
         {"Game/Table_First/Toothbrush", "Table_First"},
-        {"/Table_First/Toothbrush", nullptr},   // rooted path: Table_First is no root
-        {"Pincet", nullptr},                    // under an inactive parent
+        {"/Table_First/Toothbrush", nullptr},  // rooted path: Table_First is no root
+        {"Pincet", nullptr},                   // under an inactive parent
         {"Game/Hidden/Pincet", nullptr},
         {"Nope", nullptr},
     };
@@ -61,6 +61,10 @@ TEST(Hierarchy, FindByNameAndPathSeesOnlyActiveObjects) {
     EXPECT_EQ(pincet->gameObject()->name(), "Pincet");
     EXPECT_EQ(game->transform()->Find("Hidden/Nope"), nullptr);
     EXPECT_EQ(w.FindAll("Toothbrush").size(), 2u);
+    w.Find("Other")->SetTag("qw");
+    EXPECT_EQ(w.FindWithTag("qw"), w.Find("Other"));
+    game->transform()->Find("Hidden/Pincet")->gameObject()->SetTag("qw");
+    EXPECT_EQ(w.FindGameObjectsWithTag("qw").size(), 1u) << "inactive objects are not found";
     EXPECT_EQ(w.FindAll("Pincet", true).size(), 1u);
     EXPECT_EQ(w.FindAll("Pincet", false).size(), 0u);
 }

@@ -18,7 +18,7 @@ Journal Take() {
 
 // Spawns a child object with a recorder during its own Update.
 class Spawner : public engine::Component {
-public:
+  public:
     void Update() override {
         if (spawned) return;
         spawned = true;

@@ -48,8 +48,9 @@ TEST(SceneLoad, BadFilesNameTheFileAndPathAndLeaveThePreviousSceneRunning) {
     } cases[] = {
         {"unknown component type", R"({"objects":[{"name":"a","children":[
             {"name":"b","components":[{"type":"Nope"}]}]}]})",
-         nullptr, "assets/scenes/Bad.json: /objects/0/children/0/components/0/type: unknown "
-                  "component type \"Nope\""},
+         nullptr,
+         "assets/scenes/Bad.json: /objects/0/children/0/components/0/type: unknown "
+         "component type \"Nope\""},
         {"wrong field type", R"({"objects":[{"name":"a","position":"left"}]})", nullptr,
          "assets/scenes/Bad.json: /objects/0/position: expected an array of 2 to 3 numbers"},
         {"wrong component field type",
@@ -92,8 +93,7 @@ TEST(SceneLoad, BadFilesNameTheFileAndPathAndLeaveThePreviousSceneRunning) {
         EXPECT_EQ(w.AllRoots().size(), objectsBefore) << c.what;
         EXPECT_EQ(w.Find("a"), nullptr) << c.what;
         w.Step();
-        EXPECT_EQ(std::count(Recorder::Journal().begin(), Recorder::Journal().end(),
-                             "game.Update"),
+        EXPECT_EQ(std::count(Recorder::Journal().begin(), Recorder::Journal().end(), "game.Update"),
                   2)
             << c.what << ": the previous scene goes on";
     }
@@ -132,8 +132,7 @@ TEST(SceneLoad, BuildListGivesIndicesAndCheckAllReportsEveryError) {
     EXPECT_EQ(w.BuildIndexOf("Missing"), 1);
     auto errors = engine::SceneLoader::CheckAll(w);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("assets/prefabs/Broken.json: /components/0/type"),
-              std::string::npos);
+    EXPECT_NE(errors[0].find("assets/prefabs/Broken.json: /components/0/type"), std::string::npos);
     EXPECT_NE(errors[1].find("\"Missing\" has no file"), std::string::npos);
     EXPECT_TRUE(w.AllRoots().empty()) << "checking builds nothing that stays";
 }
