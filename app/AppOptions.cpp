@@ -21,6 +21,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     cli.add_option("--data-dir", o.dataDir, "folder of the player's data");
     cli.add_option("--scene", o.scene, "start in this scene");
     cli.add_flag("--offline", o.offline, "start without internet");
+    cli.add_flag("--driver", o.driver, "read JSON commands on stdin, answer on stdout");
+    cli.add_option("--trace", o.trace, "write what happens as JSON lines to FILE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

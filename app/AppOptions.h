@@ -18,6 +18,8 @@ struct AppOptions {
     std::string dataDir;  // empty: the player's data folder
     std::string scene;    // empty: build index 0
     bool offline = false;
+    bool driver = false;
+    std::string trace;  // --trace FILE
 };
 
 // Parses argv; returns nullopt after printing help or an error (exit code in *exitCode).

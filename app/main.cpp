@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/GameDriver.h"
+#include "app/TraceRecorder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +25,12 @@ int CheckAssets() {
     return errors.empty() ? 0 : 1;
 }
 
+std::string StartScene(const engine::World& world, const app::AppOptions& o) {
+    if (!o.scene.empty()) return o.scene;
+    const auto& list = world.buildList();
+    return list.empty() ? std::string() : list.front();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,24 +43,31 @@ int main(int argc, char** argv) {
     engine::PrefsStore prefs(opts->dataDir.empty() ? engine::DefaultDataDir()
                                                    : std::filesystem::path(opts->dataDir));
     engine::PlayerPrefs::Install(&prefs);
+    struct Uninstall {
+        ~Uninstall() { engine::PlayerPrefs::Install(nullptr); }
+    } uninstall;
 
     const char* display = std::getenv("DISPLAY");
-    bool headless = opts->headless || !display || !*display;
-    if (!opts->headless && headless) engine::Log::Info("No display found: running a headless demo");
+    bool headless = opts->headless || opts->driver || !display || !*display;
+    if (!opts->headless && !opts->driver && headless)
+        engine::Log::Info("No display found: running a headless demo");
     if (!headless)
         engine::Log::Warning("The window is not available in this build; running headless");
 
     engine::World world;
-    std::string start = opts->scene;
+    app::TraceRecorder trace(world, prefs, opts->trace);
+    if (!trace.ok()) return 1;
+
+    std::string start = StartScene(world, *opts);
     if (start.empty()) {
-        const auto& list = world.buildList();
-        if (list.empty()) {
-            engine::Log::Error("assets/scenes/build.json lists no scene");
-            return 1;
-        }
-        start = list.front();
+        engine::Log::Error("assets/scenes/build.json lists no scene");
+        return 1;
     }
+    // The driver listens from the start, so its first "events" holds the first scene load.
+    std::unique_ptr<app::GameDriver> driver;
+    if (opts->driver) driver = std::make_unique<app::GameDriver>(world, trace, opts->dt);
     if (!world.LoadSceneNow(start)) return 1;
+    if (driver) return driver->Run(std::cin, std::cout);
 
     long frames = opts->frames.value_or(0);
     if (!opts->frames) {
@@ -63,6 +79,5 @@ int main(int argc, char** argv) {
     std::printf("Ran %ld frames (%.2f game seconds) of %s; %zu root objects\n", frames,
                 world.time().timeUs / 1e6, world.activeScene().name.c_str(),
                 world.AllRoots().size());
-    engine::PlayerPrefs::Install(nullptr);
     return 0;
 }

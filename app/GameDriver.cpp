@@ -1,0 +1,190 @@
+#include "app/GameDriver.h"
+
+#include <istream>
+#include <ostream>
+
+#include "app/TraceRecorder.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+json Vec(engine::Vector3 v) {
+    return json::array({v.x, v.y, v.z});
+}
+json Fail(const std::string& why) {
+    return json{{"ok", false}, {"error", why}};
+}
+
+// Reads an optional non-negative integer field; throws a message for the caller's answer.
+long IntField(const json& c, const char* key, long def) {
+    if (!c.contains(key)) return def;
+    if (!c[key].is_number_integer() || c[key].get<long>() < 0)
+        throw std::invalid_argument(std::string("\"") + key + "\" must be a whole number >= 0");
+    return c[key].get<long>();
+}
+std::string StrField(const json& c, const char* key) {
+    if (!c.contains(key) || !c[key].is_string())
+        throw std::invalid_argument(std::string("\"") + key + "\" must be a string");
+    return c[key].get<std::string>();
+}
+}  // namespace
+
+GameDriver::GameDriver(engine::World& world, TraceRecorder& trace, double dt)
+    : world_(world), dt_(dt) {
+    trace.AddListener([this](const json& e) {
+        pending_.push_back(e);
+        inFrame_.push_back(e);
+    });
+    commands_["step"] = [this](const json& c) { return Step(c); };
+    commands_["until"] = [this](const json& c) { return Until(c); };
+    commands_["find"] = [this](const json& c) { return Find(c); };
+    commands_["findAll"] = [this](const json& c) { return FindAll(c); };
+    commands_["state"] = [this](const json& c) { return State(c); };
+    commands_["events"] = [this](const json& c) { return Events(c); };
+    commands_["prefs"] = [this](const json& c) { return Prefs(c); };
+    commands_["quit"] = [this](const json&) {
+        quit_ = true;
+        return json{{"ok", true}};
+    };
+}
+
+void GameDriver::StepFrame() {
+    world_.Frame(dt_);
+}
+
+json GameDriver::FrameInfo() const {
+    return json{{"ok", true},
+                {"frame", world_.time().frameCount},
+                {"t", static_cast<double>(world_.time().timeUs) / 1e6}};
+}
+
+json GameDriver::Step(const json& c) {
+    long n = IntField(c, "frames", 1);
+    for (long i = 0; i < n; ++i) StepFrame();
+    return FrameInfo();
+}
+
+bool GameDriver::Matches(const json& ev, const std::string& kind, const json& match) {
+    if (!ev.contains("ev") || ev["ev"] != kind) return false;
+    if (!match.is_object()) return true;
+    for (auto& [k, v] : match.items())
+        if (!ev.contains(k) || ev[k] != v) return false;
+    return true;
+}
+
+json GameDriver::Until(const json& c) {
+    std::string kind = StrField(c, "ev");
+    json match = c.contains("match") ? c["match"] : json::object();
+    if (!match.is_object()) throw std::invalid_argument("\"match\" must be an object");
+    long maxFrames = IntField(c, "maxFrames", 600);
+    bool matched = false;
+    for (long i = 0; i < maxFrames && !matched; ++i) {
+        inFrame_.clear();
+        StepFrame();
+        for (const json& e : inFrame_)
+            if (Matches(e, kind, match)) matched = true;
+    }
+    inFrame_.clear();
+    json out = FrameInfo();
+    out["matched"] = matched;
+    return out;
+}
+
+engine::GameObject* GameDriver::Resolve(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (engine::GameObject* root : world_.AllRoots()) {
+        if (root->name() != first || root->destroyRequested()) continue;
+        if (slash == std::string::npos) return root;
+        if (engine::Transform* t = root->transform()->Find(path.substr(slash + 1)))
+            return t->gameObject();
+    }
+    return nullptr;
+}
+
+json GameDriver::Find(const json& c) {
+    std::string path = StrField(c, "path");
+    engine::GameObject* go = Resolve(path);
+    if (!go) return Fail("no object at \"" + path + "\"");
+    engine::Transform* t = go->transform();
+    json children = json::array();
+    for (engine::Transform* ch : t->children()) children.push_back(ch->gameObject()->name());
+    json out{{"ok", true},
+             {"active", go->activeSelf()},
+             {"activeInHierarchy", go->activeInHierarchy()},
+             {"world", Vec(t->position())},
+             {"local", Vec(t->localPosition())},
+             {"euler", Vec(t->localEulerAngles())},
+             {"scale", Vec(t->localScale())},
+             {"alpha", nullptr},
+             {"order", nullptr},
+             {"children", children}};
+    if (findHook_) findHook_(go, out);
+    return out;
+}
+
+json GameDriver::FindAll(const json& c) {
+    std::string name = StrField(c, "name");
+    json objects = json::array();
+    for (engine::GameObject* go : world_.FindAll(name, true))
+        objects.push_back({{"path", go->path()},
+                           {"activeInHierarchy", go->activeInHierarchy()},
+                           {"world", Vec(go->transform()->position())}});
+    return json{{"ok", true}, {"objects", objects}};
+}
+
+json GameDriver::State(const json&) {
+    json out = FrameInfo();
+    out["scene"] = world_.activeScene().name;
+    out["phase"] = nullptr;
+    out["step"] = nullptr;
+    out["icon"] = nullptr;
+    out["countdown"] = nullptr;
+    if (stateHook_) stateHook_(out);
+    return out;
+}
+
+json GameDriver::Events(const json&) {
+    json list = json::array();
+    for (auto& e : pending_) list.push_back(std::move(e));
+    pending_.clear();
+    return json{{"ok", true}, {"events", list}};
+}
+
+json GameDriver::Prefs(const json&) {
+    json prefs = json::object();
+    for (auto& [k, v] : engine::PlayerPrefs::Store().All()) prefs[k] = v;
+    return json{{"ok", true}, {"prefs", prefs}};
+}
+
+json GameDriver::HandleLine(const std::string& line) {
+    json cmd = json::parse(line, nullptr, false);
+    if (cmd.is_discarded() || !cmd.is_object()) return Fail("not a JSON object");
+    if (!cmd.contains("cmd") || !cmd["cmd"].is_string()) return Fail("missing \"cmd\"");
+    std::string name = cmd["cmd"].get<std::string>();
+    auto it = commands_.find(name);
+    if (it == commands_.end()) return Fail("unknown command \"" + name + "\"");
+    try {
+        return it->second(cmd);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+}
+
+int GameDriver::Run(std::istream& in, std::ostream& out) {
+    StepFrame();
+    out << json{{"ready", true}, {"scene", world_.activeScene().name}}.dump() << "\n" << std::flush;
+    std::string line;
+    while (!quit_ && std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        out << HandleLine(line).dump(-1, ' ', false, json::error_handler_t::replace) << "\n"
+            << std::flush;
+    }
+    return 0;
+}
+
+}  // namespace app

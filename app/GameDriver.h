@@ -1,0 +1,71 @@
+#pragma once
+// --driver: another program plays the game over JSON lines. One command per line on the
+// input, one answer per command on the output; nothing else goes to the output (the log goes
+// to standard error). After the first frame the driver prints {"ready":true,"scene":"..."}.
+// A malformed line or an unknown command answers {"ok":false,"error":"..."} and the game
+// goes on; end of input quits.
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace app {
+
+class TraceRecorder;
+
+class GameDriver {
+  public:
+    using Command = std::function<nlohmann::json(const nlohmann::json& cmd)>;
+
+    GameDriver(engine::World& world, TraceRecorder& trace, double dt);
+
+    // Adds or replaces a command ("pointer", "set", "screenshot" come from other modules).
+    void AddCommand(const std::string& name, Command c) { commands_[name] = std::move(c); }
+    // Extra fields of the "state" answer (phase, step, icon, countdown).
+    void SetStateHook(std::function<void(nlohmann::json&)> hook) { stateHook_ = std::move(hook); }
+    // Extra fields of a "find" answer for one object (alpha, order).
+    void SetFindHook(std::function<void(engine::GameObject*, nlohmann::json&)> hook) {
+        findHook_ = std::move(hook);
+    }
+
+    // Reads commands until end of input or "quit"; returns the exit code.
+    int Run(std::istream& in, std::ostream& out);
+    // One command line to its answer.
+    nlohmann::json HandleLine(const std::string& line);
+    bool quitRequested() const { return quit_; }
+    // Runs one frame at the driver's frame time.
+    void StepFrame();
+
+  private:
+    nlohmann::json Step(const nlohmann::json& c);
+    nlohmann::json Until(const nlohmann::json& c);
+    nlohmann::json Find(const nlohmann::json& c);
+    nlohmann::json FindAll(const nlohmann::json& c);
+    nlohmann::json State(const nlohmann::json& c);
+    nlohmann::json Events(const nlohmann::json& c);
+    nlohmann::json Prefs(const nlohmann::json& c);
+    nlohmann::json FrameInfo() const;
+    engine::GameObject* Resolve(const std::string& path) const;
+    static bool Matches(const nlohmann::json& ev, const std::string& kind,
+                        const nlohmann::json& match);
+
+    engine::World& world_;
+    double dt_;
+    std::map<std::string, Command> commands_;
+    std::function<void(nlohmann::json&)> stateHook_;
+    std::function<void(engine::GameObject*, nlohmann::json&)> findHook_;
+    std::vector<nlohmann::json> pending_;  // since the last "events"
+    std::vector<nlohmann::json> inFrame_;  // during the current step, for "until"
+    bool quit_ = false;
+};
+
+}  // namespace app

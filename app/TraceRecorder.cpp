@@ -1,0 +1,97 @@
+#include "app/TraceRecorder.h"
+
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace app {
+
+using nlohmann::json;
+
+TraceRecorder::TraceRecorder(engine::World& world, engine::PrefsStore& prefs,
+                             const std::string& file)
+    : world_(world), prefs_(prefs) {
+    if (!file.empty()) {
+        file_ = std::fopen(file.c_str(), "w");
+        if (!file_) {
+            engine::Log::Error("Cannot write the trace file " + file);
+            ok_ = false;
+        }
+    }
+    engine::Trace::AddSink(this);
+    engine::Log::AddSink(this);
+    world_.sceneLoaded.Add<&TraceRecorder::OnSceneLoaded>(this);
+    prefs_.written.Add<&TraceRecorder::OnPref>(this);
+}
+
+TraceRecorder::~TraceRecorder() {
+    prefs_.written.RemoveOwner(this);
+    world_.sceneLoaded.RemoveOwner(this);
+    engine::Log::RemoveSink(this);
+    engine::Trace::RemoveSink(this);
+    if (file_) std::fclose(file_);
+}
+
+json TraceRecorder::ToJson(const engine::TraceEvent& e) {
+    json j = json::object();
+    j["ev"] = e.ev();
+    for (const auto& [k, v] : e.fields()) {
+        using K = engine::TraceValue::Kind;
+        switch (v.kind) {
+            case K::Null:
+                j[k] = nullptr;
+                break;
+            case K::Bool:
+                j[k] = v.b;
+                break;
+            case K::Int:
+                j[k] = v.i;
+                break;
+            case K::Float:
+                j[k] = v.f;
+                break;
+            case K::String:
+                j[k] = v.s;
+                break;
+            case K::StringList:
+                j[k] = v.list;
+                break;
+        }
+    }
+    for (const auto& [k, text] : e.raw()) j[k] = json::parse(text, nullptr, false);
+    return j;
+}
+
+void TraceRecorder::OnTrace(const engine::TraceEvent& e) {
+    const engine::TimeState& t = world_.time();
+    json body = ToJson(e);
+    json j = json::object();
+    j["frame"] = t.frameCount;
+    j["t"] = static_cast<double>(t.timeUs) / 1e6;
+    for (auto it = body.begin(); it != body.end(); ++it) j[it.key()] = *it;
+    if (file_) {
+        std::string line = j.dump(-1, ' ', false, json::error_handler_t::replace);
+        std::fputs(line.c_str(), file_);
+        std::fputc('\n', file_);
+        std::fflush(file_);
+    }
+    for (auto& l : listeners_) l(j);
+}
+
+void TraceRecorder::Write(engine::LogLevel level, std::string_view text) {
+    if (inLog_) return;
+    inLog_ = true;
+    engine::Trace::Emit(engine::TraceEvent("log")
+                            .Str("level", engine::LogLevelName(level))
+                            .Str("text", std::string(text)));
+    inLog_ = false;
+}
+
+void TraceRecorder::OnSceneLoaded(const engine::Scene& s, engine::LoadSceneMode) {
+    engine::Trace::Emit(engine::TraceEvent("scene").Str("name", s.name));
+}
+
+void TraceRecorder::OnPref(const std::string& key, int value) {
+    engine::Trace::Emit(engine::TraceEvent("pref").Str("key", key).Int("value", value));
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// Turns what happens in a running game into trace events and writes them as JSON lines:
+// the engine's own sources (scene loads, log lines, preference writes) are translated here;
+// the game emits the rest through engine::Trace. Each line carries "frame" and "t".
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+class World;
+class PrefsStore;
+}  // namespace engine
+
+namespace app {
+
+class TraceRecorder : public engine::TraceSink, public engine::LogSink {
+  public:
+    // file may be empty (no file; listeners only).
+    TraceRecorder(engine::World& world, engine::PrefsStore& prefs, const std::string& file);
+    ~TraceRecorder() override;
+    TraceRecorder(const TraceRecorder&) = delete;
+    TraceRecorder& operator=(const TraceRecorder&) = delete;
+
+    bool ok() const { return ok_; }
+    // Called with every event as JSON (after frame and t are added).
+    void AddListener(std::function<void(const nlohmann::json&)> f) {
+        listeners_.push_back(std::move(f));
+    }
+
+    void OnTrace(const engine::TraceEvent& e) override;
+    void Write(engine::LogLevel level, std::string_view text) override;
+
+    static nlohmann::json ToJson(const engine::TraceEvent& e);
+
+  private:
+    void OnSceneLoaded(const engine::Scene& s, engine::LoadSceneMode mode);
+    void OnPref(const std::string& key, int value);
+
+    engine::World& world_;
+    engine::PrefsStore& prefs_;
+    FILE* file_ = nullptr;
+    bool ok_ = true;
+    bool inLog_ = false;
+    std::vector<std::function<void(const nlohmann::json&)>> listeners_;
+};
+
+}  // namespace app
