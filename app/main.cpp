@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <set>
 
 #include "app/AppOptions.h"
 #include "app/GameDriver.h"
@@ -62,6 +63,19 @@ int main(int argc, char** argv) {
     if (start.empty()) {
         engine::Log::Error("assets/scenes/build.json lists no scene");
         return 1;
+    }
+    // A plain headless run tells what happened as it goes: scenes, states, phases, parts.
+    if (!opts->driver) {
+        trace.AddListener([](const nlohmann::json& e) {
+            static const std::set<std::string> told = {"scene", "state", "phase", "part",
+                                                       "end_panel"};
+            std::string ev = e.value("ev", "");
+            if (!told.count(ev)) return;
+            nlohmann::json rest = e;
+            rest.erase("ev");
+            rest.erase("frame");
+            std::printf("[%8.2f s] %-9s %s\n", e.value("t", 0.0), ev.c_str(), rest.dump().c_str());
+        });
     }
     // The driver listens from the start, so its first "events" holds the first scene load.
     std::unique_ptr<app::GameDriver> driver;

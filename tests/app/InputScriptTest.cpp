@@ -1,0 +1,55 @@
+// The --input script format.
+
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+
+using app::InputAction;
+using app::InputScript;
+
+TEST(InputScript, ParsesActionsCommentsAndBlankLines) {
+    std::string err;
+    auto s = InputScript::Parse(
+        "# brush the hippo\n"
+        "0.5 down 2 -3\n"
+        "\n"
+        "0.6 move 2.5 -1.25   # towards the teeth\n"
+        "1 up 2.5 -1.25\n"
+        "2 offline\n"
+        "3 foreground\n",
+        "in.txt", &err);
+    ASSERT_TRUE(s) << err;
+    ASSERT_EQ(s->actions().size(), 5u);
+    EXPECT_EQ(s->actions()[1].kind, InputAction::Kind::Move);
+    EXPECT_FLOAT_EQ(s->actions()[1].x, 2.5f);
+    EXPECT_FLOAT_EQ(s->actions()[1].y, -1.25f);
+    EXPECT_EQ(s->actions()[1].line, 4);
+    EXPECT_EQ(s->actions()[3].kind, InputAction::Kind::Offline);
+
+    std::vector<int> lines;
+    auto collect = [&](const InputAction& a) { lines.push_back(a.line); };
+    s->Due(0.55, collect);
+    s->Due(1.0, collect);
+    EXPECT_EQ(lines, (std::vector<int>{2, 4, 5}));
+    EXPECT_FALSE(s->finished());
+}
+
+TEST(InputScript, BadLinesStopWithTheirNumber) {
+    struct Case {
+        const char* text;
+        const char* expect;
+    } cases[] = {
+        {"0 down 1\n", "in.txt:1: \"down\" needs X and Y"},
+        {"0 down 1 2\nx up 1 2\n", "in.txt:2: expected a time"},
+        {"1 up 1 2\n0.5 up 1 2\n", "in.txt:2: times must not go backwards"},
+        {"0 jump\n", "in.txt:1: unknown action \"jump\""},
+        {"0 offline now\n", "in.txt:1: \"offline\" takes no arguments"},
+        {"-1 online\n", "in.txt:1: expected a time"},
+        {"0 down 1 2y\n", "in.txt:1: \"down\" needs X and Y"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_FALSE(InputScript::Parse(c.text, "in.txt", &err)) << c.text;
+        EXPECT_NE(err.find(c.expect), std::string::npos) << c.text << " -> " << err;
+    }
+}
