@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
             nlohmann::json rest = e;
             rest.erase("ev");
             rest.erase("frame");
+            rest.erase("t");
             std::printf("[%8.2f s] %-9s %s\n", e.value("t", 0.0), ev.c_str(), rest.dump().c_str());
         });
     }
