@@ -26,10 +26,23 @@ int CheckAssets() {
     return errors.empty() ? 0 : 1;
 }
 
-std::string StartScene(const engine::World& world, const app::AppOptions& o) {
-    if (!o.scene.empty()) return o.scene;
+// Loads the first scene of the build; with --scene, runs its first frame (so it creates the
+// objects that live for the whole run) and then switches to the asked-for scene.
+bool Boot(engine::World& world, const app::AppOptions& o, double dt) {
     const auto& list = world.buildList();
-    return list.empty() ? std::string() : list.front();
+    if (list.empty()) {
+        engine::Log::Error("assets/scenes/build.json lists no scene");
+        return false;
+    }
+    if (!o.scene.empty() && !engine::SceneLoader::SceneExists(o.scene)) {
+        engine::Log::Error("No scene named \"" + o.scene + "\" (assets/scenes/" + o.scene +
+                           ".json)");
+        return false;
+    }
+    if (!world.LoadSceneNow(list.front())) return false;
+    if (o.scene.empty() || o.scene == list.front()) return true;
+    world.Frame(dt);
+    return world.LoadSceneNow(o.scene);
 }
 
 }  // namespace
@@ -59,11 +72,6 @@ int main(int argc, char** argv) {
     app::TraceRecorder trace(world, prefs, opts->trace);
     if (!trace.ok()) return 1;
 
-    std::string start = StartScene(world, *opts);
-    if (start.empty()) {
-        engine::Log::Error("assets/scenes/build.json lists no scene");
-        return 1;
-    }
     // A plain headless run tells what happened as it goes: scenes, states, phases, parts.
     if (!opts->driver) {
         trace.AddListener([](const nlohmann::json& e) {
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
     // The driver listens from the start, so its first "events" holds the first scene load.
     std::unique_ptr<app::GameDriver> driver;
     if (opts->driver) driver = std::make_unique<app::GameDriver>(world, trace, opts->dt);
-    if (!world.LoadSceneNow(start)) return 1;
+    if (!Boot(world, *opts, opts->dt)) return 1;
     if (driver) return driver->Run(std::cin, std::cout);
 
     long frames = opts->frames.value_or(0);
