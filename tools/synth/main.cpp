@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
         CheckRecipesMatchTable();
         for (const SoundRecipe& r : SoundRecipes()) {
             Clip clip = r.render();
+            // A one-shot ends silent even when its last ring is still fading.
+            if (kSoundSlots[static_cast<size_t>(r.slot)].use == ClipUse::OneShot)
+                clip.FadeOut(0.02f);
             Normalise(clip, r.loudness);
             Emit(clip, std::to_string(r.slot), kSoundSlots[static_cast<size_t>(r.slot)].path, out,
                  summary);
