@@ -197,7 +197,7 @@ Clip Song::Render() const {
 
     // Melody: four four-bar phrases; phrases 1 and 3 reuse phrase 0's random choices so the
     // tune comes back, phrase 2 is the contrasting middle.
-    int pos = 7;  // scale degree above the tonic an octave below the melody's tonic
+    int pos = 4;  // scale degree above the melody's tonic
     const uint64_t phraseSeeds[4] = {style_.seed, style_.seed, style_.seed + 101, style_.seed};
     for (int phrase = 0; phrase < 4; ++phrase) {
         Rng rng(phraseSeeds[phrase]);
@@ -212,7 +212,7 @@ Clip Song::Render() const {
                     // The chord tone nearest to where the tune is heading.
                     const int target = pos + move;
                     int best = target, bestDist = 100;
-                    for (int d = 0; d <= 14; ++d) {
+                    for (int d = 0; d <= 10; ++d) {
                         const int rel = ((d - root) % 7 + 7) % 7;
                         if (rel != 0 && rel != 2 && rel != 4) continue;
                         if (std::abs(d - target) < bestDist)
@@ -220,14 +220,13 @@ Clip Song::Render() const {
                     }
                     pos = best;
                 } else {
-                    pos += (move == 0) ? 1 : (move > 0 ? 1 : -1);
+                    pos += move > 0 ? 1 : (move < 0 ? -1 : (pos < 5 ? 1 : -1));
                 }
-                pos = std::clamp(pos, 3, 13);
+                pos = std::clamp(pos, 0, 10);
                 const size_t at = barIndex * bar + eighthAt(cell.onset[k]);
                 const float held = eighthSec * static_cast<float>(cell.length[k]) * 0.9f;
                 const float gain = strong ? 0.5f : 0.4f;
-                melody.Add(LeadNote(style_.lead, NoteHz(DegreeNote(tonic - 12, pos)), held), at,
-                           gain);
+                melody.Add(LeadNote(style_.lead, NoteHz(DegreeNote(tonic, pos)), held), at, gain);
             }
         }
     }

@@ -173,7 +173,7 @@ Clip Slide(float seconds, float from, float to, uint64_t seed) {
 Clip Whoosh(float from, float to, float humFrom, float humTo, uint64_t seed) {
     constexpr float kLen = 1.2f;
     auto swell = [](float t) { return Smooth(t, 0.0f, 0.45f) * (1.0f - Smooth(t, 0.75f, kLen)); };
-    Clip c = gen::BandNoise(kLen, Glide(from, to, 1.1f), 1.3f, swell, seed);
+    Clip c = gen::BandNoise(kLen, Glide(from, to, 1.1f), 2.5f, swell, seed);
     Clip hum = gen::Additive(kLen, Glide(humFrom, humTo, kLen),
                              {{1.0f, 1.0f, 10.0f}, {2.0f, 0.35f, 10.0f}, {3.0f, 0.15f, 10.0f}});
     for (size_t i = 0; i < hum.Size(); ++i) hum[i] *= swell(static_cast<float>(i) / kSampleRate);
@@ -197,7 +197,7 @@ Clip DoorOpen() {
     Clip c(1.3f);
     c.Mix(gen::Click(2600.0f, 0.004f, 21), 0.0f, 0.25f);
     c.Mix(gen::Click(1700.0f, 0.006f, 22), 0.05f, 0.2f);
-    c.Mix(Creak(1.1f, 38.0f, 75.0f, 23), 0.12f);
+    c.Mix(Creak(1.1f, 30.0f, 140.0f, 23), 0.12f);
     return c;
 }
 
@@ -273,20 +273,20 @@ Clip ToothBrush() {
     Clip c = gen::BandNoise(
         kPeriod, [](float t) { return 3400.0f + 900.0f * std::sin(kTwoPi * 3.28f * t); }, 0.9f,
         [](float t) {
-            return 0.35f +
-                   0.65f *
+            return 0.12f +
+                   0.88f *
                        std::pow(std::fabs(std::sin(std::numbers::pi_v<float> * 6.56f * t)), 0.7f);
         },
         121);
     Rng rng(122);
     for (int b = 0; b < 16; ++b)
         c.Mix(gen::Bubble(rng.Range(450.0f, 1400.0f), rng.Range(0.025f, 0.055f)),
-              rng.Range(0.0f, kPeriod - 0.06f), rng.Range(0.15f, 0.35f));
+              rng.Range(0.0f, kPeriod - 0.06f), rng.Range(0.3f, 0.6f));
     return FinishPeriod(c, kPeriod);
 }
 
 Clip BalloonFinish() {
-    Clip c(2.2f);
+    Clip c(2.8f);
     const int notes[] = {72, 76, 79, 84};  // C E G C fanfare
     auto pluck = [](float freq, float len) {
         return gen::Fm(
@@ -378,7 +378,7 @@ Clip DrillWhine() {
     c.Mix(gen::Additive(kPeriod, Constant(180.0f),
                         {{1.0f, 0.15f, 100.0f}, {2.0f, 0.12f, 100.0f}, {3.0f, 0.08f, 100.0f}}),
           0.0f);
-    c.Mix(gen::BandNoise(kPeriod, Constant(5000.0f), 0.8f, Constant(0.25f), 181), 0.0f);
+    c.Mix(gen::BandNoise(kPeriod, Constant(5000.0f), 0.8f, Constant(0.12f), 181), 0.0f);
     return FinishPeriod(c, kPeriod);
 }
 

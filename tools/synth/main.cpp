@@ -7,6 +7,7 @@
 //
 // --summary prints one line per clip: slot or track, duration, peak and RMS level.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
             Clip clip = r.render();
             // A one-shot ends silent even when its last ring is still fading.
             if (kSoundSlots[static_cast<size_t>(r.slot)].use == ClipUse::OneShot)
-                clip.FadeOut(0.02f);
+                clip.FadeOut(std::min(0.05f, 0.1f * clip.Seconds()));
             Normalise(clip, r.loudness);
             Emit(clip, std::to_string(r.slot), kSoundSlots[static_cast<size_t>(r.slot)].path, out,
                  summary);
