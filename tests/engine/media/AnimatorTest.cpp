@@ -66,7 +66,7 @@ TEST_F(AnimatorTest, TriggerEntersTheClipAndKeysLandAtTheirTimes) {
     world.Step(5);  // 0.25 s: half way to the second key
     EXPECT_NEAR(x(), 1.0f, 1e-5f);
     EXPECT_NEAR(glass->alpha(), 1.0f - 0.15625f, 1e-5f);  // smooth: 3u^2 - 2u^3 at u = 0.25
-    world.Step(5);                             // 0.5 s
+    world.Step(5);                                        // 0.5 s
     EXPECT_NEAR(x(), 2.0f, 1e-5f);
     EXPECT_NEAR(y(), 0.0f, 1e-5f);
     EXPECT_NEAR(glass->alpha(), 0.5f, 1e-5f);
