@@ -1,0 +1,125 @@
+#include "engine/platform/Application.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/LinkPolicy.h"
+#include "engine/platform/SystemLinkOpener.h"
+
+namespace engine {
+
+namespace {
+
+RuntimePlatform BuildPlatform() {
+#if defined(__ANDROID__)
+    return RuntimePlatform::Android;
+#elif defined(__APPLE__)
+    return RuntimePlatform::OSXPlayer;
+#elif defined(_WIN32)
+    return RuntimePlatform::WindowsPlayer;
+#else
+    return RuntimePlatform::LinuxPlayer;
+#endif
+}
+
+}  // namespace
+
+const char* RuntimePlatformName(RuntimePlatform p) {
+    switch (p) {
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+        case RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+        case RuntimePlatform::WindowsPlayer:
+            return "WindowsPlayer";
+        case RuntimePlatform::OSXPlayer:
+            return "OSXPlayer";
+    }
+    return "?";
+}
+
+const char* AppStateName(AppState s) {
+    return s == AppState::Foreground ? "Foreground" : "Background";
+}
+
+Application::Application(World& world)
+    : world_(world), platform_(BuildPlatform()), opener_(std::make_shared<SystemLinkOpener>()) {}
+
+Application::~Application() = default;
+
+Application& Application::Get() {
+    return World::Get().Service<Application>();
+}
+
+bool Application::isMobilePlatform() const {
+    return platform_ == RuntimePlatform::Android || platform_ == RuntimePlatform::IPhonePlayer;
+}
+
+template <class E, class... A>
+void Application::Notify(E& event, const char* what, A... a) {
+    world_.Guard(static_cast<GameObject*>(nullptr), what,
+                 std::function<void()>([&] { event.Raise(a...); }));
+}
+
+void Application::SetInternetReachability(NetworkReachability r) {
+    if (r == reachability_) return;
+    reachability_ = r;
+    Notify(reachabilityChanged, "reachability notice", r);
+}
+
+bool Application::OpenURL(std::string_view url) {
+    std::string why;
+    if (!LinkPolicy::Allowed(url, &why)) {
+        Log::Error(Str("OpenURL refused (", why, "): ", LinkPolicy::Printable(url)));
+        return false;
+    }
+    std::vector<std::string> argv{"xdg-open", std::string(url)};
+    if (!opener_->Run(argv)) {
+        Log::Error(Str("OpenURL: the link handler did not start for ", url));
+        return false;
+    }
+    Log::Info(Str("OpenURL: ", url));
+    return true;
+}
+
+void Application::SetLinkOpener(std::shared_ptr<LinkOpener> opener) {
+    opener_ = opener ? std::move(opener) : std::make_shared<SystemLinkOpener>();
+}
+
+void Application::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    Notify(quitting, "quit notice");
+}
+
+void Application::SetFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    Notify(focusChanged, "focus notice", focused);
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    Notify(pauseChanged, "pause notice", paused);
+}
+
+void Application::SetAppState(AppState s) {
+    if (s == state_) return;
+    state_ = s;
+    // A phone going to the background loses focus first and pauses; back in front it resumes
+    // and regains focus.
+    if (s == AppState::Background) {
+        SetFocus(false);
+        SetPaused(true);
+    } else {
+        SetPaused(false);
+        SetFocus(true);
+    }
+    Notify(appStateChanged, "app state notice", s);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// What the game asks of the device: which platform it runs on, whether the internet can be
+// reached, opening a link, quitting, and the focus, pause and foreground notices. A world
+// service (world.Service<Application>(), or Application::Get() for the current world).
+// Everything is settable, so tests and the driver can play offline, lose focus or go to the
+// background; the desktop run sets the reachability from --offline.
+//
+// Notices are raised only on a change, inside the engine's error boundary.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class World;
+class LinkOpener;
+
+enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer };
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+enum class AppState { Foreground, Background };
+
+const char* RuntimePlatformName(RuntimePlatform p);
+const char* AppStateName(AppState s);
+
+class Application {
+  public:
+    explicit Application(World& world);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The current world's service; throws MissingObject when no world runs.
+    static Application& Get();
+
+    // --- platform ---
+    // The platform this build runs on unless a test or the driver says otherwise.
+    RuntimePlatform platform() const { return platform_; }
+    void SetPlatform(RuntimePlatform p) { platform_ = p; }
+    bool isMobilePlatform() const;
+
+    // --- network ---
+    NetworkReachability internetReachability() const { return reachability_; }
+    bool isInternetReachable() const { return reachability_ != NetworkReachability::NotReachable; }
+    void SetInternetReachability(NetworkReachability r);
+    // Raised with the new reachability when it changes.
+    Event<NetworkReachability> reachabilityChanged;
+
+    // --- links ---
+    // Opens a web or store link with the system's handler (see LinkPolicy). Anything else is
+    // logged as an error and refused; returns whether the link was handed over.
+    bool OpenURL(std::string_view url);
+    // Replaces the system's handler (tests); null restores it.
+    void SetLinkOpener(std::shared_ptr<LinkOpener> opener);
+
+    // --- quitting ---
+    // Asks the run to end after this frame; quitting is raised once.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    Event<> quitting;
+
+    // --- focus, pause, foreground ---
+    bool isFocused() const { return focused_; }
+    bool isPaused() const { return paused_; }
+    AppState appState() const { return state_; }
+    void SetFocus(bool focused);
+    void SetPaused(bool paused);
+    // Going to the background also pauses and loses focus; coming back resumes both.
+    void SetAppState(AppState s);
+    Event<bool> focusChanged;  // true: focus gained
+    Event<bool> pauseChanged;  // true: paused
+    Event<AppState> appStateChanged;
+
+  private:
+    template <class E, class... A>
+    void Notify(E& event, const char* what, A... a);
+
+    World& world_;
+    RuntimePlatform platform_;
+    NetworkReachability reachability_ = NetworkReachability::ViaLocalAreaNetwork;
+    std::shared_ptr<LinkOpener> opener_;
+    bool quitRequested_ = false;
+    bool focused_ = true;
+    bool paused_ = false;
+    AppState state_ = AppState::Foreground;
+};
+
+}  // namespace engine

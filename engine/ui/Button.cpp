@@ -1,0 +1,30 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Button);
+
+bool Button::IsInteractable() const {
+    return interactable_ && isActiveAndEnabled() && CanvasGroup::InteractableAbove(gameObject());
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
+
+bool Button::Click() {
+    if (!IsInteractable()) return false;
+    world().Guard(this, "onClick", [&] { onClick.Raise(); });
+    return true;
+}
+
+void Button::Read(const Settings& s) {
+    s.Get("interactable", interactable_);
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/platform/LinkPolicy.h"
+#include "engine/platform/SystemLinkOpener.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+class RecordingOpener : public LinkOpener {
+  public:
+    bool Run(const std::vector<std::string>& argv) override {
+        runs.push_back(argv);
+        return true;
+    }
+    std::vector<std::vector<std::string>> runs;
+};
+
+class ApplicationTest : public ::testing::Test {
+  protected:
+    void SetUp() override { app.SetLinkOpener(opener); }
+    TestWorld world;
+    Application& app = world.Service<Application>();
+    std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+};
+
+TEST_F(ApplicationTest, RefusesLinksThatAreNotWebOrStoreLinksWithoutRunningAnything) {
+    const char* refused[] = {
+        "file:///etc/passwd",
+        "https://example.com/;rm -rf ~",
+        "https://example.com/$(reboot)",
+        "https://example.com/`id`",
+        "https://example.com/a|sh",
+        "https://example.com/a b",
+        "https://example.com/a\nb",
+        "https://example.com/\"x\"",
+        "https://example.com/a&b",
+        "javascript:alert(1)",
+        "intent://settings",
+        "http://",
+        "https://user@evil.example/",
+        "https://-bad.example/",
+        "market:",
+        "",
+        "example.com",
+    };
+    for (const char* url : refused) {
+        ScopedLogCapture log;
+        EXPECT_FALSE(app.OpenURL(url)) << url;
+        ASSERT_EQ(log.lines().size(), 1u) << url;
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Error) << url;
+        EXPECT_NE(log.lines()[0].text.find("OpenURL refused"), std::string::npos);
+        EXPECT_EQ(log.lines()[0].text.find('\n'), std::string::npos) << "log line stays one line";
+    }
+    EXPECT_TRUE(opener->runs.empty());
+}
+
+TEST_F(ApplicationTest, HandsWebAndStoreLinksToTheOpenerAsOneArgument) {
+    const char* allowed[] = {
+        "https://example.com/games",
+        "HTTP://example.com:8080/a?b=c&d=e",
+        "market://details?id=com.zozirar.dentist",
+        "market://search?q=pname:com.zozirar.dentist",
+        "itms-apps://itunes.apple.com/app/id123",
+    };
+    for (const char* url : allowed) {
+        opener->runs.clear();
+        EXPECT_TRUE(app.OpenURL(url)) << url;
+        ASSERT_EQ(opener->runs.size(), 1u) << url;
+        EXPECT_EQ(opener->runs[0], (std::vector<std::string>{"xdg-open", url}));
+    }
+}
+
+TEST_F(ApplicationTest, GoingToTheBackgroundLosesFocusAndPausesThenComesBack) {
+    std::vector<std::string> notices;
+    app.focusChanged.Add(
+        Handler<bool>::Fn(this, nullptr, [&](bool f) { notices.push_back(f ? "focus" : "blur"); }));
+    app.pauseChanged.Add(Handler<bool>::Fn(
+        this, nullptr, [&](bool p) { notices.push_back(p ? "pause" : "resume"); }));
+    app.appStateChanged.Add(Handler<AppState>::Fn(
+        this, nullptr, [&](AppState s) { notices.push_back(AppStateName(s)); }));
+    app.SetAppState(AppState::Background);
+    app.SetAppState(AppState::Background);  // no change, no notice
+    EXPECT_TRUE(app.isPaused());
+    EXPECT_FALSE(app.isFocused());
+    app.SetAppState(AppState::Foreground);
+    EXPECT_EQ(notices, (std::vector<std::string>{"blur", "pause", "Background", "resume", "focus",
+                                                 "Foreground"}));
+}
+
+TEST_F(ApplicationTest, ReachabilityNoticeOnChangeOnly) {
+    int notices = 0;
+    app.reachabilityChanged.Add(
+        Handler<NetworkReachability>::Fn(this, nullptr, [&](NetworkReachability) { ++notices; }));
+    EXPECT_TRUE(app.isInternetReachable());
+    app.SetInternetReachability(NetworkReachability::NotReachable);
+    app.SetInternetReachability(NetworkReachability::NotReachable);
+    EXPECT_FALSE(app.isInternetReachable());
+    app.SetInternetReachability(NetworkReachability::ViaCarrierDataNetwork);
+    EXPECT_TRUE(app.isInternetReachable());
+    EXPECT_EQ(notices, 2);
+}
+
+TEST_F(ApplicationTest, QuitIsAnnouncedOnceAndAFailingListenerIsLogged) {
+    ScopedLogCapture log;
+    int quits = 0;
+    app.quitting.Add(Handler<>::Fn(this, nullptr, [&] {
+        ++quits;
+        throw std::runtime_error("save failed");
+    }));
+    app.Quit();
+    app.Quit();
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(log.Contains("save failed"));
+}
+
+TEST_F(ApplicationTest, PlatformIsSettableForTests) {
+    app.SetPlatform(RuntimePlatform::Android);
+    EXPECT_TRUE(app.isMobilePlatform());
+    EXPECT_EQ(Application::Get().platform(), RuntimePlatform::Android);
+    app.SetPlatform(RuntimePlatform::LinuxPlayer);
+    EXPECT_FALSE(app.isMobilePlatform());
+}
+
+TEST(SystemLinkOpenerTest, MissingHandlerIsAnErrorNotACrash) {
+    ScopedLogCapture log;
+    SystemLinkOpener opener;
+    EXPECT_FALSE(opener.Run({"no-such-link-handler-here", "https://example.com"}));
+    EXPECT_TRUE(log.Contains("no link handler"));
+    EXPECT_FALSE(opener.Run({}));
+}
+
+TEST(SystemLinkOpenerTest, StartsAProgramDetached) {
+    SystemLinkOpener opener;
+    EXPECT_TRUE(opener.Run({"true", "https://example.com"}));
+}
+
+TEST(LinkPolicyTest, PrintableKeepsLogLinesOnOneLine) {
+    EXPECT_EQ(LinkPolicy::Printable("a\nb\x01"), "a?b?");
+    EXPECT_EQ(LinkPolicy::Printable(std::string(300, 'x')).size(), 203u);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/core/Log.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+// A menu: a full-screen background image, a popup with an OK button (an image child under
+// the button), and a scene object below the UI.
+const char* kMenu = R"({ "objects": [
+  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "Background", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
+      "components": [ { "type": "Image", "raycastTarget": false } ] },
+    { "name": "Popup", "rect": { "size": [800, 400] },
+      "components": [ { "type": "CanvasGroup" }, { "type": "Image" } ], "children": [
+      { "name": "Ok", "rect": { "size": [200, 100] }, "components": [ { "type": "Button" } ],
+        "children": [ { "name": "Icon", "rect": { "size": [100, 50] },
+                        "components": [ { "type": "Image" } ] } ] } ] } ] },
+  { "name": "Tooth" } ] })";
+
+class UiPointerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadSceneFromJson("Menu", kMenu));
+        ui = &world.Service<CanvasSystem>();
+        ok = world.Find("Canvas/Popup/Ok")->GetComponent<Button>();
+        ok->onClick.Add(Handler<>::Fn(this, nullptr, [this] { ++clicks; }));
+    }
+    TestWorld world;
+    CanvasSystem* ui = nullptr;
+    Button* ok = nullptr;
+    int clicks = 0;
+    const Vector2 center{960, 540};
+};
+
+TEST_F(UiPointerTest, FrontMostElementWithAHandlerTakesThePointer) {
+    EXPECT_EQ(ui->priority(), 100);
+    // The icon is hit first; its button parent has the handler.
+    EXPECT_EQ(ui->RaycastGraphic(center)->gameObject()->name(), "Icon");
+    EXPECT_EQ(ui->HitTest(center), ok->gameObject());
+    // Inside the popup but off the button: the popup blocks, without a handler.
+    EXPECT_EQ(ui->HitTest({960 - 350, 540}), world.Find("Canvas/Popup"));
+    // The background does not catch the pointer.
+    EXPECT_EQ(ui->HitTest({10, 10}), nullptr);
+}
+
+TEST_F(UiPointerTest, GroupsThatLetThePointerThroughAndInactiveObjectsAreNotHit) {
+    auto* group = world.Find("Canvas/Popup")->GetComponent<CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    EXPECT_EQ(ui->HitTest(center), nullptr);
+    group->SetBlocksRaycasts(true);
+    group->SetEnabled(false);  // a disabled group has no effect
+    EXPECT_EQ(ui->HitTest(center), ok->gameObject());
+    world.Find("Canvas/Popup")->SetActive(false);
+    EXPECT_EQ(ui->HitTest(center), nullptr);
+}
+
+TEST_F(UiPointerTest, ButtonClicksOnlyWhenInteractable) {
+    struct Case {
+        bool interactable, groupInteractable, enabled;
+        int clicks;
+    };
+    const Case cases[] = {{true, true, true, 1},
+                          {false, true, true, 0},
+                          {true, false, true, 0},
+                          {true, true, false, 0}};
+    auto* group = world.Find("Canvas/Popup")->GetComponent<CanvasGroup>();
+    for (const Case& c : cases) {
+        clicks = 0;
+        ok->SetInteractable(c.interactable);
+        group->SetInteractable(c.groupInteractable);
+        ok->SetEnabled(c.enabled);
+        ok->OnPointerClick(PointerEventData{});
+        EXPECT_EQ(clicks, c.clicks) << c.interactable << c.groupInteractable << c.enabled;
+    }
+}
+
+TEST_F(UiPointerTest, NonInteractableButtonStillBlocksThePointer) {
+    ok->SetInteractable(false);
+    EXPECT_EQ(ui->HitTest(center), ok->gameObject());
+}
+
+TEST_F(UiPointerTest, FailingClickHandlerIsLogged) {
+    ScopedLogCapture log;
+    ok->onClick.Add(Handler<>::Fn(this, &clicks, [] { throw std::runtime_error("no page"); }));
+    ok->OnPointerClick(PointerEventData{});
+    EXPECT_TRUE(log.Contains("no page"));
+    EXPECT_TRUE(log.Contains("onClick"));
+}
+
+// A button over a collider takes the click and the collider gets nothing. The pointer
+// system asks its providers by descending priority and sends the gesture to the first
+// object returned. Until the engine's pointer system is linked in here, ProviderOrderDispatch
+// stands in for it; at integration it is replaced by the pointer system with the UI canvas
+// and the collider provider registered.
+class ColliderStandIn : public PointerTargetProvider {
+  public:
+    explicit ColliderStandIn(GameObject* go) : go_(go) {}
+    int priority() const override { return 0; }
+    GameObject* HitTest(Vector2) override { return go_; }  // covers the whole screen
+
+  private:
+    GameObject* go_;
+};
+
+class MouseRecorder : public Component {
+  public:
+    void OnMouseDown() override { ++downs; }
+    void OnMouseUpAsButton() override { ++clicks; }
+    int downs = 0, clicks = 0;
+};
+
+void ProviderOrderDispatch(std::vector<PointerTargetProvider*> providers, Vector2 at) {
+    std::stable_sort(providers.begin(), providers.end(),
+                     [](auto* a, auto* b) { return a->priority() > b->priority(); });
+    for (PointerTargetProvider* p : providers) {
+        GameObject* target = p->HitTest(at);
+        if (!target) continue;
+        PointerEventData e;
+        e.screenPosition = e.pressScreenPosition = at;
+        e.pressed = target;
+        bool ui = false;
+        for (const auto& c : target->components())
+            if (auto* h = dynamic_cast<IPointerClickHandler*>(c.get())) {
+                h->OnPointerClick(e);
+                ui = true;
+            }
+        if (!ui)
+            for (const auto& c : target->components()) {
+                c->OnMouseDown();
+                c->OnMouseUpAsButton();
+            }
+        return;
+    }
+}
+
+TEST_F(UiPointerTest, ButtonOverAColliderTakesTheClick) {
+    GameObject* tooth = world.Find("Tooth");
+    auto* rec = tooth->AddComponent<MouseRecorder>();
+    ColliderStandIn colliders(tooth);
+    ProviderOrderDispatch({&colliders, ui}, center);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rec->downs + rec->clicks, 0);
+    // Off the UI the collider gets the press.
+    ProviderOrderDispatch({&colliders, ui}, {10, 10});
+    EXPECT_EQ(rec->downs, 1);
+    EXPECT_EQ(rec->clicks, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiPointerTest, DrawListIsBackToFrontWithGroupAlpha) {
+    world.Find("Canvas/Popup")->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
+    std::vector<std::string> names;
+    for (const auto& item : ui->DrawList()) names.push_back(item.graphic->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Background", "Popup", "Icon"}));
+    EXPECT_FLOAT_EQ(ui->DrawList()[2].alpha, 0.5f);
+}
+
+}  // namespace
