@@ -13,41 +13,41 @@ class Component;
 class GameObject;
 
 struct PointerEventData {
-    Vector2 screenPosition;  // pixels, origin bottom-left
-    Vector3 worldPosition;   // on the z = 0 plane of the scene, through the main camera
+    Vector2 screenPosition;    // pixels, origin bottom-left
+    Vector3 worldPosition;     // on the z = 0 plane of the scene, through the main camera
     Vector2 pressScreenPosition;
-    Vector2 delta;                  // pixels since the last event
+    Vector2 delta;             // pixels since the last event
     GameObject* pressed = nullptr;  // object that took the press
     bool dragging = false;
 };
 
 class IPointerDownHandler {
-  public:
+public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& e) = 0;
 };
 class IPointerUpHandler {
-  public:
+public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& e) = 0;
 };
 class IPointerClickHandler {
-  public:
+public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& e) = 0;
 };
 class IBeginDragHandler {
-  public:
+public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(const PointerEventData& e) = 0;
 };
 class IDragHandler {
-  public:
+public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEventData& e) = 0;
 };
 class IEndDragHandler {
-  public:
+public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& e) = 0;
 };
@@ -55,7 +55,7 @@ class IEndDragHandler {
 // A source of pointer targets (the UI canvas, the scene's colliders). The pointer system asks
 // providers in descending priority; the first one that returns an object takes the press.
 class PointerTargetProvider {
-  public:
+public:
     virtual ~PointerTargetProvider() = default;
     // Higher is asked first. UI: 100, colliders: 0.
     virtual int priority() const = 0;
