@@ -1,0 +1,54 @@
+#include "engine/input/Camera.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Camera);
+
+int Camera::pixelWidth() const {
+    return world().Service<Screen>().width();
+}
+int Camera::pixelHeight() const {
+    return world().Service<Screen>().height();
+}
+float Camera::aspect() const {
+    return float(pixelWidth()) / float(pixelHeight());
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 p) const {
+    Vector3 c = transform()->position();
+    float w = float(pixelWidth()), h = float(pixelHeight());
+    float a = w / h;
+    return {w * 0.5f + (p.x - c.x) / (size_ * a) * w * 0.5f,
+            h * 0.5f + (p.y - c.y) / size_ * h * 0.5f, p.z - c.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 p) const {
+    Vector3 c = transform()->position();
+    float w = float(pixelWidth()), h = float(pixelHeight());
+    float a = w / h;
+    return {c.x + (2 * p.x / w - 1) * size_ * a, c.y + (2 * p.y / h - 1) * size_, c.z + p.z};
+}
+
+Camera* Camera::MainOf(const World& world) {
+    GameObject* go = world.Find(kMainName);
+    if (!go) return nullptr;
+    Camera* cam = go->GetComponent<Camera>();
+    return cam && cam->enabled() ? cam : nullptr;
+}
+
+Camera* Camera::main() {
+    World* w = World::Current();
+    return w ? MainOf(*w) : nullptr;
+}
+
+void Camera::Read(const Settings& s) {
+    s.Get("orthographicSize", size_);
+    if (!(size_ > 0)) s.Fail("the orthographic size must be above 0", "orthographicSize");
+}
+
+}  // namespace engine
