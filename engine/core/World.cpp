@@ -24,7 +24,7 @@ World::~World() {
     DestroyNow(std::vector<GameObject*>(roots_));
     staged_.clear();
     objects_.clear();
-    services_.clear();
+    while (!services_.empty()) services_.pop_back();  // newest first: it may use older ones
     if (g_current == this) g_current = nullptr;
 }
 

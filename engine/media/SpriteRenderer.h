@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/input/DrawOrder.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -27,8 +28,9 @@ struct Bounds2D {
     }
 };
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public IDrawOrder {
   public:
+    int drawOrder() const override { return order_; }
     const std::string& image() const { return image_; }
     void SetImage(std::string id) { image_ = std::move(id); }
     Color color() const { return color_; }

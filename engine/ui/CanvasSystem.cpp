@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
+#include "engine/input/PointerInput.h"
+
 #include <algorithm>
 
 #include "engine/core/World.h"
@@ -39,7 +41,11 @@ void BackToFront(GameObject* go, F&& f) {
 
 }  // namespace
 
-CanvasSystem::CanvasSystem(World& world) : world_(world) {}
+CanvasSystem::CanvasSystem(World& world) : world_(world) {
+    world_.Service<PointerInput>().AddProvider(this);
+}
+
+CanvasSystem::~CanvasSystem() { world_.Service<PointerInput>().RemoveProvider(this); }
 
 void CanvasSystem::Add(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);

@@ -27,7 +27,10 @@ class CanvasSystem : public PointerTargetProvider {
   public:
     static constexpr int kPriority = 100;
 
-    explicit CanvasSystem(World& world);
+    explicit CanvasSystem(World& world);  // asks the pointer to consult the UI first
+    ~CanvasSystem() override;
+    CanvasSystem(const CanvasSystem&) = delete;
+    CanvasSystem& operator=(const CanvasSystem&) = delete;
 
     // Screen size in pixels; the window sets it (default 1920 x 1080).
     Vector2 screenSize() const { return screen_; }

@@ -6,6 +6,7 @@
 #include "TestWorld.h"
 #include "engine/core/Log.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
@@ -99,21 +100,8 @@ TEST_F(UiPointerTest, FailingClickHandlerIsLogged) {
     EXPECT_TRUE(log.Contains("onClick"));
 }
 
-// A button over a collider takes the click and the collider gets nothing. The pointer
-// system asks its providers by descending priority and sends the gesture to the first
-// object returned. Until the engine's pointer system is linked in here, ProviderOrderDispatch
-// stands in for it; at integration it is replaced by the pointer system with the UI canvas
-// and the collider provider registered.
-class ColliderStandIn : public PointerTargetProvider {
-  public:
-    explicit ColliderStandIn(GameObject* go) : go_(go) {}
-    int priority() const override { return 0; }
-    GameObject* HitTest(Vector2) override { return go_; }  // covers the whole screen
-
-  private:
-    GameObject* go_;
-};
-
+// A button over a collider takes the click and the collider gets nothing; off the UI the
+// collider gets the press.
 class MouseRecorder : public Component {
   public:
     void OnMouseDown() override { ++downs; }
@@ -121,39 +109,24 @@ class MouseRecorder : public Component {
     int downs = 0, clicks = 0;
 };
 
-void ProviderOrderDispatch(std::vector<PointerTargetProvider*> providers, Vector2 at) {
-    std::stable_sort(providers.begin(), providers.end(),
-                     [](auto* a, auto* b) { return a->priority() > b->priority(); });
-    for (PointerTargetProvider* p : providers) {
-        GameObject* target = p->HitTest(at);
-        if (!target) continue;
-        PointerEventData e;
-        e.screenPosition = e.pressScreenPosition = at;
-        e.pressed = target;
-        bool ui = false;
-        for (const auto& c : target->components())
-            if (auto* h = dynamic_cast<IPointerClickHandler*>(c.get())) {
-                h->OnPointerClick(e);
-                ui = true;
-            }
-        if (!ui)
-            for (const auto& c : target->components()) {
-                c->OnMouseDown();
-                c->OnMouseUpAsButton();
-            }
-        return;
-    }
-}
-
 TEST_F(UiPointerTest, ButtonOverAColliderTakesTheClick) {
-    GameObject* tooth = world.Find("Tooth");
-    auto* rec = tooth->AddComponent<MouseRecorder>();
-    ColliderStandIn colliders(tooth);
-    ProviderOrderDispatch({&colliders, ui}, center);
+    // A big collider behind the whole menu.
+    ASSERT_TRUE(world.LoadSceneFromJson("Menu", std::string(kMenu).replace(
+        std::string(kMenu).find("{ \"name\": \"Tooth\" }"), 19,
+        R"({ "name": "Tooth", "collider": { "shape": "box", "size": [40, 20], "trigger": true } },
+           { "name": "Main Camera", "position": [0, 0, -10],
+             "components": [ { "type": "Camera" } ] })")));
+    ui = &world.Service<CanvasSystem>();
+    ok = world.Find("Canvas/Popup/Ok")->GetComponent<Button>();
+    ok->onClick.Add(Handler<>::Fn(this, nullptr, [this] { ++clicks; }));
+    auto* rec = world.Find("Tooth")->AddComponent<MouseRecorder>();
+    auto& pointer = world.Service<PointerInput>();
+    pointer.script().Tap(center);
+    world.Step(2);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(rec->downs + rec->clicks, 0);
-    // Off the UI the collider gets the press.
-    ProviderOrderDispatch({&colliders, ui}, {10, 10});
+    pointer.script().Tap({10, 10});
+    world.Step(2);
     EXPECT_EQ(rec->downs, 1);
     EXPECT_EQ(rec->clicks, 1);
     EXPECT_EQ(clicks, 1);
