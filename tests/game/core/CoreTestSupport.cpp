@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/Game.h"
 #include "game/core/GameSceneManager.h"
@@ -94,6 +95,7 @@ CoreTest::CoreTest() {
     game::treatment::PositionHolder::Reset();
     engine::PlayerPrefs::Install(&prefs);
     engine::Random::Shared().Seed(7);
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
 }
 
 CoreTest::~CoreTest() {
