@@ -1,0 +1,13 @@
+#pragma once
+// Installs the menu scene's UI manager only; the other per-scene managers stay registered.
+
+#include "game/core/IAppState.h"
+
+namespace game::core {
+
+class ChooseGameState : public IAppState {
+  public:
+    void SetState() override;
+};
+
+}  // namespace game::core

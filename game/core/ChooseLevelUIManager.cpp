@@ -1,0 +1,9 @@
+#include "game/core/ChooseLevelUIManager.h"
+
+namespace game::core {
+
+void ChooseLevelUIManager::AddPages() {
+    AddPage("ChooseGamePage");
+}
+
+}  // namespace game::core

@@ -1,0 +1,72 @@
+#include "game/core/GameApplication.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/core/Game.h"
+#include "game/core/ISceneManager.h"
+
+namespace game::core {
+
+ENGINE_REGISTER_COMPONENT(GameApplication);
+
+engine::Ref<GameApplication> GameApplication::s_instance;
+
+void GameApplication::Read(const engine::Settings& s) {
+    std::string name;
+    if (!s.Get("startedScene", name)) return;
+    auto scene = treatment::Enumerators::SceneByName(name);
+    if (!scene) s.Fail("not a scene name: " + name, "startedScene");
+    startedScene = *scene;
+}
+
+void GameApplication::Awake() {
+    if (s_instance) {
+        world().Destroy(gameObject());
+        return;
+    }
+    s_instance = this;
+    _isHost = true;
+    world().DontDestroyOnLoad(gameObject());
+    engine::Log::Info("Register event..........");
+    world().sceneLoaded.Add<&GameApplication::SceneWasLoadedEventHandler>(this);
+}
+
+void GameApplication::SceneWasLoadedEventHandler(const engine::Scene& scene,
+                                                 engine::LoadSceneMode mode) {
+    // The notice comes straight from the engine's loader: keep failures on this side.
+    world().Guard(this, "SceneWasLoadedEventHandler", [&] {
+        engine::Log::Info(">>>>>>>>>>>>>>SceneWasLoadedEventHandler.........");
+        Game::Instance().GetManager<ISceneManager>()->SceneLoadedEventHandler(scene, mode);
+        engine::PlayerPrefs::SetInt("Play_Game", engine::PlayerPrefs::GetInt("Play_Game", 0) + 1);
+    });
+}
+
+void GameApplication::Start() {
+    if (!_isHost) return;
+    Game::Instance().Init();
+}
+
+void GameApplication::Update() {
+    if (!_isHost) return;
+    Game::Instance().Update();
+}
+
+void GameApplication::OnDestroy() {
+    if (!_isHost) return;
+    world().sceneLoaded.Remove<&GameApplication::SceneWasLoadedEventHandler>(this);
+}
+
+void GameApplication::SetStateBtnRemove(bool isRemoveAds) {
+    if (engine::GameObject* button = world().Find("butRemoveAds")) button->SetActive(!isRemoveAds);
+}
+
+void GameApplication::OnPurchasesucces(const std::string& /*productId*/) {
+    engine::PlayerPrefs::SetInt("remove_ads", 1);
+    // The purchase has removed advertising.
+    SetStateBtnRemove(true);
+}
+
+}  // namespace game::core

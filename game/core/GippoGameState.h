@@ -1,0 +1,15 @@
+#pragma once
+// Installs the hippo level's managers, in this order: progress manager, UI manager (which
+// builds the level's page), gameplay manager (which finds that page). The progress and
+// gameplay managers are the level's own classes, made by their registered names.
+
+#include "game/core/IAppState.h"
+
+namespace game::core {
+
+class GippoGameState : public IAppState {
+  public:
+    void SetState() override;
+};
+
+}  // namespace game::core
