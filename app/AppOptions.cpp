@@ -23,6 +23,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     cli.add_flag("--offline", o.offline, "start without internet");
     cli.add_flag("--driver", o.driver, "read JSON commands on stdin, answer on stdout");
     cli.add_option("--trace", o.trace, "write what happens as JSON lines to FILE");
+    cli.add_option("--input", o.input, "play timed pointer and network actions from FILE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

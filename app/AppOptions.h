@@ -20,6 +20,7 @@ struct AppOptions {
     bool offline = false;
     bool driver = false;
     std::string trace;  // --trace FILE
+    std::string input;  // --input FILE
 };
 
 // Parses argv; returns nullopt after printing help or an error (exit code in *exitCode).

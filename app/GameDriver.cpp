@@ -5,6 +5,9 @@
 
 #include "app/TraceRecorder.h"
 #include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace app {
@@ -46,6 +49,8 @@ GameDriver::GameDriver(engine::World& world, TraceRecorder& trace, double dt)
     commands_["state"] = [this](const json& c) { return State(c); };
     commands_["events"] = [this](const json& c) { return Events(c); };
     commands_["prefs"] = [this](const json& c) { return Prefs(c); };
+    commands_["pointer"] = [this](const json& c) { return Pointer(c); };
+    commands_["set"] = [this](const json& c) { return Set(c); };
     commands_["quit"] = [this](const json&) {
         quit_ = true;
         return json{{"ok", true}};
@@ -123,8 +128,49 @@ json GameDriver::Find(const json& c) {
              {"alpha", nullptr},
              {"order", nullptr},
              {"children", children}};
+    if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) {
+        out["alpha"] = sprite->alpha();
+        out["order"] = sprite->sortingOrder();
+    }
     if (findHook_) findHook_(go, out);
     return out;
+}
+
+json GameDriver::Pointer(const json& c) {
+    std::string action = StrField(c, "action");
+    if (!c.contains("x") || !c["x"].is_number() || !c.contains("y") || !c["y"].is_number())
+        throw std::invalid_argument("\"x\" and \"y\" must be numbers (scene units)");
+    engine::Vector2 at{c["x"].get<float>(), c["y"].get<float>()};
+    using engine::PointerAction;
+    using engine::PointerSpace;
+    PointerAction a;
+    if (action == "down")
+        a = PointerAction::Press(at, PointerSpace::Scene);
+    else if (action == "move")
+        a = PointerAction::Move(at, PointerSpace::Scene);
+    else if (action == "up")
+        a = PointerAction::Release(at, PointerSpace::Scene);
+    else
+        throw std::invalid_argument("\"action\" must be down, move or up");
+    a.atFrame = static_cast<int64_t>(world_.time().frameCount) + 1;  // the next frame
+    world_.Service<engine::PointerInput>().script().Push(a);
+    return json{{"ok", true}};
+}
+
+json GameDriver::Set(const json& c) {
+    std::string what = StrField(c, "what");
+    if (!c.contains("value") || !c["value"].is_boolean())
+        throw std::invalid_argument("\"value\" must be true or false");
+    bool on = c["value"].get<bool>();
+    auto& app = world_.Service<engine::Application>();
+    if (what == "online")
+        app.SetInternetReachability(on ? engine::NetworkReachability::ViaLocalAreaNetwork
+                                       : engine::NetworkReachability::NotReachable);
+    else if (what == "foreground")
+        app.SetAppState(on ? engine::AppState::Foreground : engine::AppState::Background);
+    else
+        throw std::invalid_argument("\"what\" must be online or foreground");
+    return json{{"ok", true}};
 }
 
 json GameDriver::FindAll(const json& c) {
@@ -179,7 +225,8 @@ int GameDriver::Run(std::istream& in, std::ostream& out) {
     StepFrame();
     out << json{{"ready", true}, {"scene", world_.activeScene().name}}.dump() << "\n" << std::flush;
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
+    auto& app = world_.Service<engine::Application>();
+    while (!quit_ && !app.quitRequested() && std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         out << HandleLine(line).dump(-1, ' ', false, json::error_handler_t::replace) << "\n"
             << std::flush;

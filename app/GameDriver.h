@@ -50,6 +50,8 @@ class GameDriver {
     nlohmann::json Until(const nlohmann::json& c);
     nlohmann::json Find(const nlohmann::json& c);
     nlohmann::json FindAll(const nlohmann::json& c);
+    nlohmann::json Pointer(const nlohmann::json& c);
+    nlohmann::json Set(const nlohmann::json& c);
     nlohmann::json State(const nlohmann::json& c);
     nlohmann::json Events(const nlohmann::json& c);
     nlohmann::json Prefs(const nlohmann::json& c);

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/platform/Application.h"
+
 namespace app {
 
 namespace {
@@ -85,6 +89,42 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     std::ostringstream s;
     s << in.rdbuf();
     return Parse(s.str(), file, error);
+}
+
+void ApplyDueInput(InputScript& script, engine::World& world, double dt) {
+    double next = static_cast<double>(world.time().timeUs) / 1e6 + dt;
+    auto& app = world.Service<engine::Application>();
+    auto& pointer = world.Service<engine::PointerInput>();
+    script.Due(next, [&](const InputAction& a) {
+        using K = InputAction::Kind;
+        engine::Vector2 at{a.x, a.y};
+        engine::PointerAction p;
+        switch (a.kind) {
+            case K::Down:
+                p = engine::PointerAction::Press(at, engine::PointerSpace::Scene);
+                break;
+            case K::Move:
+                p = engine::PointerAction::Move(at, engine::PointerSpace::Scene);
+                break;
+            case K::Up:
+                p = engine::PointerAction::Release(at, engine::PointerSpace::Scene);
+                break;
+            case K::Offline:
+                app.SetInternetReachability(engine::NetworkReachability::NotReachable);
+                return;
+            case K::Online:
+                app.SetInternetReachability(engine::NetworkReachability::ViaLocalAreaNetwork);
+                return;
+            case K::Background:
+                app.SetAppState(engine::AppState::Background);
+                return;
+            case K::Foreground:
+                app.SetAppState(engine::AppState::Foreground);
+                return;
+        }
+        p.atFrame = static_cast<int64_t>(world.time().frameCount) + 1;
+        pointer.script().Push(p);
+    });
 }
 
 void InputScript::Due(double now, const std::function<void(const InputAction&)>& apply) {

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace app {
 
 struct InputAction {
@@ -36,5 +40,10 @@ class InputScript {
     std::vector<InputAction> actions_;
     size_t next_ = 0;
 };
+
+// Hands the actions due by the start of the next frame (now + dt) to the world: pointer
+// actions to the scripted pointer (scene units, in that frame's input phase), network and
+// foreground changes to the application services.
+void ApplyDueInput(InputScript& script, engine::World& world, double dt);
 
 }  // namespace app

@@ -8,12 +8,15 @@
 
 #include "app/AppOptions.h"
 #include "app/GameDriver.h"
+#include "app/InputScript.h"
 #include "app/TraceRecorder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
@@ -71,6 +74,18 @@ int main(int argc, char** argv) {
     engine::World world;
     app::TraceRecorder trace(world, prefs, opts->trace);
     if (!trace.ok()) return 1;
+    auto& platform = world.Service<engine::Application>();
+    if (opts->offline) platform.SetInternetReachability(engine::NetworkReachability::NotReachable);
+
+    std::optional<app::InputScript> input;
+    if (!opts->input.empty()) {
+        std::string error;
+        input = app::InputScript::Load(opts->input, &error);
+        if (!input) {
+            engine::Log::Error(error);
+            return 2;
+        }
+    }
 
     // A plain headless run tells what happened as it goes: scenes, states, phases, parts.
     if (!opts->driver) {
@@ -97,7 +112,10 @@ int main(int argc, char** argv) {
         double seconds = opts->seconds.value_or(5.0);
         frames = static_cast<long>(seconds / opts->dt + 0.5);
     }
-    for (long i = 0; i < frames; ++i) world.Frame(opts->dt);
+    for (long i = 0; i < frames && !platform.quitRequested(); ++i) {
+        if (input) app::ApplyDueInput(*input, world, opts->dt);
+        world.Frame(opts->dt);
+    }
 
     std::printf("Ran %ld frames (%.2f game seconds) of %s; %zu root objects\n", frames,
                 world.time().timeUs / 1e6, world.activeScene().name.c_str(),

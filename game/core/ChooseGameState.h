@@ -8,6 +8,7 @@ namespace game::core {
 class ChooseGameState : public IAppState {
   public:
     void SetState() override;
+    const char* Name() const override { return "ChooseGameState"; }
 };
 
 }  // namespace game::core

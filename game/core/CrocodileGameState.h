@@ -10,6 +10,7 @@ namespace game::core {
 class CrocodileGameState : public IAppState {
   public:
     void SetState() override;
+    const char* Name() const override { return "CrocodileGameState"; }
 };
 
 }  // namespace game::core

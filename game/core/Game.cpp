@@ -1,5 +1,7 @@
 #include "game/core/Game.h"
 
+#include "engine/core/Trace.h"
+
 #include <stdexcept>
 
 #include "game/core/GameSceneManager.h"
@@ -89,6 +91,8 @@ void Game::Update() {
 
 void Game::SetState(std::shared_ptr<IAppState> state) {
     _gameState = std::move(state);
+    if (_gameState && engine::Trace::enabled())
+        engine::Trace::Emit(engine::TraceEvent("state").Str("name", _gameState->Name()));
     // Keep the state alive for its own SetState even if it replaces itself meanwhile.
     if (auto current = _gameState) current->SetState();
 }

@@ -10,6 +10,7 @@ namespace game::core {
 class GippoGameState : public IAppState {
   public:
     void SetState() override;
+    const char* Name() const override { return "GippoGameState"; }
 };
 
 }  // namespace game::core

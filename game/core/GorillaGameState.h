@@ -10,6 +10,7 @@ namespace game::core {
 class GorillaGameState : public IAppState {
   public:
     void SetState() override;
+    const char* Name() const override { return "GorillaGameState"; }
 };
 
 }  // namespace game::core

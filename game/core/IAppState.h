@@ -8,6 +8,8 @@ class IAppState {
   public:
     virtual ~IAppState() = default;
     virtual void SetState() = 0;
+    // The state's class name, for the trace.
+    virtual const char* Name() const = 0;
 };
 
 }  // namespace game::core

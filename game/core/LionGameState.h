@@ -10,6 +10,7 @@ namespace game::core {
 class LionGameState : public IAppState {
   public:
     void SetState() override;
+    const char* Name() const override { return "LionGameState"; }
 };
 
 }  // namespace game::core

@@ -8,6 +8,7 @@ namespace game::core {
 class MainMenuState : public IAppState {
   public:
     void SetState() override;
+    const char* Name() const override { return "MainMenuState"; }
 };
 
 }  // namespace game::core

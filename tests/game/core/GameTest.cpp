@@ -225,6 +225,7 @@ TEST_F(GameTest, AManagerReplacedDuringThePassLivesUntilThePassEnds) {
 class RecordingState : public game::core::IAppState {
   public:
     void SetState() override { currentDuringSetState = Game::Instance().GetState(); }
+    const char* Name() const override { return "RecordingState"; }
     game::core::IAppState* currentDuringSetState = nullptr;
 };
 
