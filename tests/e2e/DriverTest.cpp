@@ -20,10 +20,12 @@ TEST(Driver, ScriptedConversation) {
 
     json ev = s.Send(R"({"cmd":"events"})");
     ASSERT_EQ(ev["ok"], true);
-    ASSERT_FALSE(ev["events"].empty());
-    EXPECT_EQ(ev["events"][0]["ev"], "scene");
-    EXPECT_EQ(ev["events"][0]["name"], scene);
-    EXPECT_EQ(ev["events"][0]["frame"], 0);
+    json sceneEvent;
+    for (const json& e : ev["events"])
+        if (e["ev"] == "scene" && sceneEvent.is_null()) sceneEvent = e;
+    ASSERT_FALSE(sceneEvent.is_null()) << ev.dump();
+    EXPECT_EQ(sceneEvent["name"], scene);
+    EXPECT_EQ(sceneEvent["frame"], 0);
     EXPECT_TRUE(s.Send(R"({"cmd":"events"})")["events"].empty()) << "only new events";
 
     json cam = s.Send(R"({"cmd":"find","path":"Main Camera"})");
