@@ -1,0 +1,81 @@
+#pragma once
+// The game's one sound player. It lives on a kept-alive object of the first scene that holds
+// it, owns seven channels (audio sources on objects found by name: "au_music", "au_sound",
+// "au_sound2", "au_sound3", "au_soundLoop", "au_soundLoopVolume", "au_soundPeriod") and two
+// tables loaded once at start: music by scene and 45 numbered sound slots. Everything else
+// plays sounds through the class-wide operations below; with no live player they do nothing.
+//
+// A music change fades the old music out (0.61 per second), pauses 0.377 s and fades the new
+// one in (0.89 per second); requests made during a change wait, and only the last one runs.
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+namespace game::ui {
+
+class C_Audio : public engine::Component {
+  public:
+    static constexpr int SLOT_COUNT = 45;
+
+    // Requests the music of scene _indexMusic (a GameScene value). The first request after
+    // start changes nothing: the choose-animal music already plays.
+    static void f_PlayMusic(int _indexMusic);
+    // Slot _index once on "au_sound", at once.
+    static void f_PlayOneShot(int _index);
+    // After _wating seconds, and once "au_sound2" is silent, slot _index once on "au_sound2".
+    static void f_PlayOneShot(int _index, float _wating);
+    // Slot 8 once on "au_sound3".
+    static void f_PlayOneShotHelper();
+    // The period channel's clip and period; plays nothing.
+    static void f_SetPeriod(int _indexClip, float _period);
+    // Restarts the period channel when its period has passed since its last start.
+    static void f_PlayPeriod();
+    static void f_StopPeriod();
+    static void f_PlayLoop(int _index);
+    static void f_StopLoop();
+    // Volume first, then the clip of slot _index; plays nothing.
+    static void f_SetLoopVolume(int _index, float _volume);
+    static void f_PlayLoopVolume();
+    static void f_StopLoopVolume();
+
+    // The live player, or null.
+    static C_Audio* instance() { return mc_this.get(); }
+    // A music change is running.
+    static bool isChangingMusic() { return _isWorkMusicCurva; }
+    static std::shared_ptr<engine::AudioClip> Clip(int slot);
+    // Resource paths of the tables.
+    static const char* SoundPath(int slot);
+    static const char* MusicPath(int gameScene);  // null for scenes without music
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Routine PlayMusic(int scene);
+    engine::Routine IsWorkMusicCurva(int scene);
+    engine::Routine PlayOne(int index, float wait);
+    static void Played(int slot, const char* channel);
+
+    static engine::Ref<C_Audio> mc_this;
+    static std::array<std::shared_ptr<engine::AudioClip>, SLOT_COUNT> mmp_clip;
+    static std::map<int, std::shared_ptr<engine::AudioClip>> md_clipMusic;
+    static float m_timePeriod;
+    static float m_timePeriodSteck;
+    static bool m_isFirstMusic;
+    static bool _isWorkMusicCurva;
+
+    engine::Ref<engine::AudioSource> au_music, au_sound, au_sound2, au_sound3, au_soundLoop,
+        au_soundLoopVolume, au_soundPeriod;
+    engine::RoutineHandle _waitingRequest;
+};
+
+}  // namespace game::ui
