@@ -1,5 +1,7 @@
 #include "game/core/GameSceneManager.h"
 
+#include "game/ui/C_Audio.h"
+
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -48,6 +50,7 @@ void GameSceneManager::SceneLoadedEventHandler(const engine::Scene& scene,
         me_currentGameScene = *value;
         if (*value != GameScene::_1_CHOOSE_LEVEL) InterstitialRequested.Raise();
         MusicRequested.Raise(static_cast<int>(*value));
+        ui::C_Audio::f_PlayMusic(static_cast<int>(*value));
         if (_gameLevels.empty()) Init();
         if (auto state = StateFor(*value)) {
             try {

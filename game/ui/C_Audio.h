@@ -76,6 +76,8 @@ class C_Audio : public engine::Component {
     engine::Ref<engine::AudioSource> au_music, au_sound, au_sound2, au_sound3, au_soundLoop,
         au_soundLoopVolume, au_soundPeriod;
     engine::RoutineHandle _waitingRequest;
+    int periodSlot_ = -1;  // for the trace: which slot the period channel holds
+    int loopVolumeSlot_ = -1;
 };
 
 }  // namespace game::ui
