@@ -77,9 +77,10 @@ def f(v):
 class Svg:
     """One sprite being written: holds its defs and the outline width in use."""
 
-    def __init__(self, name, w, h, sw=SW):
+    def __init__(self, name, w, h, sw=SW, ox=0, oy=0):
         self.name = name.replace("/", "_")
         self.w, self.h = w, h
+        self.ox, self.oy = ox, oy  # viewBox origin: parts cut from one big layout canvas
         self.sw = sw
         self.defs = []
         self.body = []
@@ -174,7 +175,7 @@ class Svg:
         return (
             '<?xml version="1.0" encoding="UTF-8"?>\n'
             f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="{f(self.w)}" height="{f(self.h)}" '
-            f'viewBox="0 0 {f(self.w)} {f(self.h)}">\n{defs}\n' + "\n".join(self.body) + "\n</svg>\n"
+            f'viewBox="{f(self.ox)} {f(self.oy)} {f(self.w)} {f(self.h)}">\n{defs}\n' + "\n".join(self.body) + "\n</svg>\n"
         )
 
 
@@ -211,7 +212,7 @@ def save(rel, svg):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as fh:
         fh.write(svg.text())
-    WRITTEN.append((rel, svg.w, svg.h))
+    WRITTEN.append((rel, svg.w, svg.h, svg.ox, svg.oy))
 
 
 def cloud(s, circles, fill, k=1.0, opacity=None):
