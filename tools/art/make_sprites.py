@@ -37,7 +37,8 @@ except ModuleNotFoundError:
 text += "\n## Files\n\n| sprite | viewBox px | units |\n|---|---|---|\n"
 for rel, w, h, ox, oy in sorted(svgkit.WRITTEN):
     ui = rel.startswith(("shared/fade_panel", "shared/back_button", "shared/end_panel", "shared/star_", "shared/slider_",
-                         "shared/button_next", "shared/timer_panel", "menu/"))
+                         "shared/button_next", "shared/timer_panel", "menu/", "room/popup_panel",
+                         "room/button_close", "room/ad_badge"))
     units = "UI px" if ui else f"{w / 100:g} x {h / 100:g}"
     text += f"| `{rel}` | {w:g} x {h:g} | {units} |\n"
 open(art, "w").write(text)

@@ -146,5 +146,32 @@ def main():
     write(os.path.join(out, "end_panel.png"), p)
 
 
+def room_mockup(out):
+    """The whole waiting room (30 x 10.8 units) at 100 px per unit, the camera's view framed."""
+    global W, H, PPU
+    W, H, PPU = 3000, 1080, 100
+    p = [sprite("room/room", 0, 0)]
+    p.append(sprite("room/door_open", 13.2, -0.6))
+    for x in (-11, -6.5, -2, 2.5, 7):
+        p.append(sprite("room/plant", x - 1.7, -1.4, scale=0.8))
+    for i, (kind, x) in enumerate((("crocodile", -10), ("lion", -5.5), ("gippo", -1), ("gorilla", 3.5))):
+        p.append(sprite("room/chair", x, -2.6))
+        p.append(sprite(f"room/{kind}_seated", x, -1.9))
+        p.append(sprite(f"room/{kind}_walk", x + 8.5 if kind == "gippo" else x + 100, -2.9))
+    p.append(sprite("room/doctor_walk", 12.0, -2.5))
+    p.append(sprite("room/ad_badge", -5.5 + 0.8, -0.6, scale=0.8))
+    p.append(f'<rect x="{(-8.9 + 15) * 100}" y="40" width="1780" height="1000" fill="none" stroke="#FF0000" stroke-width="6" stroke-dasharray="20 12"/>')
+    write(os.path.join(out, "room.png"), p)
+    W, H, PPU = 1920, 1080, 108
+    p = [sprite("menu/background", 960, 540, ui=True), sprite("menu/title", 960, 380, ui=True)]
+    for i, b in enumerate(("play", "site", "store", "exit")):
+        x = 960 if b == "play" else (560, 1360, 1720)[i - 1]
+        y = 860 if b == "play" else 900
+        p.append(sprite(f"menu/button_{b}", x if b != "exit" else 1780, y if b != "exit" else 120, ui=True,
+                        scale=1.2 if b == "play" else 0.8 if b == "exit" else 0.9))
+    write(os.path.join(out, "menu.png"), p)
+
+
 if __name__ == "__main__":
+    room_mockup(sys.argv[1])
     main()
