@@ -560,7 +560,7 @@ def build():
             s.sw = ICON_SW / k
             s.g(f"translate(50 50) scale({k:.4f}) translate({-w / 2} {-h / 2})")
         else:
-            k = 112 / (h + w * 0.5)
+            k = 98 / (h * 0.766 + w * 0.643)  # the tilted picture just fills the badge
             s.sw = ICON_SW / k
             s.g(f"translate(50 50) rotate(40) scale({k:.4f}) translate({-w / 2} {-h / 2})")
         fn(s)
