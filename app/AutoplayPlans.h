@@ -1,0 +1,32 @@
+#pragma once
+// How the autoplay works each tool: which scene objects are the spots the tool treats, and
+// the gesture a child would make on them. Each level adds the rows for its tools.
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Gesture {
+    Stroke,  // rub back and forth over the spot until it is done
+    Hold,    // keep the tool on the spot until it is done
+    Touch,   // touch the spot, lift off a little, touch again, until it is done
+    Tap,     // press the tool and let go without moving (it works by itself)
+    DropOn,  // carry the tool (or what it picked up) onto the spot and let go there
+};
+
+struct ToolPlan {
+    std::string tool;                  // object name of the tool (the progress icon's name)
+    std::vector<std::string> targets;  // object names of its spots, in the order to treat
+    Gesture gesture = Gesture::Stroke;
+    float workSeconds = 12.0f;         // give up a spot after this long and go on
+};
+
+class AutoplayPlans {
+public:
+    // The plan for a tool in a scene; a tool without a plan is tapped.
+    static ToolPlan For(const std::string& scene, const std::string& tool);
+    static void Add(const std::string& scene, ToolPlan plan);
+};
+
+}  // namespace app
