@@ -1,0 +1,76 @@
+#include "game/ads/AdConfigList.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+
+namespace game::ads {
+
+namespace {
+
+AdUnitConfig ReadRecord(const engine::Settings& s) {
+    AdUnitConfig c;
+    if (!s.IsObject()) s.Fail("an ad unit must be an object");
+    if (!s.Get("adName", c.adName) || c.adName.empty()) s.Fail("a name is required", "adName");
+    int priority = c.priority;
+    s.Get("priority", priority);
+    c.priority = priority;
+    if (s.Has("adType")) {
+        const auto& raw = s.raw().at("adType");
+        if (raw.is_string()) {
+            std::string name;
+            s.Get("adType", name);
+            if (!AdUnitConfig::TypeFromName(name, c.adType)) s.Fail("unknown ad type", "adType");
+        } else {
+            int value = 0;
+            s.Get("adType", value);
+            if (value < 0 || value >= AdUnitConfig::kAdTypeCount)
+                s.Fail("unknown ad type", "adType");
+            c.adType = static_cast<AdType>(value);
+        }
+    }
+    s.Get("adUnitId", c.adUnitId);
+    s.Get("autoLoad", c.autoLoad);
+    int position = static_cast<int>(c.position);
+    s.Get("position", position);
+    if (position < 0 || position > 6) s.Fail("position must be 0 to 6", "position");
+    c.position = static_cast<sdk::ads::AdPosition>(position);
+    s.Get("useCustomPosition", c.useCustomPosition);
+    s.Get("mrecCoordinates", c.mrecCoordinates);
+    auto unread = s.UnreadKeys();
+    if (!unread.empty()) s.Fail("unknown field", unread.front());
+    return c;
+}
+
+}  // namespace
+
+AdConfigList AdConfigList::FromJson(std::string_view json, const std::string& file) {
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        throw engine::SceneError(file, "", "not a JSON object");
+    engine::Settings s(doc, file, "");
+    AdConfigList out;
+    for (const engine::Settings& unit : s.Array("adUnits")) out.adUnits.push_back(ReadRecord(unit));
+    auto unread = s.UnreadKeys();
+    if (!unread.empty()) s.Fail("unknown field", unread.front());
+    return out;
+}
+
+AdConfigList AdConfigList::Load(std::string_view resource) {
+    auto text = engine::Resources::LoadText(resource);
+    if (!text) {
+        engine::Log::Error(engine::Str("Ad configuration ", resource, " not found"));
+        return {};
+    }
+    try {
+        return FromJson(*text, std::string(resource));
+    } catch (const std::exception& e) {
+        engine::Log::Error(engine::Str("Ad configuration: ", e.what()));
+        return {};
+    }
+}
+
+}  // namespace game::ads

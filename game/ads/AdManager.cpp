@@ -1,0 +1,425 @@
+#include "game/ads/AdManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/ads/GameConfig.h"
+#include "game/ads/GoogleAdmobMediation.h"
+#include "game/ads/INativeAdPresenter.h"
+#include "sdk/ads/MobileAds.h"
+#include "sdk/ads/NetworkReachability.h"
+
+namespace game::ads {
+
+using engine::Log;
+using engine::Str;
+
+namespace {
+
+std::string OneDecimal(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+bool IsBannerKind(AdType t) {
+    return t == AdType::Banner || t == AdType::MREC;
+}
+
+const char kRewardCallbackKey = 0;
+const char kWaitLoadedKey = 0;
+const char kWaitFailedKey = 0;
+
+}  // namespace
+
+// The sequential loader's two temporary handlers for one unit's attempt; unsubscribed when
+// the attempt ends or the routine is stopped.
+struct AdManager::LoadWait {
+    LoadWait(AdManager& m, AdType t) : manager(m), type(t) {
+        manager.OnAdLoaded.Add(engine::Handler<AdType>::Fn(this, &kWaitLoadedKey, [this](AdType x) {
+            if (x == type) finished = success = true;
+        }));
+        manager.OnAdFailedToLoad.Add(engine::Handler<AdType, const sdk::ads::LoadAdError&>::Fn(
+            this, &kWaitFailedKey, [this](AdType x, const sdk::ads::LoadAdError&) {
+                if (x == type) finished = true;
+            }));
+    }
+    ~LoadWait() {
+        manager.OnAdLoaded.RemoveOwner(this);
+        manager.OnAdFailedToLoad.RemoveOwner(this);
+    }
+    LoadWait(const LoadWait&) = delete;
+    LoadWait& operator=(const LoadWait&) = delete;
+
+    AdManager& manager;
+    AdType type;
+    bool finished = false;
+    bool success = false;
+};
+
+AdManager::AdManager() = default;
+AdManager::~AdManager() = default;
+
+template <class... A>
+void AdManager::Raise(const char* name, engine::Event<A...>& ev, A... args) {
+    if (ev.empty()) return;
+    world().Guard(this, name, [&] { ev.Raise(args...); });
+}
+
+double AdManager::Now() const {
+    return world().time().unscaledTimeUs / 1e6;
+}
+
+// --- start-up -------------------------------------------------------------------------------
+
+void AdManager::Awake() {
+    adConfigList = AdConfigList::Load();
+    Log::Info(Str("AdConfig loaded: ", adConfigList.adUnits.size(), " units"));
+    world().activeSceneChanged.Add<&AdManager::OnActiveSceneChanged>(this);
+}
+
+void AdManager::Init() {
+    mediation_ = std::make_unique<GoogleAdmobMediation>();
+    mediation_->onInitDone.Add<&AdManager::OnServiceInitialized>(this);
+    appStateSource_ = &sdk::ads::MobileAds::Get();
+    appStateSource_->OnAppStateChanged.Add<&AdManager::OnAppStateChanged>(this);
+    mediation_->Init();
+}
+
+void AdManager::Start() {
+    for (const AdUnitConfig& record : adConfigList.adUnits) {
+        auto unit = std::make_unique<AdUnit>(record);
+        auto same = std::find_if(adUnits.begin(), adUnits.end(),
+                                 [&](const auto& u) { return u->GetAdName() == record.adName; });
+        if (same != adUnits.end())
+            *same = std::move(unit);  // replaces the earlier unit in its place
+        else
+            adUnits.push_back(std::move(unit));
+    }
+    StartRoutine(NetworkMonitor());
+}
+
+void AdManager::OnDestroy() {
+    if (appStateSource_) appStateSource_->OnAppStateChanged.RemoveOwner(this);
+    appStateSource_ = nullptr;
+    world().activeSceneChanged.RemoveOwner(this);
+    SDKSingleton<AdManager>::OnDestroy();
+}
+
+void AdManager::OnActiveSceneChanged(const engine::Scene&, const engine::Scene&) {
+    LoadAdManual();
+}
+
+void AdManager::OnAppStateChanged(sdk::ads::AppState) {
+    // The app-open panel reacts to returns to the foreground; the manager itself does not.
+}
+
+void AdManager::OnServiceInitialized() {
+    isAdServiceInitialized = true;
+    if (!GameConfig::InReview) {
+        if (world().activeScene().buildIndex == 0)
+            LoadAdSequentially(AdType::InterstitialOpen);
+        else
+            LoadAdManual();
+        LoadAdSequentially(AdType::Rewarded);
+    }
+    Raise("OnAdServiceInitDoneEvent", OnAdServiceInitDoneEvent);
+}
+
+// --- units ----------------------------------------------------------------------------------
+
+std::vector<AdUnit*> AdManager::Units() const {
+    std::vector<AdUnit*> out;
+    for (auto& u : adUnits) out.push_back(u.get());
+    return out;
+}
+
+AdUnit* AdManager::FindUnit(const std::string& adName) const {
+    for (auto& u : adUnits)
+        if (u->GetAdName() == adName) return u.get();
+    return nullptr;
+}
+
+std::vector<AdUnit*> AdManager::UnitsOf(AdType type) const {
+    std::vector<AdUnit*> out;
+    for (auto& u : adUnits)
+        if (u->GetAdType() == type) out.push_back(u.get());
+    return out;
+}
+
+AdUnit* AdManager::BestLoaded(AdType type) const {
+    AdUnit* best = nullptr;
+    for (AdUnit* u : UnitsOf(type))
+        if (u->IsLoaded() && (!best || u->GetPriority() < best->GetPriority())) best = u;
+    return best;
+}
+
+bool AdManager::IsAdReady(AdType type) const {
+    for (auto& u : adUnits)
+        if (u->GetAdType() == type && u->IsLoaded()) return true;
+    return false;
+}
+
+// --- loading --------------------------------------------------------------------------------
+
+void AdManager::LoadAdManual() {
+    if (GameConfig::InReview || IsCallLoadManual || GameConfig::IsRemoveAds ||
+        !isAdServiceInitialized)
+        return;
+    IsCallLoadManual = true;
+    LoadAdSequentially(AdType::Interstitial);
+}
+
+void AdManager::LoadAdSequentially(AdType type) {
+    if (GameConfig::IsRemoveAds) return;
+    if (IsAdReady(type)) {
+        Log::Info(Str("[AdManager] AdType ", AdUnitConfig::TypeName(type),
+                      " already has a loaded ad. Skip loading."));
+        if (IsBannerKind(type)) ShowAd(type);
+        return;
+    }
+    auto it = loadingRoutines.find(type);
+    if (it != loadingRoutines.end() && world().routines().IsRunning(it->second.id))
+        StopRoutine(it->second);
+    loadingRoutines[type] = StartRoutine(SequentialLoad(type));
+}
+
+engine::Routine AdManager::SequentialLoad(AdType type) {
+    std::vector<engine::Ref<AdUnit>> snapshot;
+    for (AdUnit* u : UnitsOf(type))
+        if (u->GetPenaltyScore() < AdUnit::MaxPenalty) snapshot.emplace_back(u);
+    std::stable_sort(snapshot.begin(), snapshot.end(), [](const auto& a, const auto& b) {
+        return a->GetPriority() < b->GetPriority();
+    });
+    for (auto& ref : snapshot) {
+        if (IsAdReady(type)) co_return;
+        AdUnit* unit = ref.get();
+        if (!unit || unit->IsLoaded()) continue;
+        bool success = false;
+        {
+            LoadWait wait(*this, type);
+            unit->LoadAd();
+            float timeout = 10.0f;
+            while (!wait.finished && timeout > 0) {
+                timeout -= engine::Time::deltaTime();
+                co_await engine::NextFrame{};
+            }
+            success = wait.success;
+        }
+        if (success) break;
+    }
+    if (type == AdType::InterstitialOpen) Raise("OnFinishLoadInterOpen", OnFinishLoadInterOpen);
+}
+
+void AdManager::TriggerAdLoaded(AdType type) {
+    for (AdUnit* u : UnitsOf(type)) {
+        globalAdRetryController.ResetRetry(type, u->GetAdName());
+        u->ResetPenalty();
+    }
+    trace_.Emit("loaded", type);
+    Raise<AdType>("OnAdLoaded", OnAdLoaded, type);
+}
+
+void AdManager::TriggerAdFailedToLoad(AdType type, const sdk::ads::LoadAdError& error) {
+    trace_.Emit("failed", type, {}, {}, error.message);
+    Raise<AdType, const sdk::ads::LoadAdError&>("OnAdFailedToLoad", OnAdFailedToLoad, type, error);
+    if (type == AdType::MREC || type == AdType::InterstitialOpen || type == AdType::AppOpen) return;
+    std::vector<AdUnit*> units = UnitsOf(type);
+    if (units.empty()) return;
+    for (AdUnit* u : units)
+        if (u->IsLoaded()) return;
+    int largestCount = 0;
+    for (AdUnit* u : units) {
+        globalAdRetryController.IncreaseRetry(type, u->GetAdName());
+        u->IncreasePenalty();
+        largestCount =
+            std::max(largestCount, globalAdRetryController.GetRetryCount(type, u->GetAdName()));
+    }
+    if (largestCount >= 4) return;
+    float delay = 0;
+    for (AdUnit* u : units)
+        delay = std::max(delay, globalAdRetryController.GetRetryDelay(type, u->GetAdName()));
+    StartRoutine(DelayedRetry(type, delay));
+}
+
+engine::Routine AdManager::DelayedRetry(AdType type, float delay) {
+    if (type == AdType::AppOpen) co_return;
+    float timer = 0;
+    while (timer < delay) {
+        if (IsAdReady(type)) co_return;
+        timer += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    if (IsAdReady(type)) co_return;
+    Log::Info(Str("[AdManager] Retry loading ", AdUnitConfig::TypeName(type), " after ",
+                  OneDecimal(delay), "s"));
+    LoadAdSequentially(type);
+}
+
+engine::Routine AdManager::NetworkMonitor() {
+    Log::Info("[AdManager] Starting network monitor coroutine...");
+    for (;;) {
+        bool reachable = sdk::ads::NetworkReachability::IsOnline();
+        if (reachable && !lastInternetReachable) {
+            Log::Info("[AdManager] Internet connection appears to be back. Validating...");
+            co_await engine::WaitSeconds{2.0f};
+            if (sdk::ads::NetworkReachability::IsOnline()) {
+                Log::Info("[AdManager] Internet confirmed stable. Reloading ads...");
+                OnNetworkRestored();
+            }
+        }
+        lastInternetReachable = reachable;
+        co_await engine::WaitSeconds{5.0f};
+    }
+}
+
+void AdManager::OnNetworkRestored() {
+    Log::Info("[AdManager] Network restored. Resetting penalties and retrying ad loads.");
+    for (auto& u : adUnits) {
+        Log::Info("[AdManager] Resetting penalty and retry for Ad: " + u->GetAdName());
+        u->ResetPenalty();
+        globalAdRetryController.ResetRetry(u->GetAdType(), u->GetAdName());
+    }
+    for (AdType type : {AdType::Interstitial, AdType::InterstitialOpen, AdType::Rewarded}) {
+        for (AdUnit* u : UnitsOf(type)) {
+            if (u->IsLoaded()) continue;
+            float delay = globalAdRetryController.GetRetryDelay(type, u->GetAdName());
+            Log::Info(Str("[AdManager] Scheduling retry for Ad: ", u->GetAdName(), " after ",
+                          OneDecimal(delay), "s"));
+            StartRoutine(DelayedRetry(type, delay));
+        }
+    }
+    LoadAdManual();
+}
+
+void AdManager::NoteLoadStarted(const AdUnit& unit) {
+    trace_.Emit("load", unit.GetAdType(), unit.GetAdName());
+}
+
+// --- showing --------------------------------------------------------------------------------
+
+void AdManager::ShowAd(AdType adType, const std::string& position) {
+    if (GameConfig::InReview || GameConfig::IsRemoveAds || !isAdServiceInitialized) return;
+    if (adType == AdType::Interstitial && !IsDurationInterstitialPass()) {
+        Log::Warning("[AdManager] Interstitial cooldown not passed.");
+        return;
+    }
+    AdUnit* unit = BestLoaded(adType);
+    if (!unit) {
+        Log::Warning(Str("[AdManager] No loaded ad for type ", AdUnitConfig::TypeName(adType)));
+        if (IsBannerKind(adType)) LoadAdSequentially(adType);
+        return;
+    }
+    Log::Info(Str("[AdManager] Showing ad of type ", AdUnitConfig::TypeName(adType), " from unit ",
+                  unit->GetAdName()));
+    trace_.Emit("show", adType, unit->GetAdName(), position);
+    if (adType != AdType::Native) {
+        unit->ShowAd();
+        if (adType == AdType::InterstitialOpen || adType == AdType::Rewarded ||
+            adType == AdType::AppOpen)
+            UpdateTimeShow();
+        return;
+    }
+    if (!IsDurationCollapsePass()) return;
+    auto* presenter = world().FindObjectOfType<INativeAdPresenter>();
+    if (!presenter) {
+        Log::Warning("[AdManager] NativeAdPresenter not found in the scene.");
+        return;
+    }
+    auto* component = dynamic_cast<engine::Component*>(presenter);
+    auto ad = unit->GetNativeAd();
+    world().Guard(component ? component : this, "BindNativeAd",
+                  [&] { presenter->BindNativeAd(ad); });
+}
+
+void AdManager::ShowReward(std::function<void()> onRewarded, const std::string& position) {
+    OnUserEarnedReward.Clear();
+    engine::Ref<AdManager> self(this);
+    OnUserEarnedReward.Add(engine::Handler<>::Fn(this, &kRewardCallbackKey, [self, onRewarded] {
+        if (AdManager* m = self.get())
+            if (onRewarded) m->world().Guard(m, "reward callback", onRewarded);
+    }));
+    ShowAd(AdType::Rewarded, position);
+}
+
+bool AdManager::IsDurationInterstitialPass() const {
+    return Now() - lastAdShow_ > GameConfig::AdDuration;
+}
+
+bool AdManager::IsDurationCollapsePass() const {
+    return Now() - lastAdShowCollapse > GameConfig::AdDurationNativeCollapse &&
+           IsAdReady(AdType::Native);
+}
+
+bool AdManager::IsDurationPanelBreak() const {
+    return IsDurationInterstitialPass() && IsAdReady(AdType::Interstitial);
+}
+
+void AdManager::ShowInterBreak() {
+    ShowAd(AdType::Interstitial);
+}
+
+void AdManager::UpdateTimeShow() {
+    lastAdShow_ = Now();
+}
+
+void AdManager::HideBanner() {
+    for (AdUnit* u : UnitsOf(AdType::Banner)) u->HideBanner();
+}
+
+void AdManager::HideMREC() {
+    for (AdUnit* u : UnitsOf(AdType::MREC)) u->HideMREC();
+}
+
+void AdManager::RemoveAds() {
+    engine::PlayerPrefs::SetInt("remove_ads", 1);
+    GameConfig::IsRemoveAds = true;
+    HideBanner();
+}
+
+void AdManager::ReloadNativeAd() {
+    AdUnit* unit = BestLoaded(AdType::Native);
+    if (!unit) return;
+    unit->DestroyNativeAd();
+    unit->LoadAd();
+}
+
+// --- triggers -------------------------------------------------------------------------------
+
+void AdManager::TriggerAdClosed(AdType type) {
+    if (type == AdType::Rewarded || type == AdType::Interstitial) {
+        for (AdUnit* u : UnitsOf(type)) globalAdRetryController.ResetRetry(type, u->GetAdName());
+        LoadAdSequentially(type);
+    }
+    lastAdShow_ = Now();
+    trace_.Emit("closed", type);
+    Raise<AdType>("OnAdClosed", OnAdClosed, type);
+}
+
+void AdManager::TriggerAdShown(AdType type) {
+    trace_.Emit("shown", type);
+    Raise<AdType>("OnAdShown", OnAdShown, type);
+}
+
+void AdManager::TriggerAdClicked(AdType type) {
+    Raise<AdType>("OnAdClicked", OnAdClicked, type);
+}
+
+void AdManager::TriggerUserEarnedReward() {
+    trace_.Emit("reward", AdType::Rewarded);
+    Raise("OnUserEarnedReward", OnUserEarnedReward);
+}
+
+void AdManager::TriggerAdRevenuePaid(AdType type, double amount) {
+    Raise<AdType, double>("OnAdRevenuePaid", OnAdRevenuePaid, type, amount);
+}
+
+ENGINE_REGISTER_COMPONENT(AdManager);
+
+}  // namespace game::ads

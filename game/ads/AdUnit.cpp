@@ -1,0 +1,272 @@
+#include "game/ads/AdUnit.h"
+
+#include "engine/core/Log.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/GameConfig.h"
+#include "game/ads/IAdAnalytics.h"
+#include "sdk/ads/MobileAds.h"
+
+namespace game::ads {
+
+using sdk::ads::AdValue;
+using sdk::ads::FullScreenAd;
+using sdk::ads::FullScreenFormat;
+using sdk::ads::LoadAdError;
+
+AdUnit::AdUnit(AdUnitConfig c) : config(std::move(c)), adManager(AdManager::Instance()) {
+    MAX_RETRY = GameConfig::MaxRetryLoadAd;
+}
+
+AdUnit::~AdUnit() {
+    if (bannerView) {
+        bannerView->OnBannerAdLoaded.RemoveOwner(this);
+        bannerView->OnBannerAdLoadFailed.RemoveOwner(this);
+        bannerView->OnAdFullScreenContentOpened.RemoveOwner(this);
+        bannerView->OnAdFullScreenContentClosed.RemoveOwner(this);
+        bannerView->OnAdClicked.RemoveOwner(this);
+        bannerView->OnAdPaid.RemoveOwner(this);
+        bannerView->Destroy();
+    }
+    Unsubscribe(interstitialAd.get());
+    Unsubscribe(rewardedAd.get());
+    Unsubscribe(appOpenAd.get());
+    if (adLoader) {
+        adLoader->OnNativeAdLoaded.RemoveOwner(this);
+        adLoader->OnAdFailedToLoad.RemoveOwner(this);
+    }
+}
+
+AdManager* AdUnit::manager() const {
+    return adManager.get();
+}
+
+bool AdUnit::IsBannerKind() const {
+    return config.adType == AdType::Banner || config.adType == AdType::MREC;
+}
+
+std::shared_ptr<FullScreenAd>* AdUnit::FullScreenSlot() {
+    switch (config.adType) {
+        case AdType::Interstitial:
+        case AdType::InterstitialOpen:
+            return &interstitialAd;
+        case AdType::Rewarded:
+            return &rewardedAd;
+        case AdType::AppOpen:
+            return &appOpenAd;
+        default:
+            return nullptr;
+    }
+}
+
+const std::shared_ptr<FullScreenAd>* AdUnit::FullScreenSlot() const {
+    return const_cast<AdUnit*>(this)->FullScreenSlot();
+}
+
+bool AdUnit::IsLoaded() const {
+    if (IsBannerKind()) return bannerView != nullptr;
+    if (config.adType == AdType::Native) return nativeAd != nullptr;
+    const auto* slot = FullScreenSlot();
+    return slot && *slot && (*slot)->CanShowAd();
+}
+
+void AdUnit::LoadAd() {
+    if (config.adUnitId.empty()) {
+        engine::Log::Error("No valid ad unit ID provided for " + config.adName);
+        return;
+    }
+    if (IsLoaded()) {
+        if (IsBannerKind()) ShowAd();
+        engine::Log::Info(config.adName + " loaded............");
+        return;
+    }
+    sdk::ads::AdRequest request;
+    engine::Log::Info("Loading ad " + config.adName + " with ID: " + config.adUnitId);
+    if (AdManager* m = manager()) m->NoteLoadStarted(*this);
+    auto& service = sdk::ads::MobileAds::Get();
+    engine::Ref<AdUnit> self(this);
+    switch (config.adType) {
+        case AdType::Banner:
+        case AdType::MREC: {
+            engine::Log::Info(">>>>>>>>>>>>>>>>>LoadBannerOrMREC<<<<<<<<<<<<<<");
+            DestroyBannerView();
+            bannerView = service.CreateBannerView(
+                config.adUnitId,
+                config.adType == AdType::Banner ? sdk::ads::BannerSize::AnchoredAdaptiveFullWidth
+                                                : sdk::ads::BannerSize::MediumRectangle,
+                config.position);
+            bannerView->OnBannerAdLoaded.Add<&AdUnit::OnLoaded>(this);
+            bannerView->OnBannerAdLoadFailed.Add<&AdUnit::OnLoadFailed>(this);
+            bannerView->OnAdFullScreenContentOpened.Add<&AdUnit::OnOpened>(this);
+            bannerView->OnAdFullScreenContentClosed.Add<&AdUnit::OnClosed>(this);
+            bannerView->OnAdClicked.Add<&AdUnit::OnClicked>(this);
+            bannerView->OnAdPaid.Add<&AdUnit::OnPaid>(this);
+            bannerView->LoadAd(request);
+            break;
+        }
+        case AdType::Interstitial:
+        case AdType::InterstitialOpen:
+        case AdType::Rewarded:
+        case AdType::AppOpen: {
+            FullScreenFormat format = config.adType == AdType::Rewarded ? FullScreenFormat::Rewarded
+                                      : config.adType == AdType::AppOpen
+                                          ? FullScreenFormat::AppOpen
+                                          : FullScreenFormat::Interstitial;
+            service.LoadFullScreenAd(
+                format, config.adUnitId, request,
+                [self](std::shared_ptr<FullScreenAd> ad, const LoadAdError* error) {
+                    if (AdUnit* u = self.get()) u->OnFullScreenLoaded(std::move(ad), error);
+                });
+            break;
+        }
+        case AdType::Native: {
+            if (adLoader) {
+                adLoader->OnNativeAdLoaded.RemoveOwner(this);
+                adLoader->OnAdFailedToLoad.RemoveOwner(this);
+            }
+            adLoader = service.CreateNativeAdLoader(config.adUnitId);
+            adLoader->OnNativeAdLoaded.Add<&AdUnit::OnNativeLoaded>(this);
+            adLoader->OnAdFailedToLoad.Add<&AdUnit::OnLoadFailed>(this);
+            adLoader->LoadAd(request);
+            break;
+        }
+    }
+}
+
+void AdUnit::OnFullScreenLoaded(std::shared_ptr<FullScreenAd> ad, const LoadAdError* error) {
+    AdManager* m = manager();
+    if (config.adType == AdType::AppOpen) {
+        engine::Log::Info(">>>>>>>>>>>>>>>>>AppOpenLoadCallback<<<<<<<<<<<<<<");
+        if (error)
+            engine::Log::Error(">>>>>>>>>>>>>>App Open Ad failed to load: " + error->message +
+                               ". id " + config.adName);
+    }
+    if (error || !ad) {
+        if (m) m->TriggerAdFailedToLoad(config.adType, error ? *error : LoadAdError{});
+        return;
+    }
+    auto* slot = FullScreenSlot();
+    Unsubscribe(slot->get());
+    *slot = std::move(ad);
+    Subscribe(**slot);
+    if (m) m->TriggerAdLoaded(config.adType);
+}
+
+void AdUnit::Subscribe(FullScreenAd& ad) {
+    ad.OnAdFullScreenContentOpened.Add<&AdUnit::OnOpened>(this);
+    ad.OnAdFullScreenContentClosed.Add<&AdUnit::OnClosed>(this);
+    ad.OnAdClicked.Add<&AdUnit::OnClicked>(this);
+    ad.OnAdPaid.Add<&AdUnit::OnPaid>(this);
+}
+
+void AdUnit::Unsubscribe(FullScreenAd* ad) {
+    if (!ad) return;
+    ad->OnAdFullScreenContentOpened.RemoveOwner(this);
+    ad->OnAdFullScreenContentClosed.RemoveOwner(this);
+    ad->OnAdClicked.RemoveOwner(this);
+    ad->OnAdPaid.RemoveOwner(this);
+}
+
+void AdUnit::OnLoaded() {
+    if (AdManager* m = manager()) m->TriggerAdLoaded(config.adType);
+}
+
+void AdUnit::OnLoadFailed(const LoadAdError& error) {
+    if (AdManager* m = manager()) m->TriggerAdFailedToLoad(config.adType, error);
+}
+
+void AdUnit::OnNativeLoaded(std::shared_ptr<sdk::ads::NativeAd> ad) {
+    nativeAd = std::move(ad);
+    if (AdManager* m = manager()) m->TriggerAdLoaded(config.adType);
+}
+
+void AdUnit::OnOpened() {
+    AdManager* m = manager();
+    if (!m) return;
+    m->TriggerAdShown(config.adType);
+    if (config.adType == AdType::AppOpen)
+        if (IAdAnalytics* a = m->analytics()) a->ShowAd(config.adType, config.adName);
+}
+
+void AdUnit::OnClosed() {
+    AdManager* m = manager();
+    if (!m) return;
+    m->TriggerAdClosed(config.adType);
+    if (config.adType != AdType::AppOpen)
+        if (IAdAnalytics* a = m->analytics()) a->ShowAd(config.adType, config.adName);
+}
+
+void AdUnit::OnClicked() {
+    if (AdManager* m = manager()) m->TriggerAdClicked(config.adType);
+}
+
+void AdUnit::OnPaid(const AdValue& value) {
+    double revenue = static_cast<double>(value.valueMicros) / 1000000.0;
+    sdk::ads::ResponseInfo info;
+    if (IsBannerKind() && bannerView)
+        info = bannerView->GetResponseInfo();
+    else if (const auto* slot = FullScreenSlot(); slot && *slot)
+        info = (*slot)->GetResponseInfo();
+    if (AdManager* m = manager())
+        if (IAdAnalytics* a = m->analytics()) a->OnAdRevenuePaidEvent(revenue, info);
+}
+
+void AdUnit::ShowAd() {
+    if (!IsLoaded()) return;
+    switch (config.adType) {
+        case AdType::Banner:
+        case AdType::MREC:
+            engine::Log::Info("Show " + config.adName + " with ID: " + config.adUnitId);
+            bannerView->Show();
+            if (AdManager* m = manager()) m->TriggerAdShown(config.adType);
+            break;
+        case AdType::Interstitial:
+        case AdType::InterstitialOpen:
+            interstitialAd->Show();
+            break;
+        case AdType::Rewarded: {
+            engine::Ref<AdUnit> self(this);
+            rewardedAd->Show([self](const sdk::ads::Reward&) {
+                if (AdUnit* u = self.get())
+                    if (AdManager* m = u->manager()) m->TriggerUserEarnedReward();
+            });
+            break;
+        }
+        case AdType::AppOpen:
+            appOpenAd->Show();
+            break;
+        case AdType::Native:
+            break;
+    }
+}
+
+void AdUnit::DestroyBannerView() {
+    if (!bannerView) return;
+    bannerView->OnBannerAdLoaded.RemoveOwner(this);
+    bannerView->OnBannerAdLoadFailed.RemoveOwner(this);
+    bannerView->OnAdFullScreenContentOpened.RemoveOwner(this);
+    bannerView->OnAdFullScreenContentClosed.RemoveOwner(this);
+    bannerView->OnAdClicked.RemoveOwner(this);
+    bannerView->OnAdPaid.RemoveOwner(this);
+    bannerView->Destroy();
+    bannerView.reset();
+}
+
+void AdUnit::HideBanner() {
+    if (config.adType != AdType::Banner || !bannerView) return;
+    DestroyBannerView();
+    engine::Log::Info("Banner " + config.adName + " hidden");
+}
+
+void AdUnit::HideMREC() {
+    if (config.adType != AdType::MREC || !bannerView) return;
+    DestroyBannerView();
+    engine::Log::Info("MREC " + config.adName + " hidden");
+}
+
+void AdUnit::DestroyNativeAd() {
+    if (!nativeAd) return;
+    nativeAd->Destroy();
+    nativeAd.reset();
+}
+
+}  // namespace game::ads

@@ -1,0 +1,81 @@
+#pragma once
+// One configured ad unit and the ads-service object that loads and shows its ads. Only the
+// object matching config.adType is ever set, and the unit owns it. Every service callback
+// becomes a call of the ad manager's trigger operations; show and revenue reports go to the
+// manager's analytics. Created by the ad manager on its first frame; lives as long as it.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "game/ads/AdUnitConfig.h"
+#include "sdk/ads/AdsService.h"
+
+namespace game::ads {
+
+class AdManager;
+
+class AdUnit : public engine::Object {
+  public:
+    static constexpr int MaxPenalty = 3;
+
+    explicit AdUnit(AdUnitConfig config);
+    ~AdUnit() override;
+
+    AdType GetAdType() const { return config.adType; }
+    const std::string& GetAdName() const { return config.adName; }
+    int GetPriority() const { return config.priority; }
+    std::shared_ptr<sdk::ads::NativeAd> GetNativeAd() const { return nativeAd; }
+
+    void IncreasePenalty() { ++penaltyScore; }
+    void ResetPenalty() { penaltyScore = 0; }
+    bool IsPenalized() const { return penaltyScore > 2; }
+    int GetPenaltyScore() const { return penaltyScore; }
+
+    // Banner kinds: a view exists (from the start of its load). Full-screen kinds: an ad exists
+    // and can still be shown. Native: an ad is held.
+    bool IsLoaded() const;
+    // Starts a load (see the log lines); a loaded banner kind is shown instead.
+    void LoadAd();
+    // Does nothing unless loaded; native ads are drawn by the native presenters instead.
+    void ShowAd();
+    void HideBanner();  // Banner units only: destroys the view
+    void HideMREC();    // MREC units only: destroys the view
+    // Destroys the held native ad through the service and drops it.
+    void DestroyNativeAd();
+
+    const AdUnitConfig config;
+    int MAX_RETRY = 3;
+    std::shared_ptr<sdk::ads::BannerView> bannerView;
+    std::shared_ptr<sdk::ads::FullScreenAd> interstitialAd;
+    std::shared_ptr<sdk::ads::FullScreenAd> rewardedAd;
+    std::shared_ptr<sdk::ads::FullScreenAd> appOpenAd;
+    std::shared_ptr<sdk::ads::NativeAd> nativeAd;
+    std::shared_ptr<sdk::ads::NativeAdLoader> adLoader;
+
+  private:
+    bool IsBannerKind() const;
+    std::shared_ptr<sdk::ads::FullScreenAd>* FullScreenSlot();
+    const std::shared_ptr<sdk::ads::FullScreenAd>* FullScreenSlot() const;
+    void DestroyBannerView();
+    void OnFullScreenLoaded(std::shared_ptr<sdk::ads::FullScreenAd> ad,
+                            const sdk::ads::LoadAdError* error);
+    void Subscribe(sdk::ads::FullScreenAd& ad);
+    void Unsubscribe(sdk::ads::FullScreenAd* ad);
+
+    // Service events.
+    void OnLoaded();
+    void OnLoadFailed(const sdk::ads::LoadAdError& error);
+    void OnNativeLoaded(std::shared_ptr<sdk::ads::NativeAd> ad);
+    void OnOpened();
+    void OnClosed();
+    void OnClicked();
+    void OnPaid(const sdk::ads::AdValue& value);
+
+    AdManager* manager() const;
+
+    engine::Ref<AdManager> adManager;
+    int penaltyScore = 0;
+};
+
+}  // namespace game::ads

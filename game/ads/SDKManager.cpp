@@ -1,0 +1,44 @@
+#include "game/ads/SDKManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/GameConfig.h"
+
+namespace game::ads {
+
+void SDKManager::Awake() {
+    GameConfig::IsRemoveAds = engine::PlayerPrefs::GetInt("remove_ads", 0) == 1;
+    if (AdManager* ads = AdManager::Instance()) ads->Init();
+}
+
+void SDKManager::Start() {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    ads->OnAdLoaded.Add<&SDKManager::OnAdLoaded>(this);
+    ads->OnAdFailedToLoad.Add<&SDKManager::OnAdFailedToLoad>(this);
+    subscribed_ = true;
+}
+
+void SDKManager::OnDestroy() {
+    if (subscribed_)
+        if (AdManager* ads = AdManager::Instance()) {
+            ads->OnAdLoaded.RemoveOwner(this);
+            ads->OnAdFailedToLoad.RemoveOwner(this);
+        }
+    SDKSingleton<SDKManager>::OnDestroy();
+}
+
+void SDKManager::OnAdLoaded(AdType type) {
+    engine::Log::Info(std::string("OnAdLoaded:") + AdUnitConfig::TypeName(type));
+}
+
+void SDKManager::OnAdFailedToLoad(AdType type, const sdk::ads::LoadAdError& error) {
+    engine::Log::Error(
+        engine::Str("OnAdFailedToLoad:", AdUnitConfig::TypeName(type), ", error:", error.message));
+}
+
+ENGINE_REGISTER_COMPONENT(SDKManager);
+
+}  // namespace game::ads

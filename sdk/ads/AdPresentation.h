@@ -1,0 +1,30 @@
+#pragma once
+// What the ads service shows right now, for a renderer to draw: the full-screen ad overlay
+// with its countdown and close control, and the banner strips.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sdk/ads/AdRecords.h"
+
+namespace sdk::ads {
+
+struct AdPresentation {
+    struct FullScreen {
+        FullScreenFormat format = FullScreenFormat::Interstitial;
+        std::string adUnitId;
+        double secondsLeft = 0;  // countdown before the close control appears
+        bool canClose = false;   // countdown over; a rewarded ad has been watched to the end
+    };
+    struct Banner {
+        std::string adUnitId;
+        BannerSize size = BannerSize::AnchoredAdaptiveFullWidth;
+        AdPosition position = AdPosition::Bottom;
+        bool loaded = false;  // false: an empty strip (load pending or failed)
+    };
+    std::optional<FullScreen> fullScreen;
+    std::vector<Banner> banners;
+};
+
+}  // namespace sdk::ads

@@ -1,0 +1,17 @@
+#pragma once
+// Whether the internet is reachable, as the ads service and the ad manager see it. Online
+// until a source is installed; the app installs the platform's answer, tests install their
+// own:  sdk::ads::NetworkReachability::Install([] { return online; });
+
+#include <functional>
+
+namespace sdk::ads {
+
+class NetworkReachability {
+  public:
+    static bool IsOnline();
+    // An empty function restores "always online".
+    static void Install(std::function<bool()> isOnline);
+};
+
+}  // namespace sdk::ads

@@ -1,0 +1,405 @@
+#include "sdk/ads/SandboxAdsService.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "sdk/ads/NetworkReachability.h"
+
+namespace sdk::ads {
+
+const char* FormatName(FullScreenFormat f) {
+    switch (f) {
+        case FullScreenFormat::Interstitial:
+            return "interstitial";
+        case FullScreenFormat::Rewarded:
+            return "rewarded";
+        case FullScreenFormat::AppOpen:
+            return "app_open";
+    }
+    return "?";
+}
+
+const char* RatingName(MaxAdContentRating r) {
+    switch (r) {
+        case MaxAdContentRating::Unspecified:
+            return "";
+        case MaxAdContentRating::G:
+            return "G";
+        case MaxAdContentRating::PG:
+            return "PG";
+        case MaxAdContentRating::T:
+            return "T";
+        case MaxAdContentRating::MA:
+            return "MA";
+    }
+    return "";
+}
+
+const char* ConsentStatusName(ConsentStatus s) {
+    switch (s) {
+        case ConsentStatus::Unknown:
+            return "Unknown";
+        case ConsentStatus::NotRequired:
+            return "NotRequired";
+        case ConsentStatus::Required:
+            return "Required";
+        case ConsentStatus::Obtained:
+            return "Obtained";
+    }
+    return "Unknown";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sandbox's ad objects. Each holds a weak reference to the service: once the world (and
+// with it the service) is gone, they answer nothing.
+
+class SandboxAdsService::Banner : public BannerView, public std::enable_shared_from_this<Banner> {
+  public:
+    Banner(SandboxAdsService& s, std::string id, BannerSize size, AdPosition pos)
+        : service_(&s), id_(std::move(id)), size_(size), position_(pos) {}
+
+    void LoadAd(const AdRequest&) override {
+        if (destroyed_ || !service_) return;
+        Outcome o = service_->Decide(size_ == BannerSize::MediumRectangle ? "mrec" : "banner", id_);
+        uint64_t load = ++loadSerial_;
+        std::weak_ptr<Banner> self = weak_from_this();
+        service_->After(o.unit.latencySeconds, [self, load, o] {
+            auto b = self.lock();
+            if (!b || b->destroyed_ || b->loadSerial_ != load || !b->service_) return;
+            if (!o.filled) {
+                b->OnBannerAdLoadFailed.Raise(o.error);
+                return;
+            }
+            b->loaded_ = true;
+            b->visible_ = true;
+            b->response_ = b->service_->MakeResponse(o.unit);
+            b->OnBannerAdLoaded.Raise();
+            b->OnAdPaid.Raise(AdValue{o.unit.valueMicros, "USD"});
+        });
+    }
+    void Show() override {
+        if (!destroyed_) visible_ = true;
+    }
+    void Hide() override { visible_ = false; }
+    void Destroy() override {
+        destroyed_ = true;
+        visible_ = false;
+    }
+    ResponseInfo GetResponseInfo() const override { return response_; }
+
+    bool onScreen() const { return !destroyed_ && visible_; }
+    AdPresentation::Banner Describe() const { return {id_, size_, position_, loaded_}; }
+
+  private:
+    engine::Ref<SandboxAdsService> service_;
+    std::string id_;
+    BannerSize size_;
+    AdPosition position_;
+    ResponseInfo response_;
+    uint64_t loadSerial_ = 0;
+    bool loaded_ = false;
+    bool visible_ = false;
+    bool destroyed_ = false;
+};
+
+class SandboxAdsService::Interstitial : public FullScreenAd,
+                                        public std::enable_shared_from_this<Interstitial> {
+  public:
+    Interstitial(SandboxAdsService& s, FullScreenFormat f, std::string id, SandboxUnitSettings u,
+                 ResponseInfo r)
+        : service_(&s), format_(f), id_(std::move(id)), unit_(std::move(u)), response_(r) {}
+
+    FullScreenFormat format() const override { return format_; }
+    bool CanShowAd() const override { return !shown_ && !destroyed_; }
+    void Show(std::function<void(const Reward&)> onReward) override {
+        if (!service_) return;
+        if (!CanShowAd() || service_->showing_) {
+            LoadAdError e{kErrorInternal,
+                          shown_ ? "The ad has already been shown." : "Another ad is showing.",
+                          "sandbox.ads"};
+            std::weak_ptr<Interstitial> self = weak_from_this();
+            service_->After(0, [self, e] {
+                if (auto a = self.lock()) a->OnAdFullScreenContentFailed.Raise(e);
+            });
+            return;
+        }
+        shown_ = true;
+        service_->BeginShow(shared_from_this(), std::move(onReward));
+    }
+    void Destroy() override { destroyed_ = true; }
+    ResponseInfo GetResponseInfo() const override { return response_; }
+
+    const std::string& id() const { return id_; }
+    const SandboxUnitSettings& unit() const { return unit_; }
+
+  private:
+    engine::Ref<SandboxAdsService> service_;
+    FullScreenFormat format_;
+    std::string id_;
+    SandboxUnitSettings unit_;
+    ResponseInfo response_;
+    bool shown_ = false;
+    bool destroyed_ = false;
+};
+
+class SandboxAdsService::Native : public NativeAd {
+  public:
+    explicit Native(ResponseInfo r) : response_(std::move(r)) {}
+    std::string GetHeadlineText() const override { return "Brush & Smile"; }
+    std::string GetBodyText() const override { return "A friendly sandbox advertisement."; }
+    std::string GetCallToActionText() const override { return "Open"; }
+    std::string GetAdvertiserText() const override { return "Sandbox Advertiser"; }
+    std::string GetStore() const override { return "Sandbox Store"; }
+    std::string GetPrice() const override { return "Free"; }
+    std::string GetIconTexture() const override { return "sandbox/native_icon"; }
+    std::string GetAdChoicesLogoTexture() const override { return "sandbox/adchoices"; }
+    std::vector<std::string> GetImageTextures() const override { return {"sandbox/native_image"}; }
+    double GetStarRating() const override { return 4.5; }
+    void RegisterAssetObject(const std::string& asset, const std::string& path) override {
+        registered_.emplace_back(asset, path);
+    }
+    void Destroy() override { destroyed_ = true; }
+    bool destroyed() const override { return destroyed_; }
+    ResponseInfo GetResponseInfo() const override { return response_; }
+
+  private:
+    ResponseInfo response_;
+    std::vector<std::pair<std::string, std::string>> registered_;
+    bool destroyed_ = false;
+};
+
+class SandboxAdsService::Loader : public NativeAdLoader,
+                                  public std::enable_shared_from_this<Loader> {
+  public:
+    Loader(SandboxAdsService& s, std::string id) : service_(&s), id_(std::move(id)) {}
+    void LoadAd(const AdRequest&) override {
+        if (!service_) return;
+        Outcome o = service_->Decide("native", id_);
+        std::weak_ptr<Loader> self = weak_from_this();
+        service_->After(o.unit.latencySeconds, [self, o] {
+            auto l = self.lock();
+            if (!l || !l->service_) return;
+            if (!o.filled) {
+                l->OnAdFailedToLoad.Raise(o.error);
+                return;
+            }
+            l->OnNativeAdLoaded.Raise(std::make_shared<Native>(l->service_->MakeResponse(o.unit)));
+        });
+    }
+
+  private:
+    engine::Ref<SandboxAdsService> service_;
+    std::string id_;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+SandboxAdsService::SandboxAdsService(engine::World& world) : world_(world) {
+    Configure(SandboxAdsSettings::Load());
+    world_.AddSystem(this);
+}
+
+SandboxAdsService::~SandboxAdsService() {
+    world_.RemoveSystem(this);
+}
+
+void SandboxAdsService::Configure(const SandboxAdsSettings& settings) {
+    settings_ = settings;
+    random_.Seed(settings_.seed);
+    consentGathered_ = settings_.consent.givenEarlier;
+    consentObtained_ = settings_.consent.givenEarlier && settings_.consent.allowsAds;
+}
+
+int64_t SandboxAdsService::NowUs() const {
+    return world_.time().timeUs;
+}
+
+void SandboxAdsService::After(double seconds, std::function<void()> fn) {
+    int64_t us = static_cast<int64_t>(std::llround(std::max(0.0, seconds) * 1e6));
+    due_.push_back({NowUs() + us, nextSeq_++, std::move(fn)});
+}
+
+void SandboxAdsService::Update() {
+    int64_t now = NowUs();
+    std::vector<Due> ready;
+    for (auto it = due_.begin(); it != due_.end();) {
+        if (it->atUs <= now) {
+            ready.push_back(std::move(*it));
+            it = due_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(ready.begin(), ready.end(), [](const Due& a, const Due& b) {
+        return a.atUs != b.atUs ? a.atUs < b.atUs : a.seq < b.seq;
+    });
+    for (auto& d : ready) {
+        // Answers run game code; a failure there must not lose the answers behind it.
+        try {
+            d.fn();
+        } catch (const std::exception& e) {
+            engine::Log::Error(engine::Str("Ads sandbox callback: ", e.what()));
+        }
+    }
+}
+
+void SandboxAdsService::Initialize(InitCallback done) {
+    ++initializeCalls_;
+    bool fails = settings_.initializationFails;
+    auto adapters = settings_.adapters;
+    After(settings_.initializationSeconds, [done = std::move(done), fails, adapters] {
+        if (!done) return;
+        if (fails) {
+            done(nullptr);
+            return;
+        }
+        InitializationStatus status;
+        for (auto& [name, state] : adapters)
+            status.adapterStatusMap[name] = AdapterStatus{state, "sandbox adapter", 0};
+        done(&status);
+    });
+}
+
+void SandboxAdsService::SetRequestConfiguration(const RequestConfiguration& config) {
+    ++configCalls_;
+    config_ = config;
+}
+
+SandboxAdsService::Outcome SandboxAdsService::Decide(const std::string& format,
+                                                     const std::string& adUnitId) {
+    bool online = NetworkReachability::IsOnline();
+    requests_.push_back({format, adUnitId, config_, NowUs() / 1e6, online});
+    Outcome o;
+    o.unit = settings_.ForUnit(adUnitId);
+    if (adUnitId.empty()) {
+        o.error = {kErrorInvalidRequest, "Invalid request: missing ad unit id.", "sandbox.ads"};
+    } else if (!online) {
+        o.error = {kErrorNetwork, "Network error.", "sandbox.ads"};
+    } else if (random_.Value() < o.unit.fillRate) {
+        o.filled = true;
+    } else {
+        o.error = {o.unit.failureCode, o.unit.failureMessage, "sandbox.ads"};
+    }
+    return o;
+}
+
+ResponseInfo SandboxAdsService::MakeResponse(const SandboxUnitSettings& unit) {
+    return {engine::Str("sandbox-response-", nextResponse_++),
+            {unit.adSourceName, "SandboxAdapter"}};
+}
+
+std::shared_ptr<BannerView> SandboxAdsService::CreateBannerView(const std::string& adUnitId,
+                                                                BannerSize size,
+                                                                AdPosition position) {
+    auto b = std::make_shared<Banner>(*this, adUnitId, size, position);
+    std::erase_if(banners_, [](const std::weak_ptr<Banner>& w) { return w.expired(); });
+    banners_.push_back(b);
+    return b;
+}
+
+void SandboxAdsService::LoadFullScreenAd(FullScreenFormat format, const std::string& adUnitId,
+                                         const AdRequest&, FullScreenLoadCallback done) {
+    Outcome o = Decide(FormatName(format), adUnitId);
+    engine::Ref<SandboxAdsService> self(this);
+    After(o.unit.latencySeconds, [self, format, adUnitId, o, done = std::move(done)] {
+        if (!done || !self) return;
+        if (!o.filled) {
+            done(nullptr, &o.error);
+            return;
+        }
+        auto ad = std::make_shared<Interstitial>(*self.get(), format, adUnitId, o.unit,
+                                                 self->MakeResponse(o.unit));
+        done(ad, nullptr);
+    });
+}
+
+std::shared_ptr<NativeAdLoader> SandboxAdsService::CreateNativeAdLoader(
+    const std::string& adUnitId) {
+    return std::make_shared<Loader>(*this, adUnitId);
+}
+
+bool SandboxAdsService::CanRequestAds() const {
+    return !settings_.consent.required || consentObtained_;
+}
+
+ConsentStatus SandboxAdsService::GetConsentStatus() const {
+    if (!settings_.consent.required) return ConsentStatus::NotRequired;
+    if (consentObtained_) return ConsentStatus::Obtained;
+    return consentGathered_ ? ConsentStatus::Required : ConsentStatus::Unknown;
+}
+
+void SandboxAdsService::GatherConsent(std::function<void(std::optional<std::string>)> done) {
+    engine::Ref<SandboxAdsService> self(this);
+    After(settings_.consent.formSeconds, [self, done = std::move(done)] {
+        if (!self) return;
+        std::optional<std::string> error;
+        if (!NetworkReachability::IsOnline())
+            error = "Consent information could not be updated: network unavailable.";
+        else if (!self->settings_.consent.error.empty())
+            error = self->settings_.consent.error;
+        if (!error) {
+            self->consentGathered_ = true;
+            if (self->settings_.consent.required)
+                self->consentObtained_ =
+                    self->consentObtained_ || self->settings_.consent.allowsAds;
+        }
+        if (done) done(error);
+    });
+}
+
+void SandboxAdsService::BeginShow(const std::shared_ptr<Interstitial>& ad,
+                                  std::function<void(const Reward&)> onReward) {
+    uint64_t serial = nextShowSerial_++;
+    int64_t closeUs = static_cast<int64_t>(std::llround(ad->unit().closeAfterSeconds * 1e6));
+    showing_ = Showing{ad, std::move(onReward), NowUs() + closeUs, serial};
+    std::weak_ptr<Interstitial> weak = ad;
+    int64_t value = ad->unit().valueMicros;
+    After(0, [weak, value] {
+        if (auto a = weak.lock()) {
+            a->OnAdFullScreenContentOpened.Raise();
+            a->OnAdPaid.Raise(AdValue{value, "USD"});
+        }
+    });
+    engine::Ref<SandboxAdsService> self(this);
+    After(ad->unit().closeAfterSeconds, [self, serial] {
+        if (self && self->autoClose_ && self->showing_ && self->showing_->serial == serial)
+            self->FinishShow(true);
+    });
+}
+
+void SandboxAdsService::FinishShow(bool watchedToEnd) {
+    Showing s = std::move(*showing_);
+    showing_.reset();
+    auto ad = s.ad.lock();
+    if (!ad) return;
+    bool reward = watchedToEnd && ad->format() == FullScreenFormat::Rewarded && s.onReward;
+    std::weak_ptr<Interstitial> weak = ad;
+    After(0, [weak, reward, onReward = std::move(s.onReward)] {
+        auto a = weak.lock();
+        if (!a) return;
+        if (reward) onReward(Reward{"unlock", 1});
+        a->OnAdFullScreenContentClosed.Raise();
+    });
+}
+
+bool SandboxAdsService::CloseFullScreenAd() {
+    if (!showing_) return false;
+    FinishShow(NowUs() >= showing_->closableAtUs);
+    return true;
+}
+
+AdPresentation SandboxAdsService::Presentation() const {
+    AdPresentation p;
+    if (showing_) {
+        if (auto ad = showing_->ad.lock()) {
+            double left = std::max<int64_t>(0, showing_->closableAtUs - NowUs()) / 1e6;
+            p.fullScreen = AdPresentation::FullScreen{ad->format(), ad->id(), left, left <= 0};
+        }
+    }
+    for (auto& w : banners_)
+        if (auto b = w.lock(); b && b->onScreen()) p.banners.push_back(b->Describe());
+    return p;
+}
+
+}  // namespace sdk::ads

@@ -1,0 +1,102 @@
+#include "sdk/ads/SandboxAdsSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+
+namespace sdk::ads {
+
+namespace {
+
+void RejectUnread(const engine::Settings& s) {
+    auto unread = s.UnreadKeys();
+    if (!unread.empty()) s.Fail("unknown field", unread.front());
+}
+
+void ReadUnit(const engine::Settings& s, SandboxUnitSettings& u) {
+    s.Get("fillRate", u.fillRate);
+    s.Get("latencySeconds", u.latencySeconds);
+    s.Get("failureCode", u.failureCode);
+    s.Get("failureMessage", u.failureMessage);
+    double micros = static_cast<double>(u.valueMicros);
+    if (s.Get("valueMicros", micros)) u.valueMicros = static_cast<int64_t>(micros);
+    s.Get("closeAfterSeconds", u.closeAfterSeconds);
+    s.Get("adSourceName", u.adSourceName);
+    if (u.fillRate < 0 || u.fillRate > 1) s.Fail("must be between 0 and 1", "fillRate");
+    if (u.latencySeconds < 0) s.Fail("must not be negative", "latencySeconds");
+    if (u.closeAfterSeconds < 0) s.Fail("must not be negative", "closeAfterSeconds");
+    RejectUnread(s);
+}
+
+}  // namespace
+
+const SandboxUnitSettings& SandboxAdsSettings::ForUnit(const std::string& adUnitId) const {
+    auto it = units.find(adUnitId);
+    return it == units.end() ? defaults : it->second;
+}
+
+SandboxAdsSettings SandboxAdsSettings::FromJson(std::string_view json, const std::string& file) {
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        throw engine::SceneError(file, "", "not a JSON object");
+    engine::Settings s(doc, file, "");
+    SandboxAdsSettings out;
+    double seed = static_cast<double>(out.seed);
+    if (s.Get("seed", seed)) out.seed = static_cast<uint64_t>(seed);
+    s.Get("initializationSeconds", out.initializationSeconds);
+    s.Get("initializationFails", out.initializationFails);
+    if (s.Has("adapters")) {
+        engine::Settings a = s.Child("adapters");
+        if (!a.IsObject()) s.Fail("must be an object", "adapters");
+        out.adapters.clear();
+        for (auto& [name, value] : a.raw().items()) {
+            std::string state;
+            a.Get(name, state);
+            if (state != "Ready" && state != "NotReady")
+                a.Fail("must be \"Ready\" or \"NotReady\"", name);
+            out.adapters[name] = state == "Ready" ? AdapterState::Ready : AdapterState::NotReady;
+        }
+    }
+    if (s.Has("consent")) {
+        engine::Settings c = s.Child("consent");
+        c.Get("required", out.consent.required);
+        c.Get("allowsAds", out.consent.allowsAds);
+        c.Get("givenEarlier", out.consent.givenEarlier);
+        c.Get("formSeconds", out.consent.formSeconds);
+        c.Get("error", out.consent.error);
+        RejectUnread(c);
+    }
+    if (s.Has("units")) {
+        engine::Settings units = s.Child("units");
+        if (!units.IsObject()) s.Fail("must be an object", "units");
+        if (units.Has("default")) ReadUnit(units.Child("default"), out.defaults);
+        for (auto& [id, value] : units.raw().items()) {
+            if (id == "default") continue;
+            SandboxUnitSettings u = out.defaults;
+            ReadUnit(units.Child(id), u);
+            out.units[id] = u;
+        }
+    }
+    RejectUnread(s);
+    return out;
+}
+
+SandboxAdsSettings SandboxAdsSettings::Load() {
+    auto path = engine::Assets::ConfigPath("ads_sandbox.json");
+    auto text = engine::Assets::ReadText(path);
+    if (!text) {
+        engine::Log::Error(engine::Str("Ads sandbox settings not found: ", path.string()));
+        return {};
+    }
+    try {
+        return FromJson(*text, path.string());
+    } catch (const std::exception& e) {
+        engine::Log::Error(engine::Str("Ads sandbox settings: ", e.what()));
+        return {};
+    }
+}
+
+}  // namespace sdk::ads
