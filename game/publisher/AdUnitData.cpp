@@ -9,7 +9,8 @@ namespace game::publisher {
 
 namespace {
 void ReadTiers(const engine::Settings& s, const char* key, std::vector<std::string>& out) {
-    if (s.Get(key, out) && out.size() != 3) s.Fail("needs three identifiers (low, medium, high)", key);
+    if (s.Get(key, out) && out.size() != 3)
+        s.Fail("needs three identifiers (low, medium, high)", key);
 }
 
 // Query values are percent-encoded so an authored name cannot change the link.

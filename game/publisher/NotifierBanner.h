@@ -17,7 +17,9 @@ class NotifierBanner : public Notifier {
         LogNotice("_Banner", "OnAdLeavingApp", e);
     }
     void OnAdClosed(const EventParamsAd& e) override { LogNotice("_Banner", "OnAdClosed", e); }
-    void OnAdShowError(const EventParamsAd& e) override { LogNotice("_Banner", "OnAdShowError", e); }
+    void OnAdShowError(const EventParamsAd& e) override {
+        LogNotice("_Banner", "OnAdShowError", e);
+    }
 };
 
 }  // namespace game::publisher

@@ -137,8 +137,7 @@ void PelManager::OpenSite() {
 }
 
 void PelManager::MoreGames() {
-    if (mc_this && m_adUnitData)
-        engine::Application::Get().OpenURL(m_adUnitData->MoreGamesLink());
+    if (mc_this && m_adUnitData) engine::Application::Get().OpenURL(m_adUnitData->MoreGamesLink());
 }
 
 void PelManager::AppExit() {

@@ -56,17 +56,16 @@ class PelManager : public engine::Component {
     static void ToastShow(int showTime, const std::string& message) {
         PelSDK::ToastShow(showTime, message);
     }
-    static void PopupsShow(const std::string& cb, const std::string& title,
-                           const std::string& mess, const std::string& yes) {
+    static void PopupsShow(const std::string& cb, const std::string& title, const std::string& mess,
+                           const std::string& yes) {
         PelSDK::PopupsShow(cb, title, mess, yes);
     }
-    static void PopupsShow(const std::string& cb, const std::string& title,
-                           const std::string& mess, const std::string& yes,
-                           const std::string& no) {
+    static void PopupsShow(const std::string& cb, const std::string& title, const std::string& mess,
+                           const std::string& yes, const std::string& no) {
         PelSDK::PopupsShow(cb, title, mess, yes, no);
     }
-    static void PopupsShow(const std::string& cb, const std::string& title,
-                           const std::string& mess, const std::string& yes, const std::string& no,
+    static void PopupsShow(const std::string& cb, const std::string& title, const std::string& mess,
+                           const std::string& yes, const std::string& no,
                            const std::string& later) {
         PelSDK::PopupsShow(cb, title, mess, yes, no, later);
     }

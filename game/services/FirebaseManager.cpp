@@ -84,7 +84,8 @@ engine::Routine FirebaseManager::FlushEvery5Seconds() {
     }
 }
 
-void FirebaseManager::LogEvent(const std::string& eventName, std::optional<ParameterMap> parameters) {
+void FirebaseManager::LogEvent(const std::string& eventName,
+                               std::optional<ParameterMap> parameters) {
     if (isFirebaseReady && sdk::ads::NetworkReachability::IsOnline()) {
         Send(eventName, parameters);
         return;

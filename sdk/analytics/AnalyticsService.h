@@ -9,7 +9,12 @@
 
 namespace sdk::analytics {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableMissing,
+    UnavailableOther
+};
 const char* DependencyStatusName(DependencyStatus s);
 
 // Event parameters in the order given: name and the value's text.

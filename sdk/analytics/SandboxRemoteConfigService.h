@@ -31,7 +31,7 @@ class SandboxRemoteConfigService : public RemoteConfigService,
         double fetchSeconds = 1.0;
         double activateSeconds = 0.1;
         bool fetchFails = false;
-        std::map<std::string, std::string> values;  // as text
+        std::map<std::string, std::string> values;                                 // as text
         static Settings FromJson(std::string_view json, const std::string& file);  // throws
         static Settings Load();  // defaults when missing; error logged when bad
     };

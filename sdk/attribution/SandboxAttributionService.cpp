@@ -85,12 +85,13 @@ void SandboxAttributionService::LogAdRevenue(const AdRevenueData& revenue,
     if (file_.empty()) return;
     nlohmann::ordered_json ex = nlohmann::ordered_json::object();
     for (const auto& [k, v] : extra) ex[k] = v;
-    nlohmann::ordered_json line = {{"t", r.time},
-                                   {"monetizationNetwork", revenue.monetizationNetwork},
-                                   {"mediationNetwork", MediationNetworkName(revenue.mediationNetwork)},
-                                   {"currency", revenue.currencyIso4217Code},
-                                   {"revenue", revenue.eventRevenue},
-                                   {"extra", ex}};
+    nlohmann::ordered_json line = {
+        {"t", r.time},
+        {"monetizationNetwork", revenue.monetizationNetwork},
+        {"mediationNetwork", MediationNetworkName(revenue.mediationNetwork)},
+        {"currency", revenue.currencyIso4217Code},
+        {"revenue", revenue.eventRevenue},
+        {"extra", ex}};
     analytics::SandboxFiles::AppendLine(file_, line.dump());
 }
 

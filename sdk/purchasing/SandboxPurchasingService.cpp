@@ -47,9 +47,9 @@ SandboxPurchasingService::Settings SandboxPurchasingService::Settings::FromJson(
     Settings out;
     s.Get("initializationSeconds", out.initializationSeconds);
     s.Get("initializationFails", out.initializationFails);
-    out.initializationFailureReason = ReadEnum(s, "initializationFailureReason",
-                                               out.initializationFailureReason,
-                                               &InitializationFailureReasonName, 3);
+    out.initializationFailureReason =
+        ReadEnum(s, "initializationFailureReason", out.initializationFailureReason,
+                 &InitializationFailureReasonName, 3);
     if (s.Has("catalogue")) {
         engine::Settings c = s.Child("catalogue");
         if (!c.IsObject()) s.Fail("must be an object", "catalogue");
@@ -143,7 +143,8 @@ void SandboxPurchasingService::Load() {
 
 void SandboxPurchasingService::Save() const {
     if (file_.empty()) return;
-    json doc = {{"owned", json::array()}, {"pending", json::array()},
+    json doc = {{"owned", json::array()},
+                {"pending", json::array()},
                 {"nextTransaction", nextTransaction_}};
     for (const auto& id : owned_) doc["owned"].push_back(id);
     for (const auto& p : pending_)
@@ -196,9 +197,9 @@ void SandboxPurchasingService::FinishInitialize(std::vector<ProductDefinition> a
     if (!listener_) return;
     if (settings_.initializationFails) {
         auto reason = settings_.initializationFailureReason;
-        listener_->OnInitializeFailed(reason, engine::Str("Sandbox store: initialisation failed (",
-                                                          InitializationFailureReasonName(reason),
-                                                          ")"));
+        listener_->OnInitializeFailed(reason,
+                                      engine::Str("Sandbox store: initialisation failed (",
+                                                  InitializationFailureReasonName(reason), ")"));
         return;
     }
     registered_.clear();
@@ -273,11 +274,12 @@ void SandboxPurchasingService::Finish(Answer answer, uint64_t serial) {
     if (answer != Answer::Approve) {
         PurchaseFailureDescription d;
         d.productId = id;
-        d.reason =
-            answer == Answer::Cancel ? PurchaseFailureReason::UserCancelled : settings_.failureReason;
-        d.message = answer == Answer::Cancel ? "The player cancelled the purchase."
-                                             : engine::Str("The store refused the purchase (",
-                                                           PurchaseFailureReasonName(d.reason), ")");
+        d.reason = answer == Answer::Cancel ? PurchaseFailureReason::UserCancelled
+                                            : settings_.failureReason;
+        d.message = answer == Answer::Cancel
+                        ? "The player cancelled the purchase."
+                        : engine::Str("The store refused the purchase (",
+                                      PurchaseFailureReasonName(d.reason), ")");
         if (listener_) listener_->OnPurchaseFailed(MakeProduct(id), d);
         return;
     }
