@@ -33,8 +33,8 @@ struct C_ButtonTest : ::testing::Test {
         go->transform()->SetPosition(at);
         go->AddComponent<engine::Collider2D>()->SetBox({2, 2});
         auto* b = go->AddComponent<C_Button>();
-        b->PressFinished.Add(engine::Handler<C_Button*>::Fn(
-            this, b, [this](C_Button*) { ++finished; }));
+        b->PressFinished.Add(
+            engine::Handler<C_Button*>::Fn(this, b, [this](C_Button*) { ++finished; }));
         return b;
     }
     void TapAt(float x, float y) {
@@ -58,8 +58,8 @@ TEST_F(C_ButtonTest, ClickSqueezesForThirteenHundredthsThenFinishes) {
 }
 
 TEST_F(C_ButtonTest, EveryTypePressesTheSameWay) {
-    for (auto type : {C_Button::TypeBut::butExit, C_Button::TypeBut::butRate,
-                      C_Button::TypeBut::butSite}) {
+    for (auto type :
+         {C_Button::TypeBut::butExit, C_Button::TypeBut::butRate, C_Button::TypeBut::butSite}) {
         C_Button* b = Button("Other", {0, 0, 0});
         b->me_typeBut = type;
         b->m_scalePress = 0.5f;
@@ -91,14 +91,14 @@ TEST_P(C_ButtonsHits, ClickOnlyTaggedButtonsWithinReach) {
     EXPECT_EQ(finished, c.clicked ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, C_ButtonsHits,
-    ::testing::Values(HitCase{"TaggedInFront", {1, 1, 0}, "but", true},
-                      HitCase{"TaggedAtTheLimit", {0, 0, 5}, "but", true},
-                      HitCase{"TaggedTooFar", {0, 0, 5.5f}, "but", false},
-                      HitCase{"TaggedBehindTheCamera", {0, 0, -11}, "but", false},
-                      HitCase{"Untagged", {0, 0, 0}, "", false}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, C_ButtonsHits,
+                         ::testing::Values(HitCase{"TaggedInFront", {1, 1, 0}, "but", true},
+                                           HitCase{"TaggedAtTheLimit", {0, 0, 5}, "but", true},
+                                           HitCase{"TaggedTooFar", {0, 0, 5.5f}, "but", false},
+                                           HitCase{
+                                               "TaggedBehindTheCamera", {0, 0, -11}, "but", false},
+                                           HitCase{"Untagged", {0, 0, 0}, "", false}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(C_ButtonTest, TheNearestColliderDecides) {
     C_Button* far = Button("Far", {0, 0, 2});

@@ -23,9 +23,7 @@ class EndPanelTest : public ui_test::UiTest {
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(timer, nullptr);
     }
-    engine::GameObject* Part(const std::string& name) {
-        return world.FindAll(name).at(0);
-    }
+    engine::GameObject* Part(const std::string& name) { return world.FindAll(name).at(0); }
     std::string TimeText() { return Part("Time")->GetComponent<engine::Text>()->text(); }
     int StarsShown() {
         int n = 0;
@@ -75,20 +73,16 @@ TEST_P(EndPanelStars, ShowTheSecondsLeft) {
                     c.remaining < 0 ? 0.0f : static_cast<float>(c.remaining));
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondsLeft, EndPanelStars,
-                         ::testing::Values(StarCase{125, true, true, true},
-                                           StarCase{120, true, true, true},
-                                           StarCase{119, true, true, false},
-                                           StarCase{60, true, true, false},
-                                           StarCase{59, true, false, false},
-                                           StarCase{1, true, false, false},
-                                           StarCase{0, false, false, false},
-                                           StarCase{-1, false, false, false}),
-                         [](const ::testing::TestParamInfo<StarCase>& i) {
-                             int r = i.param.remaining;
-                             return (r < 0 ? "Minus" + std::to_string(-r) : std::to_string(r)) +
-                                    "SecondsLeft";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SecondsLeft, EndPanelStars,
+    ::testing::Values(StarCase{125, true, true, true}, StarCase{120, true, true, true},
+                      StarCase{119, true, true, false}, StarCase{60, true, true, false},
+                      StarCase{59, true, false, false}, StarCase{1, true, false, false},
+                      StarCase{0, false, false, false}, StarCase{-1, false, false, false}),
+    [](const ::testing::TestParamInfo<StarCase>& i) {
+        int r = i.param.remaining;
+        return (r < 0 ? "Minus" + std::to_string(-r) : std::to_string(r)) + "SecondsLeft";
+    });
 
 TEST_F(EndPanelTest, ShowsOnce) {
     ui_test::TraceRecorder trace("end_panel");

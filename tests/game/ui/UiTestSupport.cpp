@@ -41,7 +41,9 @@ UiTest::UiTest() {
         assets.Write(std::string("scenes/") + level + ".json", LevelSceneJson());
 }
 
-UiTest::~UiTest() { game::core::Game::ResetInstance(); }
+UiTest::~UiTest() {
+    game::core::Game::ResetInstance();
+}
 
 void UiTest::StepSeconds(double s) {
     world.Step(static_cast<int>(std::ceil(s / world.dt() - 1e-9)));
