@@ -34,7 +34,7 @@ class ServiceTrace : public engine::TraceSink {
 
 inline void ResetServices() {
     game::services::FirebaseManager::ResetForNewRun();
-    game::services::IAPManager::ResetForNewRun();
+    game::services::IAPManager::ResetInstance();
     game::publisher::PelSDK::ResetForNewRun();
     game::publisher::PelSupport::ResetForNewRun();
 }
