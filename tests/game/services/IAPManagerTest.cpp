@@ -9,6 +9,7 @@
 #include "game/core/CoreTestSupport.h"
 #include "game/core/Game.h"
 #include "game/core/GameApplication.h"
+#include "game/ui/C_Button.h"
 
 using game::ads::AdManager;
 using game::ads::AdType;
@@ -170,3 +171,15 @@ TEST_F(RemoveAdsPurchase, WhileABannerShowsRemovesItStoresTheFlagAndNoAdLoadsAft
 }
 
 }  // namespace
+
+TEST_F(IAPManagerTest, TheRemoveAdsButtonStartsThePurchaseAfterItsPress) {
+    Create();
+    Seconds(0.6);
+    engine::GameObject* go = world->CreateObject("butRemoveAds");
+    auto* button = go->AddComponent<game::ui::C_Button>();
+    button->f_Click();
+    EXPECT_FALSE(store().dialog().has_value()) << "the button squeezes first";
+    Seconds(0.2);
+    ASSERT_TRUE(store().dialog().has_value());
+    EXPECT_EQ(store().dialog()->productId, "com.zozirar.removeads");
+}
