@@ -1,0 +1,45 @@
+#pragma once
+// Sprite textures of one SDL renderer: each picture rasterised once per raster scale (see
+// FrameBuilder) and kept. A missing or broken picture becomes a magenta checker, with one
+// warning per id. The empty id is the round particle dot.
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include <SDL.h>
+
+namespace engine {
+
+class ImageCatalog;
+
+class SdlImageCache {
+  public:
+    static constexpr int kMaxSide = 4096;  // raster pixels per side at most
+
+    SdlImageCache(SDL_Renderer* renderer, ImageCatalog& catalog);
+    ~SdlImageCache();
+    SdlImageCache(const SdlImageCache&) = delete;
+    SdlImageCache& operator=(const SdlImageCache&) = delete;
+
+    // The texture of a picture at a raster scale (picture pixels times scale); never null
+    // unless SDL itself fails.
+    SDL_Texture* Get(const std::string& id, float rasterScale);
+    // Pictures rasterised so far (each id and scale once).
+    int rasterisations() const { return rasterisations_; }
+    bool IsPlaceholder(SDL_Texture* t) const { return t == placeholder_; }
+
+  private:
+    SDL_Texture* Make(const std::string& id, float rasterScale);
+    SDL_Texture* FromPixels(const uint32_t* pixels, int w, int h);
+
+    SDL_Renderer* renderer_;
+    ImageCatalog& catalog_;
+    std::map<std::pair<std::string, int>, SDL_Texture*> textures_;
+    std::map<std::string, bool> broken_;  // ids warned about
+    SDL_Texture* placeholder_ = nullptr;
+    SDL_Texture* dot_ = nullptr;
+    int rasterisations_ = 0;
+};
+
+}  // namespace engine
