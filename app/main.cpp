@@ -1,5 +1,6 @@
 // The dentist executable: a window when a display exists, otherwise a headless run.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -8,8 +9,10 @@
 
 #include "app/AppOptions.h"
 #include "app/GameDriver.h"
+#include "app/HeadlessPictures.h"
 #include "app/InputScript.h"
 #include "app/TraceRecorder.h"
+#include "app/WindowRun.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -68,10 +71,20 @@ int main(int argc, char** argv) {
     bool headless = opts->headless || opts->driver || !display || !*display;
     if (!opts->headless && !opts->driver && headless)
         engine::Log::Info("No display found: running a headless demo");
-    if (!headless)
-        engine::Log::Warning("The window is not available in this build; running headless");
 
     engine::World world;
+    // The window comes before the first scene, so its screen size and sound output are
+    // there when the scene starts; without one the run goes on headless.
+    std::unique_ptr<app::WindowRun> window;
+    if (!headless) {
+        window = app::WindowRun::Open(world, *opts);
+        if (!window) engine::Log::Info("No window could be opened: running headless");
+    }
+    std::unique_ptr<app::HeadlessPictures> pictures;
+    if (!window && !opts->driver) {
+        pictures = app::HeadlessPictures::Make(world, *opts);
+        if (!pictures && (opts->screenshotEvery || !opts->screenshotAt.empty())) return 1;
+    }
     app::TraceRecorder trace(world, prefs, opts->trace);
     if (!trace.ok()) return 1;
     auto& platform = world.Service<engine::Application>();
@@ -106,15 +119,19 @@ int main(int argc, char** argv) {
     if (opts->driver) driver = std::make_unique<app::GameDriver>(world, trace, opts->dt);
     if (!Boot(world, *opts, opts->dt)) return 1;
     if (driver) return driver->Run(std::cin, std::cout);
+    if (window) return window->Run(input ? &*input : nullptr);
 
     long frames = opts->frames.value_or(0);
     if (!opts->frames) {
         double seconds = opts->seconds.value_or(5.0);
+        if (!opts->seconds && pictures) seconds = std::max(seconds, pictures->lastListed());
         frames = static_cast<long>(seconds / opts->dt + 0.5);
+        if (pictures && !opts->seconds && pictures->lastListed() > 0) ++frames;
     }
     for (long i = 0; i < frames && !platform.quitRequested(); ++i) {
         if (input) app::ApplyDueInput(*input, world, opts->dt);
         world.Frame(opts->dt);
+        if (pictures && !pictures->AfterFrame()) return 1;
     }
 
     std::printf("Ran %ld frames (%.2f game seconds) of %s; %zu root objects\n", frames,

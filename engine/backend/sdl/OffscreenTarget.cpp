@@ -35,8 +35,9 @@ PngFile::Image OffscreenTarget::Pixels() const {
     img.pixels.resize(size_t(width_) * size_t(height_));
     SDL_LockSurface(surface_);
     for (int y = 0; y < height_; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(surface_->pixels) +
-                                                      size_t(y) * size_t(surface_->pitch));
+        auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(surface_->pixels) +
+                                              size_t(y) * size_t(surface_->pitch));
         for (int x = 0; x < width_; ++x)
             img.pixels[size_t(y) * size_t(width_) + size_t(x)] = row[x] | 0xFF000000u;
     }

@@ -19,8 +19,8 @@ bool PngFile::Save(const std::string& path, const uint32_t* pixels, int width, i
     unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < height; ++y) {
-        auto* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(pixels) +
-                                                      size_t(y) * size_t(pitchBytes));
+        auto* src = reinterpret_cast<const uint32_t*>(
+            reinterpret_cast<const unsigned char*>(pixels) + size_t(y) * size_t(pitchBytes));
         auto* dst = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
         for (int x = 0; x < width; ++x) {
             uint32_t p = src[x];
@@ -76,7 +76,8 @@ std::optional<PngFile::Image> PngFile::Load(const std::string& path) {
                 g = g * 255 / a;
                 b = b * 255 / a;
             }
-            img.pixels[size_t(y) * size_t(img.width) + size_t(x)] = (a << 24) | (r << 16) | (g << 8) | b;
+            img.pixels[size_t(y) * size_t(img.width) + size_t(x)] =
+                (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
     cairo_surface_destroy(argb);

@@ -35,8 +35,8 @@ Mix_Chunk* SdlAudioOut::ChunkOf(const std::shared_ptr<const AudioClip>& clip) {
     if (it != chunks_.end()) return it->second.chunk;
     if (clip->samples().empty() || clip->channels() < 1 || clip->sampleRate() < 1) return nullptr;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels()), clip->sampleRate(),
-                          format_, Uint8(channels_), rate_) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels()), clip->sampleRate(), format_,
+                          Uint8(channels_), rate_) < 0) {
         Log::Warning("Sound \"" + clip->name() + "\" cannot be played: " + SDL_GetError());
         return nullptr;
     }
@@ -59,8 +59,7 @@ Mix_Chunk* SdlAudioOut::ChunkOf(const std::shared_ptr<const AudioClip>& clip) {
     return c;
 }
 
-AudioOut::Voice SdlAudioOut::Start(std::shared_ptr<const AudioClip> clip, float volume,
-                                   bool loop) {
+AudioOut::Voice SdlAudioOut::Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip) return 0;
     Mix_Chunk* chunk = ChunkOf(clip);
     if (!chunk) return 0;

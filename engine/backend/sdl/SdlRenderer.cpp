@@ -24,9 +24,15 @@ void SdlRenderer::Draw(const RenderFrame& frame) {
     SDL_RenderSetClipRect(renderer_, &clip);
     for (const DrawCommand& c : frame.commands) {
         switch (c.kind) {
-            case DrawCommand::Kind::Image: DrawImage(c); break;
-            case DrawCommand::Kind::Text: DrawText(c); break;
-            case DrawCommand::Kind::Fill: DrawFill(c); break;
+            case DrawCommand::Kind::Image:
+                DrawImage(c);
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(c);
+                break;
+            case DrawCommand::Kind::Fill:
+                DrawFill(c);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -57,19 +63,35 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
 void SdlRenderer::DrawText(const DrawCommand& c) {
     int column = 0, row = 0;  // 0 left/top, 1 centre, 2 right/bottom
     switch (c.alignment) {
-        case TextAnchor::UpperLeft: break;
-        case TextAnchor::UpperCenter: column = 1; break;
-        case TextAnchor::UpperRight: column = 2; break;
-        case TextAnchor::MiddleLeft: row = 1; break;
-        case TextAnchor::MiddleCenter: column = row = 1; break;
-        case TextAnchor::MiddleRight: column = 2, row = 1; break;
-        case TextAnchor::LowerLeft: row = 2; break;
-        case TextAnchor::LowerCenter: column = 1, row = 2; break;
-        case TextAnchor::LowerRight: column = row = 2; break;
+        case TextAnchor::UpperLeft:
+            break;
+        case TextAnchor::UpperCenter:
+            column = 1;
+            break;
+        case TextAnchor::UpperRight:
+            column = 2;
+            break;
+        case TextAnchor::MiddleLeft:
+            row = 1;
+            break;
+        case TextAnchor::MiddleCenter:
+            column = row = 1;
+            break;
+        case TextAnchor::MiddleRight:
+            column = 2, row = 1;
+            break;
+        case TextAnchor::LowerLeft:
+            row = 2;
+            break;
+        case TextAnchor::LowerCenter:
+            column = 1, row = 2;
+            break;
+        case TextAnchor::LowerRight:
+            column = row = 2;
+            break;
     }
     int wrap = std::max(1, int(std::floor(c.w)));
-    SDL_Texture* t =
-        texts_.Get(c.text, c.fontPixels, wrap, SdlTextCache::Align(column));
+    SDL_Texture* t = texts_.Get(c.text, c.fontPixels, wrap, SdlTextCache::Align(column));
     if (!t) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);

@@ -57,9 +57,9 @@ SDL_Texture* SdlTextCache::Get(const std::string& text, int pixels, int wrapWidt
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = wrapWidth > 0
-                         ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapWidth))
-                         : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* s =
+        wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapWidth))
+                      : TTF_RenderUTF8_Blended(font, text.c_str(), white);
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);

@@ -69,7 +69,9 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
     auto& app = world_.Service<Application>();
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: UpdateTargetSize(); break;
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateTargetSize();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             app.SetFocus(false);
             app.SetPaused(true);
@@ -91,8 +93,11 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
             }
             UpdateTargetSize();
             break;
-        case SDL_WINDOWEVENT_CLOSE: app.Quit(); break;
-        default: break;
+        case SDL_WINDOWEVENT_CLOSE:
+            app.Quit();
+            break;
+        default:
+            break;
     }
 }
 
@@ -100,7 +105,9 @@ void SdlWindow::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: world_.Service<Application>().Quit(); break;
+            case SDL_QUIT:
+                world_.Service<Application>().Quit();
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.windowID == windowId()) HandleWindowEvent(e.window);
                 break;
@@ -113,12 +120,15 @@ void SdlWindow::PumpEvents() {
                 if (e.button.button == SDL_BUTTON_LEFT)
                     pointer_.Press(float(e.button.x), float(e.button.y));
                 break;
-            case SDL_MOUSEMOTION: pointer_.Move(float(e.motion.x), float(e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                pointer_.Move(float(e.motion.x), float(e.motion.y));
+                break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     pointer_.Release(float(e.button.x), float(e.button.y));
                 break;
-            default: break;  // fingers arrive as the mouse too (SDL's touch-mouse events)
+            default:
+                break;  // fingers arrive as the mouse too (SDL's touch-mouse events)
         }
     }
 }
@@ -159,13 +169,14 @@ void SdlWindow::Present() {
         if (path.empty()) {
             char name[64];
             std::snprintf(name, sizeof name, "window_%03d.png", ++shotCount_);
-            std::filesystem::path dir =
-                options_.screenshotDir.empty() ? std::filesystem::path(".")
-                                               : std::filesystem::path(options_.screenshotDir);
-            std::error_code ec;
-            std::filesystem::create_directories(dir, ec);
+            std::filesystem::path dir = options_.screenshotDir.empty()
+                                            ? std::filesystem::path(".")
+                                            : std::filesystem::path(options_.screenshotDir);
             path = (dir / name).string();
         }
+        std::error_code ec;
+        auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         if (PngFile::Save(path, ReadPixels())) {
             lastShot_ = path;
             Log::Info("Screenshot " + path);
