@@ -10,6 +10,12 @@ Uint8 Byte(float v) {
     return Uint8(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
 
+SDL_Rect Snap(float x, float y, float w, float h) {
+    int left = int(std::lround(x)), top = int(std::lround(y));
+    int right = int(std::lround(x + w)), bottom = int(std::lround(y + h));
+    return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageCatalog& catalog)
@@ -43,21 +49,22 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
     if (!t) return;
     SDL_SetTextureColorMod(t, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
     SDL_SetTextureAlphaMod(t, Byte(c.color.a));
-    SDL_FRect dst{c.x - c.w * 0.5f, c.y - c.h * 0.5f, c.w, c.h};
+    // Whole pixels: crisp edges, and the GPU and the software renderer place alike.
+    SDL_Rect dst = Snap(c.x - c.w * 0.5f, c.y - c.h * 0.5f, c.w, c.h);
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.fill < 1.0f) {
         int tw = 0, th = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
         SDL_Rect src{0, 0, std::max(1, int(std::lround(float(tw) * c.fill))), th};
-        SDL_RenderCopyExF(renderer_, t, &src, &dst, double(c.angle), nullptr,
-                          SDL_RendererFlip(flip));
+        SDL_RenderCopyEx(renderer_, t, &src, &dst, double(c.angle), nullptr,
+                         SDL_RendererFlip(flip));
         return;
     }
     if (c.angle == 0 && flip == 0)
-        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        SDL_RenderCopy(renderer_, t, nullptr, &dst);
     else
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, double(c.angle), nullptr,
-                          SDL_RendererFlip(flip));
+        SDL_RenderCopyEx(renderer_, t, nullptr, &dst, double(c.angle), nullptr,
+                         SDL_RendererFlip(flip));
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {
@@ -99,16 +106,16 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     float y = c.y + (c.h - float(th)) * 0.5f * float(row);
     SDL_SetTextureColorMod(t, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
     SDL_SetTextureAlphaMod(t, Byte(c.color.a));
-    SDL_FRect dst{std::round(x), std::round(y), float(tw), float(th)};
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), tw, th};
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
 
 void SdlRenderer::DrawFill(const DrawCommand& c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b),
                            Byte(c.color.a));
-    SDL_FRect r{c.x, c.y, c.w, c.h};
-    SDL_RenderFillRectF(renderer_, &r);
+    SDL_Rect r = Snap(c.x, c.y, c.w, c.h);
+    SDL_RenderFillRect(renderer_, &r);
 }
 
 }  // namespace engine

@@ -1,0 +1,205 @@
+// The real window under a private X server: it opens, a mouse press and drag made with
+// xdotool moves a tool of a small scene to the pointer, and the window's F12 picture matches
+// the off-screen picture of the same frame. Skipped when Xvfb or xdotool is not installed.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/backend/ImageCatalog.h"
+#include "engine/backend/sdl/OffscreenTarget.h"
+#include "engine/backend/sdl/PngFile.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/input/PointerInput.h"
+
+namespace {
+
+bool Installed(const char* tool) {
+    std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+// A child process, killed (if still running) and reaped when this goes.
+class Child {
+  public:
+    explicit Child(std::vector<std::string> argv, int keepFd = -1) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            for (int fd = 3; fd < 256; ++fd)
+                if (fd != keepFd) close(fd);
+            std::vector<char*> args;
+            for (auto& a : argv) args.push_back(a.data());
+            args.push_back(nullptr);
+            execvp(args[0], args.data());
+            _exit(127);
+        }
+    }
+    ~Child() {
+        if (pid_ > 0 && running()) kill(pid_, SIGTERM);
+        if (pid_ > 0 && !reaped_) waitpid(pid_, nullptr, 0);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    bool running() {
+        if (reaped_) return false;
+        int status = 0;
+        pid_t r = waitpid(pid_, &status, WNOHANG);
+        if (r == 0) return true;
+        reaped_ = true;
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return false;
+    }
+    int exitCode() const { return exitCode_; }
+
+  private:
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    int exitCode_ = -1;
+};
+
+// Xvfb on a display number it picks itself (-displayfd): ready once it has written it.
+class Xvfb {
+  public:
+    Xvfb() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        server_ = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                     "1280x720x24", "-nolisten", "tcp"},
+            fds[1]);
+        close(fds[1]);
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    const std::string& display() const { return display_; }
+
+  private:
+    std::unique_ptr<Child> server_;
+    std::string display_;
+};
+
+// Follows the pointer while it is dragged.
+class DragToPointer : public engine::Component,
+                      public engine::IBeginDragHandler,
+                      public engine::IDragHandler {
+  public:
+    void OnBeginDrag(const engine::PointerEventData& e) override { Follow(e); }
+    void OnDrag(const engine::PointerEventData& e) override { Follow(e); }
+
+  private:
+    void Follow(const engine::PointerEventData& e) {
+        transform()->SetPosition({e.worldPosition.x, e.worldPosition.y, 0});
+    }
+};
+
+const char* kScene = R"({ "objects": [
+    { "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] },
+    { "name": "Background", "sprite": { "image": "shared/background", "order": -100 } },
+    { "name": "Table", "position": [0, -3.8, 0], "sprite": { "image": "shared/table_first" } },
+    { "name": "Brush", "position": [-3, 0, 0], "scale": [0.7, 0.7, 1],
+      "sprite": { "image": "tools/toothbrush", "order": 10 },
+      "collider": { "shape": "box", "size": [0.8, 2.2] } },
+    { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+        { "name": "Back", "rect": { "anchor": [0, 1], "position": [110, -100], "size": [160, 160] },
+          "components": [ { "type": "Image", "sprite": "shared/back_button" } ] },
+        { "name": "Label", "rect": { "anchor": [0.5, 1], "position": [0, -80], "size": [600, 100] },
+          "components": [ { "type": "Text", "text": "Drag the brush", "fontSize": 56,
+                            "color": [0.23, 0.18, 0.31, 1], "alignment": "MiddleCenter" } ] } ] }
+] })";
+
+TEST(WindowXvfbTest, DragMovesTheToolAndTheWindowShowsTheHeadlessFrame) {
+    if (!Installed("Xvfb") || !Installed("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are needed for the window test";
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb did not start";
+    const char* oldDisplay = std::getenv("DISPLAY");
+    std::string restore = oldDisplay ? oldDisplay : "";
+    setenv("DISPLAY", x.display().c_str(), 1);
+
+    testing_support::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneFromJson("WindowTest", kScene));
+    world.Find("Brush")->AddComponent<DragToPointer>();
+    std::filesystem::path dir = testing_support::MakeTempDir("window-shot");
+    engine::ImageCatalog catalog;
+    engine::SdlWindow::Options o;
+    o.screenshotDir = dir.string();
+    o.title = "WindowTest";
+    {
+        auto window = engine::SdlWindow::Open(world, catalog, o);
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowPosition(window->sdlWindow(), 0, 0);
+        auto frame = [&] {
+            window->PumpEvents();
+            world.Step(1);
+            window->Present();
+        };
+        for (int i = 0; i < 5; ++i) frame();
+        EXPECT_EQ(window->renderSystem().targetWidth(), 1280);
+
+        // The brush's centre: (-3, 0) in the scene is window pixel (640 - 3 * 72, 360).
+        Child xdotool({"xdotool", "mousemove", "424",       "360", "mousedown", "1",
+                       "sleep",   "0.1",       "mousemove", "500", "380",       "sleep",
+                       "0.1",     "mousemove", "700",       "450", "sleep",     "0.1",
+                       "mouseup", "1",         "sleep",     "0.1", "key",       "F12"});
+        for (int i = 0; i < 20000 && xdotool.running(); ++i) frame();
+        ASSERT_FALSE(xdotool.running());
+        ASSERT_EQ(xdotool.exitCode(), 0);
+        for (int i = 0; i < 10 && window->lastScreenshot().empty(); ++i) frame();
+
+        // Window pixel (700, 450) is the scene point (60 / 72, -90 / 72).
+        engine::Vector3 p = world.Find("Brush")->transform()->position();
+        EXPECT_NEAR(p.x, 60.0f / 72.0f, 0.03f);
+        EXPECT_NEAR(p.y, -90.0f / 72.0f, 0.03f);
+
+        ASSERT_FALSE(window->lastScreenshot().empty()) << "F12 wrote no picture";
+        auto shot = engine::PngFile::Load(window->lastScreenshot());
+        ASSERT_TRUE(shot.has_value());
+        engine::OffscreenTarget offscreen(1280, 720, catalog);
+        offscreen.renderer().Draw(window->renderSystem().BuildFrame());
+        engine::PngFile::Image headless = offscreen.Pixels();
+        ASSERT_EQ(shot->width, headless.width);
+        ASSERT_EQ(shot->height, headless.height);
+
+        // Filtering may differ by a few levels along edges; the picture must be the same.
+        long far = 0;
+        double total = 0;
+        for (size_t i = 0; i < headless.pixels.size(); ++i) {
+            uint32_t a = shot->pixels[i], b = headless.pixels[i];
+            int worst = 0;
+            for (int s = 0; s <= 16; s += 8) {
+                int d = std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF));
+                worst = std::max(worst, d);
+                total += d;
+            }
+            if (worst > 40) ++far;
+        }
+        double mean = total / (3.0 * double(headless.pixels.size()));
+        EXPECT_LT(mean, 2.0);
+        EXPECT_LT(double(far) / double(headless.pixels.size()), 0.002) << far << " pixels differ";
+        engine::PngFile::Save((dir / "headless.png").string(), headless);
+    }
+    if (restore.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", restore.c_str(), 1);
+}
+
+}  // namespace
