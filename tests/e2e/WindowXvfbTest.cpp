@@ -4,11 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +11,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "e2e/XvfbServer.h"
 #include "engine/backend/ImageCatalog.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/backend/sdl/PngFile.h"
@@ -26,75 +22,9 @@
 
 namespace {
 
-bool Installed(const char* tool) {
-    std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
-}
-
-// A child process, killed (if still running) and reaped when this goes.
-class Child {
-  public:
-    explicit Child(std::vector<std::string> argv, int keepFd = -1) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            for (int fd = 3; fd < 256; ++fd)
-                if (fd != keepFd) close(fd);
-            std::vector<char*> args;
-            for (auto& a : argv) args.push_back(a.data());
-            args.push_back(nullptr);
-            execvp(args[0], args.data());
-            _exit(127);
-        }
-    }
-    ~Child() {
-        if (pid_ > 0 && running()) kill(pid_, SIGTERM);
-        if (pid_ > 0 && !reaped_) waitpid(pid_, nullptr, 0);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    bool running() {
-        if (reaped_) return false;
-        int status = 0;
-        pid_t r = waitpid(pid_, &status, WNOHANG);
-        if (r == 0) return true;
-        reaped_ = true;
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return false;
-    }
-    int exitCode() const { return exitCode_; }
-
-  private:
-    pid_t pid_ = -1;
-    bool reaped_ = false;
-    int exitCode_ = -1;
-};
-
-// Xvfb on a display number it picks itself (-displayfd): ready once it has written it.
-class Xvfb {
-  public:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        server_ = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                     "1280x720x24", "-nolisten", "tcp"},
-            fds[1]);
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    const std::string& display() const { return display_; }
-
-  private:
-    std::unique_ptr<Child> server_;
-    std::string display_;
-};
+using testing_support::Child;
+using testing_support::Installed;
+using testing_support::Xvfb;
 
 // Follows the pointer while it is dragged.
 class DragToPointer : public engine::Component,
