@@ -34,8 +34,8 @@ SdlImageCache::SdlImageCache(SDL_Renderer* renderer, ImageCatalog& catalog)
 }
 
 SdlImageCache::~SdlImageCache() {
-    for (auto& [key, t] : textures_)
-        if (t != placeholder_) SDL_DestroyTexture(t);
+    for (auto& [key, e] : textures_)
+        if (e.texture != placeholder_) SDL_DestroyTexture(e.texture);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     if (dot_) SDL_DestroyTexture(dot_);
 }
@@ -57,10 +57,26 @@ SDL_Texture* SdlImageCache::Get(const std::string& id, float rasterScale) {
     if (id.empty()) return dot_;
     std::pair<std::string, int> key{id, int(std::lround(rasterScale * 1000.0f))};
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
     SDL_Texture* t = Make(id, rasterScale);
-    textures_.emplace(std::move(key), t);
+    textures_.emplace(std::move(key), Entry{t, frame_});
     return t;
+}
+
+void SdlImageCache::NextFrame() {
+    ++frame_;
+    if (frame_ % kIdleFrames != 0) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed < kIdleFrames) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture != placeholder_) SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
+    }
 }
 
 SDL_Texture* SdlImageCache::Make(const std::string& id, float rasterScale) {

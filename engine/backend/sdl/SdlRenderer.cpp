@@ -22,6 +22,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageCatalog& catalog)
     : renderer_(renderer), images_(renderer, catalog), texts_(renderer) {}
 
 void SdlRenderer::Draw(const RenderFrame& frame) {
+    images_.NextFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

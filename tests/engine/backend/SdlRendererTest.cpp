@@ -64,8 +64,13 @@ TEST_F(SdlRendererTest, RasterisesEachPictureOncePerScale) {
     EXPECT_EQ(px.at(120, 100), 0xFF0000FFu);  // right half
     EXPECT_EQ(px.at(200, 100), 0xFF000000u);  // nothing between them
     // The window's scale changed: one new rasterisation.
-    f.commands[0].rasterScale = 1.6f;
+    for (auto& c : f.commands) c.rasterScale = 1.6f;
     target.renderer().Draw(f);
+    EXPECT_EQ(target.renderer().images().rasterisations(), 2);
+    EXPECT_EQ(target.renderer().images().kept(), 2u);
+    // The old scale is no longer drawn: it is let go after a while, the new one stays.
+    for (int i = 0; i < 2 * engine::SdlImageCache::kIdleFrames; ++i) target.renderer().Draw(f);
+    EXPECT_EQ(target.renderer().images().kept(), 1u);
     EXPECT_EQ(target.renderer().images().rasterisations(), 2);
 }
 
