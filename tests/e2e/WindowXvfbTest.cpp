@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/input/PointerInput.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
@@ -130,6 +131,108 @@ TEST(WindowXvfbTest, DragMovesTheToolAndTheWindowShowsTheHeadlessFrame) {
         unsetenv("DISPLAY");
     else
         setenv("DISPLAY", restore.c_str(), 1);
+}
+
+// The window's notices as SDL delivers them, pushed into its event queue.
+struct NoticeCase {
+    const char* name;
+    std::vector<Uint8> events;
+    bool focused, paused;
+    engine::AppState state;
+};
+
+class WindowNoticeTest : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(WindowNoticeTest, FocusAndMinimisingPauseTheGame) {
+    if (!Installed("Xvfb")) GTEST_SKIP() << "Xvfb is needed for the window test";
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb did not start";
+    setenv("DISPLAY", x.display().c_str(), 1);
+    {
+        testing_support::TestWorld world;
+        engine::ImageCatalog catalog;
+        auto window = engine::SdlWindow::Open(world, catalog, {});
+        ASSERT_NE(window, nullptr);
+        window->PumpEvents();  // whatever the server said on opening
+        auto& app = world.Service<engine::Application>();
+        app.SetFocus(true);
+        app.SetPaused(false);
+        for (Uint8 ev : GetParam().events) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = window->windowId();
+            e.window.event = ev;
+            SDL_PushEvent(&e);
+        }
+        window->PumpEvents();
+        EXPECT_EQ(app.isFocused(), GetParam().focused);
+        EXPECT_EQ(app.isPaused(), GetParam().paused);
+        EXPECT_EQ(app.appState(), GetParam().state);
+    }
+    unsetenv("DISPLAY");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, WindowNoticeTest,
+    ::testing::Values(
+        NoticeCase{
+            "unfocused", {SDL_WINDOWEVENT_FOCUS_LOST}, false, true, engine::AppState::Foreground},
+        NoticeCase{"refocused",
+                   {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                   true,
+                   false,
+                   engine::AppState::Foreground},
+        NoticeCase{
+            "minimised", {SDL_WINDOWEVENT_MINIMIZED}, false, true, engine::AppState::Background},
+        // Focus coming back to a minimised window does not resume the game; restoring does.
+        NoticeCase{"focus while minimised",
+                   {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED},
+                   false,
+                   true,
+                   engine::AppState::Background},
+        NoticeCase{"restored",
+                   {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                   true,
+                   false,
+                   engine::AppState::Foreground}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& c : n)
+            if (c == ' ') c = '_';
+        return n;
+    });
+
+TEST(WindowKeysTest, F11TogglesFullScreenAndCloseQuits) {
+    if (!Installed("Xvfb")) GTEST_SKIP() << "Xvfb is needed for the window test";
+    Xvfb x("1600x900x24");
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb did not start";
+    setenv("DISPLAY", x.display().c_str(), 1);
+    {
+        testing_support::TestWorld world;
+        engine::ImageCatalog catalog;
+        auto window = engine::SdlWindow::Open(world, catalog, {});
+        ASSERT_NE(window, nullptr);
+        auto key = [&](SDL_Keycode k) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.windowID = window->windowId();
+            e.key.keysym.sym = k;
+            SDL_PushEvent(&e);
+            window->PumpEvents();
+        };
+        key(SDLK_F11);
+        EXPECT_TRUE(window->fullscreen());
+        key(SDLK_F11);
+        EXPECT_FALSE(window->fullscreen());
+        SDL_Event close{};
+        close.type = SDL_WINDOWEVENT;
+        close.window.windowID = window->windowId();
+        close.window.event = SDL_WINDOWEVENT_CLOSE;
+        SDL_PushEvent(&close);
+        window->PumpEvents();
+        EXPECT_TRUE(world.Service<engine::Application>().quitRequested());
+    }
+    unsetenv("DISPLAY");
 }
 
 }  // namespace
