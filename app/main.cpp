@@ -81,9 +81,10 @@ int main(int argc, char** argv) {
         if (!window) engine::Log::Info("No window could be opened: running headless");
     }
     std::unique_ptr<app::HeadlessPictures> pictures;
-    if (!window && !opts->driver) {
-        pictures = app::HeadlessPictures::Make(world, *opts);
-        if (!pictures && (opts->screenshotEvery || !opts->screenshotAt.empty())) return 1;
+    if (!window) {
+        pictures = app::HeadlessPictures::Make(world, *opts, opts->driver);
+        if (!pictures && (opts->driver || opts->screenshotEvery || !opts->screenshotAt.empty()))
+            return 1;
     }
     app::TraceRecorder trace(world, prefs, opts->trace);
     if (!trace.ok()) return 1;
@@ -116,7 +117,18 @@ int main(int argc, char** argv) {
     }
     // The driver listens from the start, so its first "events" holds the first scene load.
     std::unique_ptr<app::GameDriver> driver;
-    if (opts->driver) driver = std::make_unique<app::GameDriver>(world, trace, opts->dt);
+    if (opts->driver) {
+        driver = std::make_unique<app::GameDriver>(world, trace, opts->dt);
+        // {"cmd": "screenshot", "name": "end.png"}: the current frame into --out.
+        driver->AddCommand("screenshot", [&pictures](const nlohmann::json& c) {
+            if (!c.contains("name") || !c["name"].is_string())
+                return nlohmann::json{{"ok", false}, {"error", "missing \"name\""}};
+            std::string why;
+            std::string path = pictures->WriteNow(c["name"].get<std::string>(), &why);
+            if (path.empty()) return nlohmann::json{{"ok", false}, {"error", why}};
+            return nlohmann::json{{"ok", true}, {"path", path}};
+        });
+    }
     if (!Boot(world, *opts, opts->dt)) return 1;
     if (driver) return driver->Run(std::cin, std::cout);
     if (window) return window->Run(input ? &*input : nullptr);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,29 @@ TEST(WindowHeadlessShotsOptionsTest, RefusesABadSize) {
     std::string cmd = std::string(DENTIST_EXE) +
                       " --headless --screenshot-at 1 --size 12 --out /nonexistent >/dev/null 2>&1";
     EXPECT_NE(std::system(cmd.c_str()), 0);
+}
+
+// The driver's "screenshot" writes plain names into --out and nowhere else.
+TEST(WindowHeadlessShotsDriverTest, ScreenshotCommandWritesIntoTheOutFolderOnly) {
+    auto dir = testing_support::MakeTempDir("driver-shots");
+    auto data = testing_support::MakeTempDir("driver-data");
+    auto answers = dir / "answers.txt";
+    std::string cmd = std::string(
+                          "printf '%s\\n' '{\"cmd\":\"screenshot\",\"name\":\"menu.png\"}' "
+                          "'{\"cmd\":\"screenshot\",\"name\":\"../escape.png\"}' "
+                          "'{\"cmd\":\"screenshot\",\"name\":\"menu.txt\"}' | env -u DISPLAY ") +
+                      DENTIST_EXE + " --driver --data-dir " + data.string() + " --out " +
+                      (dir / "out").string() + " > " + answers.string() + " 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(answers);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 4u);  // ready, then one answer per command
+    EXPECT_NE(lines[1].find("\"ok\":true"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("\"ok\":false"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("\"ok\":false"), std::string::npos) << lines[3];
+    EXPECT_TRUE(engine::PngFile::Load((dir / "out" / "menu.png").string()).has_value());
+    EXPECT_FALSE(std::filesystem::exists(dir / "escape.png"));
 }
 
 }  // namespace
