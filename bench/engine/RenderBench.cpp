@@ -198,16 +198,10 @@ void BM_RenderFloor(benchmark::State& state) {
 BENCHMARK(BM_RenderFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_RenderWindow(benchmark::State& state) {
-    if (!testing_support::Installed("Xvfb")) {
-        state.SkipWithError("Xvfb is not installed");
+    if (!testing_support::SharedXvfb()) {
+        state.SkipWithError("Xvfb is not installed or did not start");
         return;
     }
-    testing_support::Xvfb x("1920x1080x24");
-    if (x.display().empty()) {
-        state.SkipWithError("Xvfb did not start");
-        return;
-    }
-    setenv("DISPLAY", x.display().c_str(), 1);
     {
         BusyWorld busy;
         engine::SdlWindow::Options o;
@@ -227,7 +221,6 @@ void BM_RenderWindow(benchmark::State& state) {
         }
         state.SetLabel(window->accelerated() ? "accelerated" : "software");
     }
-    unsetenv("DISPLAY");
 }
 BENCHMARK(BM_RenderWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -21,11 +21,16 @@
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
 
+// The session bus library that SDL's video opens keeps a buffer to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 using testing_support::Child;
 using testing_support::Installed;
-using testing_support::Xvfb;
+using testing_support::SharedXvfb;
 
 // Follows the pointer while it is dragged.
 class DragToPointer : public engine::Component,
@@ -57,13 +62,8 @@ const char* kScene = R"({ "objects": [
 ] })";
 
 TEST(WindowXvfbTest, DragMovesTheToolAndTheWindowShowsTheHeadlessFrame) {
-    if (!Installed("Xvfb") || !Installed("xdotool"))
-        GTEST_SKIP() << "Xvfb and xdotool are needed for the window test";
-    Xvfb x;
-    if (x.display().empty()) GTEST_SKIP() << "Xvfb did not start";
-    const char* oldDisplay = std::getenv("DISPLAY");
-    std::string restore = oldDisplay ? oldDisplay : "";
-    setenv("DISPLAY", x.display().c_str(), 1);
+    if (!Installed("xdotool")) GTEST_SKIP() << "xdotool is needed for the window test";
+    if (!SharedXvfb()) GTEST_SKIP() << "Xvfb is not installed or did not start";
 
     testing_support::TestWorld world;
     ASSERT_TRUE(world.LoadSceneFromJson("WindowTest", kScene));
@@ -127,10 +127,6 @@ TEST(WindowXvfbTest, DragMovesTheToolAndTheWindowShowsTheHeadlessFrame) {
         EXPECT_LT(double(far) / double(headless.pixels.size()), 0.002) << far << " pixels differ";
         engine::PngFile::Save((dir / "headless.png").string(), headless);
     }
-    if (restore.empty())
-        unsetenv("DISPLAY");
-    else
-        setenv("DISPLAY", restore.c_str(), 1);
 }
 
 // The window's notices as SDL delivers them, pushed into its event queue.
@@ -144,10 +140,7 @@ struct NoticeCase {
 class WindowNoticeTest : public ::testing::TestWithParam<NoticeCase> {};
 
 TEST_P(WindowNoticeTest, FocusAndMinimisingPauseTheGame) {
-    if (!Installed("Xvfb")) GTEST_SKIP() << "Xvfb is needed for the window test";
-    Xvfb x;
-    if (x.display().empty()) GTEST_SKIP() << "Xvfb did not start";
-    setenv("DISPLAY", x.display().c_str(), 1);
+    if (!SharedXvfb()) GTEST_SKIP() << "Xvfb is not installed or did not start";
     {
         testing_support::TestWorld world;
         engine::ImageCatalog catalog;
@@ -169,7 +162,6 @@ TEST_P(WindowNoticeTest, FocusAndMinimisingPauseTheGame) {
         EXPECT_EQ(app.isPaused(), GetParam().paused);
         EXPECT_EQ(app.appState(), GetParam().state);
     }
-    unsetenv("DISPLAY");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,10 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(WindowKeysTest, F11TogglesFullScreenAndCloseQuits) {
-    if (!Installed("Xvfb")) GTEST_SKIP() << "Xvfb is needed for the window test";
-    Xvfb x("1600x900x24");
-    if (x.display().empty()) GTEST_SKIP() << "Xvfb did not start";
-    setenv("DISPLAY", x.display().c_str(), 1);
+    if (!SharedXvfb()) GTEST_SKIP() << "Xvfb is not installed or did not start";
     {
         testing_support::TestWorld world;
         engine::ImageCatalog catalog;
@@ -232,7 +221,6 @@ TEST(WindowKeysTest, F11TogglesFullScreenAndCloseQuits) {
         window->PumpEvents();
         EXPECT_TRUE(world.Service<engine::Application>().quitRequested());
     }
-    unsetenv("DISPLAY");
 }
 
 }  // namespace

@@ -84,4 +84,18 @@ class Xvfb {
     std::string display_;
 };
 
+// One server for the whole process, started on first use (SDL's video, once started, keeps
+// its connection to the display until the process ends), with DISPLAY pointing at it. Null
+// when Xvfb is not installed or does not start.
+inline const Xvfb* SharedXvfb() {
+    static const Xvfb* server = [] {
+        if (!Installed("Xvfb")) return static_cast<Xvfb*>(nullptr);
+        static Xvfb x("1920x1080x24");
+        if (x.display().empty()) return static_cast<Xvfb*>(nullptr);
+        setenv("DISPLAY", x.display().c_str(), 1);
+        return &x;
+    }();
+    return server;
+}
+
 }  // namespace testing_support

@@ -53,7 +53,8 @@ SdlWindow::~SdlWindow() {
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up for the rest of the process: the display libraries it loaded keep
+    // what they allocated, instead of being unloaded under it.
 }
 
 void SdlWindow::UpdateTargetSize() {

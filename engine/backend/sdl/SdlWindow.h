@@ -12,7 +12,8 @@
 //                   foreground
 //   close           Application::Quit
 // Rendering happens in the world's render phase (the window's RenderSystem); Present shows
-// it, after writing a screenshot that F12 or RequestScreenshot asked for.
+// it, after writing a screenshot that F12 or RequestScreenshot asked for. The first window
+// starts SDL's video for the whole process.
 
 #include <memory>
 #include <string>
