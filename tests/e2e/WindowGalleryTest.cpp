@@ -88,46 +88,57 @@ std::string Image(const std::string& sprite, const std::string& extra = "") {
     return R"({ "type": "Image", "sprite": ")" + sprite + "\"" + extra + " }";
 }
 
-// The room with its furniture, the progress bar, and the end panel over a light fade.
+std::string Scene(std::vector<std::string> objects) {
+    std::string s = R"({ "objects": [ )";
+    for (size_t i = 0; i < objects.size(); ++i) s += (i ? ", " : "") + objects[i];
+    return s + " ] }";
+}
+
+// The surgery with its furniture side by side, the progress bar, the back button and timer.
 std::string RoomScene() {
-    std::vector<std::string> o = {
+    return Scene({
         R"({ "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] })",
         Obj("Background", 0, 0, "shared/background", -100),
         Obj("Chair", 0, 0.6f, "shared/chair", -80, 0.7f),
-        Obj("WorkTable", 0, -4.3f, "shared/work_table", -75),
-        Obj("Table1", -4.6f, -2.6f, "shared/table_first", -70, 0.5f),
-        Obj("Table2", 4.6f, -2.6f, "shared/table_second", -70, 0.5f),
-        Obj("Table3", -4.6f, 3.4f, "shared/table_third", -70, 0.5f),
-        Obj("Table4", 4.6f, 3.4f, "shared/table_fourth", -70, 0.5f),
-        Obj("BinBack", -3, -1.5f, "shared/bin_back", -65),
-        Obj("BinFront", -3, -1.5f, "shared/bin_front", -60),
+        Obj("WorkTable", 0, 3.9f, "shared/work_table", -75, 0.6f),
+        Obj("Table1", -6, -4.1f, "shared/table_first", -70, 0.45f),
+        Obj("Table2", -2.5f, -4.1f, "shared/table_second", -70, 0.45f),
+        Obj("Table3", 1, -4.1f, "shared/table_third", -70, 0.45f),
+        Obj("Table4", 4.5f, -4.1f, "shared/table_fourth", -70, 0.45f),
+        Obj("BinBack", -3.5f, -1.3f, "shared/bin_back", -65),
+        Obj("BinFront", -3.5f, -1.3f, "shared/bin_front", -60),
         Obj("Holder", 7.9f, -0.2f, "shared/progress_holder", -50),
         Obj("Fill", 7.9f, -2.7f, "shared/progress_fill", -49),
         Obj("IconFrame", 7.9f, 3.3f, "shared/progress_icon_frame", -48),
         Obj("Icon", 7.9f, 3.3f, "ToolsIcons/Toothbrush", -47),
-        Obj("Hint", 3, -0.5f, "shared/hint_outline", -40, 0.6f),
-    };
-    std::string canvas =
+        Obj("Hint", 3.5f, -0.5f, "shared/hint_outline", -40, 0.6f),
         R"({ "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
-        Ui("FadePanel", 960, 540, 1920, 1080,
-           Image("shared/fade_panel", R"(, "color": [0.118, 0.082, 0.188, 0.25])")) +
-        ", " + Ui("Back", 110, 980, 160, 160, Image("shared/back_button")) + ", " +
-        Ui("Timer", 360, 980, 300, 120, Image("shared/timer_panel")) + ", " +
-        Ui("Seconds", 400, 980, 160, 80,
-           R"({ "type": "Text", "text": "42", "fontSize": 48, "color": [0.23, 0.18, 0.31, 1], "alignment": "MiddleCenter" })") +
-        ", " + Ui("EndPanel", 960, 540, 1000, 720, Image("shared/end_panel")) + ", " +
-        Ui("Star1", 760, 750, 200, 200, Image("shared/star_full")) + ", " +
-        Ui("Star2", 960, 780, 220, 220, Image("shared/star_full")) + ", " +
-        Ui("Star3", 1160, 750, 200, 200, Image("shared/star_empty")) + ", " +
-        Ui("Track", 960, 520, 600, 60, Image("shared/slider_track")) + ", " +
-        Ui("SliderFill", 810, 520, 300, 60,
-           Image("shared/slider_fill", R"(, "filled": true, "fillAmount": 0.5)")) +
-        ", " + Ui("Handle", 960, 520, 100, 100, Image("shared/slider_handle")) + ", " +
-        Ui("Next", 960, 360, 260, 150, Image("shared/button_next")) + " ] }";
-    o.push_back(canvas);
-    std::string s = R"({ "objects": [ )";
-    for (size_t i = 0; i < o.size(); ++i) s += (i ? ", " : "") + o[i];
-    return s + " ] }";
+            Ui("Back", 110, 980, 160, 160, Image("shared/back_button")) + ", " +
+            Ui("Timer", 360, 980, 300, 120, Image("shared/timer_panel")) + ", " +
+            Ui("Seconds", 400, 980, 160, 80,
+               R"({ "type": "Text", "text": "42", "fontSize": 48, "color": [0.23, 0.18, 0.31, 1], "alignment": "MiddleCenter" })") +
+            " ] }",
+    });
+}
+
+// The end panel over the faded surgery: three stars, the time slider, the next button.
+std::string EndPanelScene() {
+    return Scene({
+        R"({ "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] })",
+        Obj("Background", 0, 0, "shared/background", -100),
+        R"({ "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
+            Ui("FadePanel", 960, 540, 1920, 1080,
+               Image("shared/fade_panel", R"(, "color": [0.118, 0.082, 0.188, 0.6])")) +
+            ", " + Ui("EndPanel", 960, 540, 1000, 720, Image("shared/end_panel")) + ", " +
+            Ui("Star1", 760, 750, 200, 200, Image("shared/star_full")) + ", " +
+            Ui("Star2", 960, 780, 220, 220, Image("shared/star_full")) + ", " +
+            Ui("Star3", 1160, 750, 200, 200, Image("shared/star_empty")) + ", " +
+            Ui("Track", 960, 520, 600, 60, Image("shared/slider_track")) + ", " +
+            Ui("SliderFill", 810, 520, 300, 60,
+               Image("shared/slider_fill", R"(, "filled": true, "fillAmount": 0.5)")) +
+            ", " + Ui("Handle", 960, 520, 100, 100, Image("shared/slider_handle")) + ", " +
+            Ui("Next", 960, 360, 260, 150, Image("shared/button_next")) + " ] }",
+    });
 }
 
 // Every tool at rest (0.7, upright) on the top rows and in hand (scale 1, tilted 20 degrees)
@@ -150,9 +161,7 @@ std::string ToolsScene() {
         float y = i < 11 ? -3.6f : -4.6f;
         o.push_back(Obj("Icon" + std::to_string(i), x, y, "ToolsIcons/" + kToolIcons[i], 2, 0.9f));
     }
-    std::string s = R"({ "objects": [ )";
-    for (size_t i = 0; i < o.size(); ++i) s += (i ? ", " : "") + o[i];
-    return s + " ] }";
+    return Scene(o);
 }
 
 struct GalleryCase {
@@ -192,6 +201,7 @@ TEST_P(WindowGalleryTest, EveryPictureIsDrawnFromItsArt) {
 
 INSTANTIATE_TEST_SUITE_P(SharedArt, WindowGalleryTest,
                          ::testing::Values(GalleryCase{"room", &RoomScene},
+                                           GalleryCase{"end_panel", &EndPanelScene},
                                            GalleryCase{"tools", &ToolsScene}),
                          [](const auto& info) { return std::string(info.param.name); });
 
