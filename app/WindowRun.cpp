@@ -51,6 +51,7 @@ int WindowRun::Run(InputScript* input) {
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = double(now - last) / double(freq);
         last = now;
+        if (audio_) audio_->HoldAll(app.isPaused());
         if (app.isPaused()) {
             // Nothing moves while paused; keep the picture and wait for the window's news.
             window_->Redraw();

@@ -1,9 +1,10 @@
 #pragma once
 // The desktop run with a window: the SDL window and renderer, the SDL mixer as the world's
 // sound output (the simulated one stays when there is no audio device), and the frame loop
-// on real time. While the game is paused (unfocused, minimised) no frame runs; the last
-// picture is redrawn. Ends when the window closes, the game quits, or --frames / --seconds
-// run out; --screenshot-every / --screenshot-at write window pictures to --out.
+// on real time. While the game is paused (unfocused, minimised) no frame runs, the sounds
+// are held and the last picture is redrawn. Ends when the window closes, the game quits, or
+// --frames / --seconds run out; --screenshot-every / --screenshot-at write window pictures to
+// --out.
 
 #include <memory>
 

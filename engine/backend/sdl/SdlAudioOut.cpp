@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlAudioOut.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -83,6 +84,7 @@ void SdlAudioOut::Stop(Voice v) {
     if (ch < 0) return;
     Mix_HaltChannel(ch);
     owner_[size_t(ch)] = 0;
+    held_.erase(std::remove(held_.begin(), held_.end(), ch), held_.end());
 }
 
 void SdlAudioOut::SetVolume(Voice v, float volume) {
@@ -102,9 +104,24 @@ bool SdlAudioOut::IsPlaying(Voice v) const {
     return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
 }
 
+void SdlAudioOut::HoldAll(bool hold) {
+    if (hold) {
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (owner_[size_t(ch)] != 0 && Mix_Playing(ch) && !Mix_Paused(ch)) {
+                Mix_Pause(ch);
+                held_.push_back(ch);
+            }
+        return;
+    }
+    for (int ch : held_) Mix_Resume(ch);
+    held_.clear();
+}
+
 void SdlAudioOut::SetPaused(Voice v, bool paused) {
     int ch = ChannelOf(v);
     if (ch < 0 || !Mix_Playing(ch)) return;
+    // The game's own pause or resume wins over a hold.
+    held_.erase(std::remove(held_.begin(), held_.end(), ch), held_.end());
     if (paused)
         Mix_Pause(ch);
     else

@@ -33,6 +33,10 @@ class SdlAudioOut : public AudioOut {
     bool IsPlaying(Voice v) const override;
     void SetPaused(Voice v, bool paused) override;
 
+    // Holds every sounding voice while the game is paused (window minimised or unfocused),
+    // and lets exactly those go on again; voices the game paused itself stay paused.
+    void HoldAll(bool hold);
+
     // The channel's volume of a voice (0..1; 0 when the voice is gone).
     float VolumeOf(Voice v) const;
 
@@ -51,6 +55,7 @@ class SdlAudioOut : public AudioOut {
     };
     std::map<const AudioClip*, Loaded> chunks_;
     std::vector<Voice> owner_ = std::vector<Voice>(kChannels, 0);  // voice per channel
+    std::vector<int> held_;                                        // channels HoldAll paused
     Voice next_ = 1;
 };
 

@@ -98,6 +98,19 @@ TEST_F(SdlAudioOutTest, WhenEveryChannelIsBusyANewSoundIsDropped) {
     EXPECT_FALSE(out->IsPlaying(voices[3]));
 }
 
+TEST_F(SdlAudioOutTest, HoldingForAPauseKeepsTheGamesOwnPauses) {
+    auto clip = Tone(44100, 2, 30);
+    auto music = out->Start(clip, 1, true);
+    auto paused = out->Start(clip, 1, false);
+    out->SetPaused(paused, true);
+    out->HoldAll(true);
+    EXPECT_FALSE(out->IsPlaying(music));
+    out->HoldAll(true);  // holding twice changes nothing
+    out->HoldAll(false);
+    EXPECT_TRUE(out->IsPlaying(music));
+    EXPECT_FALSE(out->IsPlaying(paused));
+}
+
 TEST(SdlAudioOutOpenTest, NoDeviceGivesNoOutputQuietly) {
     AudioDriver driver("no-such-driver");
     engine::ScopedLogCapture log;
