@@ -22,6 +22,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     cli.add_option("--scene", o.scene, "start in this scene");
     cli.add_flag("--offline", o.offline, "start without internet");
     cli.add_flag("--driver", o.driver, "read JSON commands on stdin, answer on stdout");
+    cli.add_flag("--autoplay", o.autoplay, "play every animal through the pointer, then exit");
     cli.add_option("--trace", o.trace, "write what happens as JSON lines to FILE");
     cli.add_option("--input", o.input, "play timed pointer and network actions from FILE");
     try {

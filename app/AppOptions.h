@@ -19,6 +19,7 @@ struct AppOptions {
     std::string scene;    // empty: build index 0
     bool offline = false;
     bool driver = false;
+    bool autoplay = false;
     std::string trace;  // --trace FILE
     std::string input;  // --input FILE
 };

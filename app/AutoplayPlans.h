@@ -19,14 +19,22 @@ struct ToolPlan {
     std::string tool;                  // object name of the tool (the progress icon's name)
     std::vector<std::string> targets;  // object names of its spots, in the order to treat
     Gesture gesture = Gesture::Stroke;
-    float workSeconds = 12.0f;         // give up a spot after this long and go on
+    float workSeconds = 12.0f;  // give up a spot after this long and go on
 };
 
 class AutoplayPlans {
-public:
+  public:
     // The plan for a tool in a scene; a tool without a plan is tapped.
     static ToolPlan For(const std::string& scene, const std::string& tool);
     static void Add(const std::string& scene, ToolPlan plan);
+
+    // Objects to tap, in order of preference, when nothing else is to be done in a scene
+    // (menu buttons, "next" on a panel).
+    static const std::vector<std::string>& Taps(const std::string& scene);
+    static void AddTap(const std::string& scene, const std::string& objectName);
+    // The waiting-room object to tap to choose the animal of an animal scene.
+    static std::string AnimalChoice(const std::string& animalScene);
+    static void SetAnimalChoice(const std::string& animalScene, const std::string& objectName);
 };
 
 }  // namespace app

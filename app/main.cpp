@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/AppOptions.h"
+#include "app/Autoplay.h"
 #include "app/GameDriver.h"
 #include "app/InputScript.h"
 #include "app/TraceRecorder.h"
@@ -65,8 +66,8 @@ int main(int argc, char** argv) {
     } uninstall;
 
     const char* display = std::getenv("DISPLAY");
-    bool headless = opts->headless || opts->driver || !display || !*display;
-    if (!opts->headless && !opts->driver && headless)
+    bool headless = opts->headless || opts->driver || opts->autoplay || !display || !*display;
+    if (!opts->headless && !opts->driver && !opts->autoplay && headless)
         engine::Log::Info("No display found: running a headless demo");
     if (!headless)
         engine::Log::Warning("The window is not available in this build; running headless");
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     }
 
     // A plain headless run tells what happened as it goes: scenes, states, phases, parts.
-    if (!opts->driver) {
+    if (!opts->driver && !opts->autoplay) {
         trace.AddListener([](const nlohmann::json& e) {
             static const std::set<std::string> told = {"scene", "state", "phase", "part",
                                                        "end_panel"};
@@ -106,6 +107,22 @@ int main(int argc, char** argv) {
     if (opts->driver) driver = std::make_unique<app::GameDriver>(world, trace, opts->dt);
     if (!Boot(world, *opts, opts->dt)) return 1;
     if (driver) return driver->Run(std::cin, std::cout);
+
+    if (opts->autoplay) {
+        app::Autoplay autoplay(world, trace, std::cout);
+        // A whole round of every animal takes minutes of game time; --seconds caps it.
+        double limit = opts->seconds.value_or(3600.0);
+        while (!autoplay.finished() && !platform.quitRequested() &&
+               world.time().timeUs / 1e6 < limit) {
+            autoplay.BeforeFrame();
+            world.Frame(opts->dt);
+        }
+        if (!autoplay.finished()) {
+            std::printf("autoplay ran out of time (%.0f s)\n", limit);
+            return 1;
+        }
+        return autoplay.exitCode();
+    }
 
     long frames = opts->frames.value_or(0);
     if (!opts->frames) {

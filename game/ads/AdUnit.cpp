@@ -18,15 +18,7 @@ AdUnit::AdUnit(AdUnitConfig c) : config(std::move(c)), adManager(AdManager::Inst
 }
 
 AdUnit::~AdUnit() {
-    if (bannerView) {
-        bannerView->OnBannerAdLoaded.RemoveOwner(this);
-        bannerView->OnBannerAdLoadFailed.RemoveOwner(this);
-        bannerView->OnAdFullScreenContentOpened.RemoveOwner(this);
-        bannerView->OnAdFullScreenContentClosed.RemoveOwner(this);
-        bannerView->OnAdClicked.RemoveOwner(this);
-        bannerView->OnAdPaid.RemoveOwner(this);
-        bannerView->Destroy();
-    }
+    DestroyBannerView();
     Unsubscribe(interstitialAd.get());
     Unsubscribe(rewardedAd.get());
     Unsubscribe(appOpenAd.get());

@@ -1,5 +1,8 @@
 #include "sdk/ads/NetworkReachability.h"
 
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+
 namespace sdk::ads {
 
 namespace {
@@ -11,7 +14,10 @@ std::function<bool()>& Source() {
 
 bool NetworkReachability::IsOnline() {
     auto& s = Source();
-    return s ? s() : true;
+    if (s) return s();
+    // By default the running game's platform answers (--offline, the driver's "set online").
+    engine::World* world = engine::World::Current();
+    return !world || world->Service<engine::Application>().isInternetReachable();
 }
 
 void NetworkReachability::Install(std::function<bool()> isOnline) {

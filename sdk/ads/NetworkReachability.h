@@ -1,7 +1,7 @@
 #pragma once
-// Whether the internet is reachable, as the ads service and the ad manager see it. Online
-// until a source is installed; the app installs the platform's answer, tests install their
-// own:  sdk::ads::NetworkReachability::Install([] { return online; });
+// Whether the internet is reachable, as the ads service and the ad manager see it: the
+// current world's platform service answers unless a source is installed (tests install
+// their own:  sdk::ads::NetworkReachability::Install([] { return online; });).
 
 #include <functional>
 

@@ -1,5 +1,7 @@
 #include "sdk/ads/SandboxAdsService.h"
 
+#include "engine/platform/Application.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -198,9 +200,16 @@ class SandboxAdsService::Loader : public NativeAdLoader,
 SandboxAdsService::SandboxAdsService(engine::World& world) : world_(world) {
     Configure(SandboxAdsSettings::Load());
     world_.AddSystem(this);
+    // The phone's foreground and background notices reach the service as they do on a phone.
+    world_.Service<engine::Application>().appStateChanged.Add(
+        engine::Handler<engine::AppState>::Fn(this, nullptr, [this](engine::AppState s) {
+            NotifyAppState(s == engine::AppState::Foreground ? AppState::Foreground
+                                                             : AppState::Background);
+        }));
 }
 
 SandboxAdsService::~SandboxAdsService() {
+    world_.Service<engine::Application>().appStateChanged.RemoveOwner(this);
     world_.RemoveSystem(this);
 }
 

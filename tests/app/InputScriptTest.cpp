@@ -53,3 +53,52 @@ TEST(InputScript, BadLinesStopWithTheirNumber) {
         EXPECT_NE(err.find(c.expect), std::string::npos) << c.text << " -> " << err;
     }
 }
+
+#include "TestWorld.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/input/PointerInput.h"
+#include "engine/platform/Application.h"
+
+namespace {
+class PressCounter : public engine::Component, public engine::IPointerDownHandler {
+  public:
+    void OnPointerDown(const engine::PointerEventData& e) override {
+        presses.push_back(e.worldPosition);
+    }
+    std::vector<engine::Vector3> presses;
+};
+}  // namespace
+
+TEST(InputScript, ActionsReachThePointerAndThePlatformAtTheirTimes) {
+    std::string err;
+    auto s = InputScript::Parse("0.5 down 1 1\n0.5 up 1 1\n1 offline\n1.5 online\n2 background\n",
+                                "in", &err);
+    ASSERT_TRUE(s) << err;
+    testing_support::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneFromJson("S", R"({"objects":[
+        {"name":"Main Camera","position":[0,0,-10],"components":[{"type":"Camera"}]},
+        {"name":"Button","position":[1,1],"collider":{"shape":"box","size":[1,1],"trigger":true}}]})"));
+    auto* counter = world.Find("Button")->AddComponent<PressCounter>();
+    auto& app = world.Service<engine::Application>();
+    bool sawOffline = false;
+    for (int i = 0; i < 150; ++i) {
+        app::ApplyDueInput(*s, world, world.dt());
+        world.Step();
+        double t = world.time().timeUs / 1e6;
+        if (t < 0.5) {
+            EXPECT_TRUE(counter->presses.empty());
+        }
+        if (!app.isInternetReachable()) {
+            sawOffline = true;
+            EXPECT_GE(t, 1.0 - 1e-6);
+            EXPECT_LT(t, 1.5);
+        }
+    }
+    ASSERT_EQ(counter->presses.size(), 1u);
+    EXPECT_NEAR(counter->presses[0].x, 1.0f, 1e-3);
+    EXPECT_NEAR(counter->presses[0].y, 1.0f, 1e-3);
+    EXPECT_TRUE(sawOffline);
+    EXPECT_TRUE(app.isInternetReachable());
+    EXPECT_EQ(app.appState(), engine::AppState::Background);
+    EXPECT_TRUE(s->finished());
+}

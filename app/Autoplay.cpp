@@ -1,0 +1,266 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "app/TraceRecorder.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/media/SpriteRenderer.h"
+
+namespace app {
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+const char* const kAnimalScenes[] = {"CROCODILE_SCENE", "LION_SCENE", "HIPPO_SCENE",
+                                     "GORILLA_SCENE"};
+
+// "HIPPO_SCENE" -> "hippo"
+std::string AnimalName(const std::string& scene) {
+    std::string s = scene.substr(0, scene.find("_SCENE"));
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+bool IsAnimalScene(const std::string& scene) {
+    return std::find(std::begin(kAnimalScenes), std::end(kAnimalScenes), scene) !=
+           std::end(kAnimalScenes);
+}
+
+constexpr float kCarrySpeed = 9.0f;    // scene units per second while carrying a tool
+constexpr float kStrokeWidth = 0.35f;  // half the width of a brushing stroke
+constexpr double kFrame = 1.0 / 60.0;
+
+}  // namespace
+
+Autoplay::Autoplay(engine::World& world, TraceRecorder& trace, std::ostream& out)
+    : world_(world), out_(out) {
+    for (const char* s : kAnimalScenes)
+        if (engine::SceneLoader::SceneExists(s)) remaining_.insert(s);
+    trace.AddListener([this](const nlohmann::json& e) { OnEvent(e); });
+    scene_ = world.activeScene().name;
+    if (IsAnimalScene(scene_)) sceneStart_ = Now();
+    lastProgress_ = Now();
+    if (remaining_.empty()) Finish(0, "no animal scene to play");
+}
+
+double Autoplay::Now() const {
+    return static_cast<double>(world_.time().timeUs) / 1e6;
+}
+
+void Autoplay::Finish(int code, const std::string& why) {
+    if (exitCode_) return;
+    if (!why.empty()) out_ << why << "\n";
+    out_.flush();
+    exitCode_ = code;
+}
+
+void Autoplay::OnEvent(const nlohmann::json& e) {
+    static const std::set<std::string> progress = {"report", "phase", "step",      "part",
+                                                   "scene",  "state", "end_panel", "tool"};
+    std::string ev = e.value("ev", "");
+    if (progress.count(ev)) lastProgress_ = Now();
+    if (ev == "scene") {
+        scene_ = e.value("name", "");
+        icon_.clear();
+        step_ = -1;
+        endPanel_ = false;
+        mode_ = Mode::Idle;
+        queue_.clear();
+        spot_ = nullptr;
+        idleUntil_ = Now() + 0.5;
+        if (IsAnimalScene(scene_)) sceneStart_ = Now();
+        if (remaining_.empty() && !exitCode_) Finish(0, "");
+    } else if (ev == "step") {
+        icon_ = e.value("icon", "");
+        step_ = e.value("index", -1);
+    } else if (ev == "end_panel" && IsAnimalScene(scene_) && !endPanel_) {
+        endPanel_ = true;
+        char line[160];
+        std::snprintf(line, sizeof line, "%s: completed in %.1f s, %d stars",
+                      AnimalName(scene_).c_str(), Now() - sceneStart_, e.value("stars", 0));
+        out_ << line << "\n";
+        out_.flush();
+        remaining_.erase(scene_);
+    }
+}
+
+Vector2 Autoplay::ToolPosition(const std::string& tool) const {
+    GameObject* go = world_.Find(tool);
+    return go ? go->transform()->position().xy() : Vector2{};
+}
+
+bool Autoplay::ToolAtRest(const std::string& tool) {
+    GameObject* go = world_.Find(tool);
+    if (!go) return false;
+    engine::Vector3 p = go->transform()->position();
+    auto it = lastToolPos_.find(tool);
+    bool same = it != lastToolPos_.end() && it->second == p;
+    lastToolPos_[tool] = p;
+    toolStill_[tool] = same ? toolStill_[tool] + 1 : 0;
+    return toolStill_[tool] >= 8;
+}
+
+bool Autoplay::SpotDone(GameObject* spot) const {
+    if (!spot || spot->destroyRequested() || !spot->activeInHierarchy()) return true;
+    if (auto* sprite = spot->GetComponent<engine::SpriteRenderer>())
+        return sprite->alpha() <= 0.02f;
+    return false;
+}
+
+GameObject* Autoplay::NextSpot(const ToolPlan& plan) const {
+    for (const std::string& name : plan.targets)
+        for (GameObject* go : world_.FindAll(name, false))
+            if (!SpotDone(go)) return go;
+    return nullptr;
+}
+
+void Autoplay::Carry(Vector2 from, Vector2 to) {
+    // A gentle arc, as a hand lifts a tool over the teeth.
+    float dist = (to - from).magnitude();
+    int frames = std::max(6, static_cast<int>(dist / (kCarrySpeed * kFrame)));
+    Vector2 mid = (from + to) * 0.5f + Vector2{0, std::min(1.5f, dist * 0.25f)};
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        float u = 1 - t;
+        Push(Waypoint::Move, from * (u * u) + mid * (2 * u * t) + to * (t * t));
+    }
+    pen_ = to;
+}
+
+void Autoplay::PlanTaps() {
+    std::vector<std::string> names = AutoplayPlans::Taps(scene_);
+    if (scene_ == "_1_CHOOSE_LEVEL" && !remaining_.empty()) {
+        std::string choice = AutoplayPlans::AnimalChoice(*remaining_.begin());
+        if (!choice.empty()) names.insert(names.begin(), choice);
+    }
+    for (const std::string& name : names) {
+        GameObject* go = world_.Find(name);
+        if (!go) continue;
+        Vector2 at = go->transform()->position().xy();
+        Push(Waypoint::Down, at);
+        Push(Waypoint::Up, at);
+        mode_ = Mode::Working;
+        return;
+    }
+}
+
+void Autoplay::PlanLevel() {
+    if (icon_.empty() || !ToolAtRest(icon_)) return;
+    plan_ = AutoplayPlans::For(scene_, icon_);
+    home_ = ToolPosition(icon_);
+    Push(Waypoint::Down, home_);
+    pen_ = home_;
+    mode_ = Mode::Working;
+    spot_ = nullptr;
+    if (plan_.gesture == Gesture::Tap) {
+        Push(Waypoint::Up, home_);
+        return;
+    }
+    spot_ = NextSpot(plan_);
+    if (!spot_) {
+        // Nothing left for this tool: lift it a little and put it back.
+        Carry(home_, home_ + Vector2{0, 0.6f});
+        Carry(pen_, home_);
+        Push(Waypoint::Up, home_);
+        return;
+    }
+    Carry(home_, spot_->transform()->position().xy());
+    spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
+    strokePhase_ = 0;
+}
+
+void Autoplay::BeforeFrame() {
+    if (exitCode_) return;
+    if (Now() - lastProgress_ > kStuckSeconds) {
+        Finish(1, "autoplay stuck for " + std::to_string(static_cast<int>(kStuckSeconds)) +
+                      " s in " + scene_ + " at step " + std::to_string(step_) + ", tool " +
+                      (icon_.empty() ? std::string("none") : icon_));
+        return;
+    }
+    auto& pointer = world_.Service<engine::PointerInput>();
+    int64_t next = static_cast<int64_t>(world_.time().frameCount) + 1;
+
+    if (mode_ == Mode::Working && queue_.empty() && spot_) {
+        // Working on a spot: until it is done, then the next one, then home.
+        bool timedOut = Now() - spotSince_ > plan_.workSeconds;
+        if (SpotDone(spot_) || timedOut) {
+            GameObject* nextSpot = NextSpot(plan_);
+            if (timedOut && nextSpot == spot_) nextSpot = nullptr;
+            spot_ = nextSpot;
+            if (spot_) {
+                Carry(pen_, spot_->transform()->position().xy());
+                spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
+            } else {
+                Carry(pen_, home_);
+                Push(Waypoint::Up, home_);
+            }
+        } else {
+            Vector2 c = spot_->transform()->position().xy();
+            switch (plan_.gesture) {
+                case Gesture::Stroke:
+                    for (int i = 0; i < 8; ++i, ++strokePhase_) {
+                        float a = static_cast<float>(strokePhase_) * 0.6f;
+                        Push(Waypoint::Move,
+                             c + Vector2{kStrokeWidth * std::sin(a), 0.12f * std::sin(2 * a)});
+                    }
+                    break;
+                case Gesture::Hold:
+                    Push(Waypoint::Move, c);
+                    break;
+                case Gesture::Touch:
+                    Carry(c, c + Vector2{0, 0.9f});
+                    Carry(pen_, c);
+                    for (int i = 0; i < 3; ++i) Push(Waypoint::Move, c);
+                    break;
+                case Gesture::DropOn:
+                    Push(Waypoint::Up, c);
+                    spot_ = nullptr;
+                    break;
+                case Gesture::Tap:
+                    break;
+            }
+        }
+    }
+
+    if (mode_ == Mode::Working && !queue_.empty()) {
+        Waypoint w = queue_.front();
+        queue_.pop_front();
+        engine::PointerAction a;
+        switch (w.kind) {
+            case Waypoint::Down:
+                a = engine::PointerAction::Press(w.at, engine::PointerSpace::Scene);
+                break;
+            case Waypoint::Move:
+                a = engine::PointerAction::Move(w.at, engine::PointerSpace::Scene);
+                break;
+            case Waypoint::Up:
+                a = engine::PointerAction::Release(w.at, engine::PointerSpace::Scene);
+                break;
+        }
+        a.atFrame = next;
+        pointer.script().Push(a);
+        pen_ = w.at;
+        if (w.kind == Waypoint::Up && queue_.empty()) {
+            mode_ = Mode::Idle;
+            spot_ = nullptr;
+            idleUntil_ = Now() + 1.0;
+        }
+        return;
+    }
+
+    if (mode_ == Mode::Idle && Now() >= idleUntil_ && !endPanel_) {
+        if (IsAnimalScene(scene_))
+            PlanLevel();
+        else
+            PlanTaps();
+        if (mode_ == Mode::Idle) idleUntil_ = Now() + 0.25;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#pragma once
+// --autoplay: plays the game as a child would, through the pointer only. It reads what the
+// game shows (the trace's progress step and the scene's objects), never calls game code:
+//   - in a level it takes the progress step's tool, carries it along a smooth path to each
+//     spot that still needs it, works it there as the tool needs (AutoplayPlans), and lets go
+//     over the table so the tool glides home;
+//   - in the menus and the waiting room it taps what leads to the next animal;
+//   - on the end panel it waits.
+// One summary line per animal ("hippo: completed in 142.3 s, 3 stars"); exit 0 when every
+// animal whose scene exists is done, exit 1 when nothing has progressed for 60 s of game
+// time (naming the step and tool it was stuck on).
+
+#include <deque>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AutoplayPlans.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace app {
+
+class TraceRecorder;
+
+class Autoplay {
+  public:
+    static constexpr double kStuckSeconds = 60.0;
+
+    Autoplay(engine::World& world, TraceRecorder& trace, std::ostream& out);
+
+    // Decides this frame's pointer actions; call before each World::Frame.
+    void BeforeFrame();
+    // True once every animal is done (exit 0) or play is stuck (exit 1).
+    bool finished() const { return exitCode_.has_value(); }
+    int exitCode() const { return exitCode_.value_or(0); }
+    // Animals still to play (by scene name).
+    const std::set<std::string>& remaining() const { return remaining_; }
+
+  private:
+    struct Waypoint {
+        enum Kind { Down, Move, Up } kind;
+        engine::Vector2 at;
+    };
+    enum class Mode { Idle, Working };
+
+    void OnEvent(const nlohmann::json& e);
+    void PlanLevel();
+    void PlanTaps();
+    bool SpotDone(engine::GameObject* spot) const;
+    engine::GameObject* NextSpot(const ToolPlan& plan) const;
+    void Carry(engine::Vector2 from, engine::Vector2 to);
+    void Push(Waypoint::Kind kind, engine::Vector2 at) { queue_.push_back({kind, at}); }
+    engine::Vector2 ToolPosition(const std::string& tool) const;
+    bool ToolAtRest(const std::string& tool);
+    void Finish(int code, const std::string& why);
+    double Now() const;
+
+    engine::World& world_;
+    std::ostream& out_;
+    std::set<std::string> remaining_;  // animal scenes not yet completed
+    std::string scene_;
+    std::string icon_;  // the progress step's tool
+    int step_ = -1;
+    double sceneStart_ = 0;
+    double lastProgress_ = 0;
+    bool endPanel_ = false;
+    std::optional<int> exitCode_;
+
+    // The gesture in progress.
+    Mode mode_ = Mode::Idle;
+    std::deque<Waypoint> queue_;
+    ToolPlan plan_;
+    engine::Vector2 home_, pen_;
+    engine::GameObject* spot_ = nullptr;
+    double spotSince_ = 0;
+    double idleUntil_ = 0;
+    int strokePhase_ = 0;
+    std::map<std::string, engine::Vector3> lastToolPos_;
+    std::map<std::string, int> toolStill_;
+};
+
+}  // namespace app
