@@ -67,6 +67,8 @@ class PersistentSingleton : public engine::Component {
         st.instance.reset();
         st.shuttingDown = false;
     }
+    // The same, under the name the first version of this base gave it.
+    static void ResetForNewRun() { ResetInstance(); }
 
   private:
     struct State {
