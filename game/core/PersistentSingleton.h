@@ -67,7 +67,7 @@ class PersistentSingleton : public engine::Component {
         st.instance.reset();
         st.shuttingDown = false;
     }
-    // The earlier name of ResetInstance, kept for the fixtures that use it.
+    // The same, under the name the first version of this base gave it.
     static void ResetForNewRun() { ResetInstance(); }
 
   private:
