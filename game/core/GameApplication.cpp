@@ -79,7 +79,7 @@ void GameApplication::SetStateBtnRemove(bool isRemoveAds) {
 void GameApplication::OnPurchasesucces(const std::string& /*productId*/) {
     engine::PlayerPrefs::SetInt("remove_ads", 1);
     // The banner goes (found, not created: without advertising there is none to hide).
-    if (auto* ads = world().FindObjectOfType<ads::AdManager>()) ads->HideBanner();
+    if (auto* ads = ads::AdManager::Running()) ads->HideBanner();
     // The purchase has removed advertising (the purchase manager set IsRemoveAds already).
     SetStateBtnRemove(true);
 }

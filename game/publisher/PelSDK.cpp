@@ -10,14 +10,6 @@
 
 namespace game::publisher {
 
-namespace {
-// The running ad manager; the facade never creates one.
-ads::AdManager* RunningAdManager() {
-    engine::World* world = engine::World::Current();
-    return world ? world->FindObjectOfType<ads::AdManager>() : nullptr;
-}
-}  // namespace
-
 bool PelSDK::Init(const std::string& /*_pelgarAdsAccountId*/, bool /*_isTest*/) {
     m_isInit = true;
     return true;
@@ -25,15 +17,15 @@ bool PelSDK::Init(const std::string& /*_pelgarAdsAccountId*/, bool /*_isTest*/) 
 
 void PelSDK::BannerShow() {
     engine::Log::Info("Calling show banner................");
-    if (auto* ads = RunningAdManager()) ads->ShowAd(ads::AdType::Banner, "pel_banner");
+    if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Banner, "pel_banner");
 }
 
 void PelSDK::BannerHide() {
-    if (auto* ads = RunningAdManager()) ads->HideBanner();
+    if (auto* ads = ads::AdManager::Running()) ads->HideBanner();
 }
 
 void PelSDK::InterstitialShow() {
-    if (auto* ads = RunningAdManager()) ads->ShowAd(ads::AdType::Interstitial, "");
+    if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Interstitial, "");
 }
 
 void PelSDK::RewardShow(engine::GameObject* parent, const std::string& methodCallback,

@@ -61,7 +61,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEvent& purcha
     ads::GameConfig::IsRemoveAds = true;
     // The banners on screen go at once. (Found, not created: a run without advertising has
     // no ad manager to create.)
-    if (auto* ads = world().FindObjectOfType<ads::AdManager>()) ads->HideBanner();
+    if (auto* ads = ads::AdManager::Running()) ads->HideBanner();
     OnPurchaseSuccess.Raise(id);
     return PurchaseProcessingResult::Complete;
 }
