@@ -20,8 +20,7 @@ void CameraMotionHelper::Read(const engine::Settings& s) {
     if (!s.Get("curve", points)) return;
     std::vector<Key> keys;
     for (size_t i = 0; i < points.size(); ++i) {
-        if (i > 0 && points[i].x <= points[i - 1].x)
-            s.Fail("keys must rise in share", "curve");
+        if (i > 0 && points[i].x <= points[i - 1].x) s.Fail("keys must rise in share", "curve");
         keys.push_back({points[i].x, points[i].y});
     }
     curve = std::move(keys);

@@ -4,9 +4,9 @@
 namespace sdk::review {
 
 struct ReviewDialogPresentation {
-    int reviewId = 0;          // the request it was launched with
-    double secondsLeft = 0;    // until it answers by itself
-    bool willSucceed = true;   // the success flag it will report
+    int reviewId = 0;         // the request it was launched with
+    double secondsLeft = 0;   // until it answers by itself
+    bool willSucceed = true;  // the success flag it will report
 };
 
 }  // namespace sdk::review
