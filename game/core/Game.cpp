@@ -40,6 +40,10 @@ Game& Game::Instance() {
     return *slot;
 }
 
+Game* Game::Existing() {
+    return Slot().get();
+}
+
 void Game::ResetInstance() {
     Slot().reset();
 }

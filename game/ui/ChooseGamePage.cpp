@@ -90,6 +90,18 @@ ChooseGamePage::ChooseGamePage()
 
 ChooseGamePage::~ChooseGamePage() {
     if (auto* close = _popupClose.get()) close->onClick.RemoveOwner(this);
+    // The page's timers would outlive it when its scene is left before they end.
+    core::Game* game = core::Game::Existing();
+    auto* timers = game ? game->GetManager<core::ITimerManager>() : nullptr;
+    if (!timers) return;
+    timers->StopTimer(OnTimerHandler::Of<&ChooseGamePage::MakeFadeOut>(this));
+    timers->StopTimer(OnTimerHandler::Of<&ChooseGamePage::StartCameraMotion>(this));
+    timers->StopTimer(OnTimerHandler::Of<&ChooseGamePage::CallCharactor>(this));
+    timers->StopTimer(OnTimerHandler::Of<&ChooseGamePage::OpenDoor>(this));
+    timers->StopTimer(OnTimerHandler::Of<&ChooseGamePage::CloseDoor>(this));
+    timers->StopTimer(OnTimerHandler::Of<&ChooseGamePage::StartFade>(this));
+    timers->StopTimer(OnTimerHandler::Of<&ChooseGamePage::MakeFadeIn>(this));
+    timers->StopTimer(OnTimerHandler::Of<&ChooseGamePage::StartScene>(this));
 }
 
 ChooseGamePage::GameScene ChooseGamePage::SceneOf(AnimalTypes type) {

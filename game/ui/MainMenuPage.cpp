@@ -28,6 +28,15 @@ engine::GameObject* Below(engine::GameObject* root, const std::string& path) {
 
 }  // namespace
 
+MainMenuPage::~MainMenuPage() {
+    core::Game* game = core::Game::Existing();
+    auto* timers = game ? game->GetManager<core::ITimerManager>() : nullptr;
+    if (!timers) return;
+    timers->StopTimer(core::OnTimerHandler::Of<&MainMenuPage::MakeFadeOut>(this));
+    timers->StopTimer(core::OnTimerHandler::Of<&MainMenuPage::MakeFadeIn>(this));
+    timers->StopTimer(core::OnTimerHandler::Of<&MainMenuPage::ChangeScene>(this));
+}
+
 void MainMenuPage::Init() {
     engine::World& world = engine::World::Get();
     _selfPage = world.Find("Game");

@@ -34,6 +34,9 @@ class MainMenuPage : public core::IUIElement, public core::IButtonHandler {
     static constexpr float TICK = 0.01f;
     static constexpr float CHANGE_SCENE_DELAY = 0.5f;
 
+    // Stops the page's timers (they would otherwise outlive it when its scene is left early).
+    ~MainMenuPage() override;
+
     // Finds "Game", its buttons and "Canvas/MainMenuPage/FadePanel"; engine::MissingObject
     // when one is missing.
     void Init() override;

@@ -67,8 +67,8 @@ TEST_F(MainMenuPageTest, SiteAndStoreOpenTheirLinksExitQuitsAndTheSoundButtonDoe
     ASSERT_GE(StepUntil([&] { return fade->alpha() <= 0; }, 100), 0);
     Tap("Game/Background/UI/SiteButton");
     Tap("Game/Background/UI/MarketButton");
-    EXPECT_THAT(opener->links, ElementsAre(game::ui::MainMenuPage::SITE_URL,
-                                           game::ui::MainMenuPage::MARKET_URL));
+    EXPECT_THAT(opener->links,
+                ElementsAre(game::ui::MainMenuPage::SITE_URL, game::ui::MainMenuPage::MARKET_URL));
     EXPECT_NE(std::string(game::ui::MainMenuPage::MARKET_URL).find("details?q=pname:"),
               std::string::npos);
 

@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "game/ads/GameConfig.h"
-#include "game/ui/ChooseGamePage.h"
 #include "game/core/Game.h"
 #include "game/core/IUIManager.h"
+#include "game/ui/ChooseGamePage.h"
 
 namespace menu_test {
 

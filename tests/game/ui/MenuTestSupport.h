@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Trace.h"
 #include "engine/core/Math.h"
+#include "engine/core/Trace.h"
 #include "game/core/CoreTestSupport.h"
 
 namespace menu_test {
