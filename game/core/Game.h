@@ -27,6 +27,7 @@ class Game {
     // test fixtures do, to start each case from a fresh process state.
     static void ResetInstance();
 
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
