@@ -14,6 +14,8 @@
 namespace game::core {
 
 namespace {
+Game* g_live = nullptr;  // the registry between its construction and its destruction
+
 std::unique_ptr<Game>& Slot() {
     static std::unique_ptr<Game> game;
     return game;
@@ -40,11 +42,20 @@ Game& Game::Instance() {
     return *slot;
 }
 
+Game* Game::Existing() {
+    return g_live;
+}
+
 void Game::ResetInstance() {
     Slot().reset();
 }
 
+Game::~Game() {
+    g_live = nullptr;  // what the managers do while they go must not reach the registry
+}
+
 Game::Game() {
+    g_live = this;
     AddManager<IPlayerManager>(std::make_unique<PlayerManager>());
     AddManager<ISceneManager>(std::make_unique<GameSceneManager>());
     AddManager<ITimerManager>(std::make_unique<TimerManager>());

@@ -21,10 +21,13 @@ class Game {
     // The single registry, built on first use with the player, scene and timer managers
     // (none of them initialised).
     static Game& Instance();
+    // The registry when one exists, without building one; null while it is being dropped.
+    static Game* Existing();
     // Drops the registry so the next Instance() builds a new one. The game never calls it;
     // test fixtures do, to start each case from a fresh process state.
     static void ResetInstance();
 
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

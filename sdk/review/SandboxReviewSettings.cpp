@@ -1,0 +1,48 @@
+#include "sdk/review/SandboxReviewSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+
+namespace sdk::review {
+
+SandboxReviewSettings SandboxReviewSettings::FromJson(std::string_view json,
+                                                      const std::string& file) {
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        throw engine::SceneError(file, "", "not a JSON object");
+    engine::Settings s(doc, file, "");
+    SandboxReviewSettings out;
+    s.Get("requestSeconds", out.requestSeconds);
+    std::string error;
+    if (s.Get("requestError", error) && !ReviewErrorCodeFromName(error, out.requestError))
+        s.Fail("unknown error code \"" + error + "\"", "requestError");
+    s.Get("dialogSeconds", out.dialogSeconds);
+    s.Get("launchSucceeds", out.launchSucceeds);
+    s.Get("launchDone", out.launchDone);
+    if (out.requestSeconds < 0) s.Fail("must not be negative", "requestSeconds");
+    if (out.dialogSeconds < 0) s.Fail("must not be negative", "dialogSeconds");
+    auto unread = s.UnreadKeys();
+    if (!unread.empty()) s.Fail("unknown field", unread.front());
+    return out;
+}
+
+SandboxReviewSettings SandboxReviewSettings::Load() {
+    auto path = engine::Assets::ConfigPath("review_sandbox.json");
+    auto text = engine::Assets::ReadText(path);
+    if (!text) {
+        engine::Log::Error(engine::Str("Review sandbox settings not found: ", path.string()));
+        return {};
+    }
+    try {
+        return FromJson(*text, path.string());
+    } catch (const std::exception& e) {
+        engine::Log::Error(engine::Str("Review sandbox settings: ", e.what()));
+        return {};
+    }
+}
+
+}  // namespace sdk::review

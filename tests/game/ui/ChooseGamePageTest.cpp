@@ -1,0 +1,170 @@
+#include "game/ui/ChooseGamePage.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "MenuTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/media/Animator.h"
+#include "engine/ui/Button.h"
+#include "game/core/Game.h"
+#include "game/core/IUIManager.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+namespace fs = std::filesystem;
+
+// The game's menu scenes and settings in a throw-away assets folder, with stand-ins for the
+// hippo's and the gorilla's scenes (the lion's is left out: it is not part of the game yet).
+class ChooseGamePageTest : public menu_test::MenuTest {
+  protected:
+    ChooseGamePageTest() : real_(engine::Assets::Root()) {
+        assets_ = std::make_unique<testing_support::TempAssets>();
+        for (const char* scene : {"_0_MAIN_MENU", "_1_CHOOSE_LEVEL"})
+            fs::copy_file(real_ / "scenes" / (std::string(scene) + ".json"),
+                          assets_->root() / "scenes" / (std::string(scene) + ".json"));
+        fs::copy(real_ / "config", assets_->root() / "config", fs::copy_options::recursive);
+        for (const char* scene : {"HIPPO_SCENE", "GORILLA_SCENE"})
+            assets_->Write(std::string("scenes/") + scene + ".json", R"({ "objects": [] })");
+    }
+
+    void Boot() {
+        BootRoom();
+        page = dynamic_cast<game::ui::ChooseGamePage*>(
+            game::core::Game::Instance().GetManager<game::core::IUIManager>()->GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+    }
+    // Where a child taps the seated animal.
+    engine::Vector2 Seat(const std::string& animal) {
+        return Room("Characters/" + animal)->transform()->position().xy();
+    }
+    engine::GameObject* Room(const std::string& path) {
+        engine::Transform* t = world.Find("Game/BackgroundHolder/Room")->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+
+    fs::path real_;
+    std::unique_ptr<testing_support::TempAssets> assets_;
+    game::ui::ChooseGamePage* page = nullptr;
+};
+
+TEST_F(ChooseGamePageTest, TapsDuringTheFadeUpAndTheGlideAreIgnoredAndTheFirstAfterItIsTaken) {
+    Boot();
+    EXPECT_TRUE(page->isLevelChoosed());
+    engine::GameObject* cam = world.Find("Main Camera");
+    EXPECT_FLOAT_EQ(cam->transform()->position().x, page->maxCamPoint());
+    EXPECT_GT(page->maxCamPoint(), 1.0f) << "the glide starts at the room's far end";
+
+    world.Step(5);
+    TapAt(Seat("Gippo"));  // fading up: the animals are not shown yet
+    ASSERT_GE(StepUntil([&] { return page->isStartMotionActive(); }, 200), 0);
+    TapAt(Seat("Gippo"));  // gliding
+    world.Step(5);
+    TapAt(Seat("Gippo"));
+    EXPECT_TRUE(SoundTimes(0).empty());
+    EXPECT_TRUE(page->isLevelChoosed());
+
+    FinishIntro();
+    EXPECT_LE(cam->transform()->position().x, game::ui::ChooseGamePage::GLIDE_END_X);
+    EXPECT_FALSE(page->isStartMotionActive());
+    TapAt(Seat("Gippo"));
+    world.Step();
+    EXPECT_EQ(SoundTimes(0).size(), 1u);
+    EXPECT_TRUE(page->isLevelChoosed());
+}
+
+TEST_F(ChooseGamePageTest, TheWalkPlaysTheDoorAtFiveAndSevenSecondsAndLoadsTheSceneOnce) {
+    Boot();
+    FinishIntro();
+    TapAt(Seat("Gippo"));
+    const double tap = Now();
+    world.Step();
+    TapAt(Seat("Gorilla"));  // a second tap, on another animal
+    TapAt(Seat("Gippo"));
+
+    EXPECT_FALSE(Room("Characters/Gippo")->activeSelf()) << "the seated hippo has gone";
+    EXPECT_TRUE(Room("Characters/GippoWalk")->activeSelf());
+    ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 1000), 0);
+    world.Step(120);
+
+    ASSERT_EQ(SoundTimes(0).size(), 1u);
+    EXPECT_NEAR(SoundTimes(0)[0] - tap, 0.0, 0.021);
+    ASSERT_EQ(SoundTimes(1).size(), 1u);
+    EXPECT_NEAR(SoundTimes(1)[0] - tap, 5.0, 0.041);
+    ASSERT_EQ(SoundTimes(2).size(), 1u);
+    EXPECT_NEAR(SoundTimes(2)[0] - tap, 7.0, 0.041);
+    ASSERT_THAT(loadedScenes, ElementsAre("HIPPO_SCENE"));
+    EXPECT_NEAR(loadTimes[0] - tap, 12.25, 0.1);
+}
+
+TEST_F(ChooseGamePageTest, TheDoorOpensWithTheFirstSoundAndClosesWithTheSecond) {
+    Boot();
+    FinishIntro();
+    auto* door = Room("Door")->GetComponent<engine::Animator>();
+    TapAt(Seat("Gippo"));
+    ASSERT_GE(StepUntil([&] { return SoundTimes(1).size() == 1; }, 400), 0);
+    world.Step();
+    EXPECT_EQ(door->currentState(), "Opened");
+    EXPECT_TRUE(Room("Door/Open")->activeSelf());
+    ASSERT_GE(StepUntil([&] { return SoundTimes(2).size() == 1; }, 200), 0);
+    world.Step();
+    EXPECT_EQ(door->currentState(), "Closed");
+}
+
+TEST_F(ChooseGamePageTest, AnAnimalWithoutItsSceneLogsAnErrorAndTheRoomStaysUsable) {
+    Boot();
+    FinishIntro();
+    {
+        engine::ScopedLogCapture log;
+        TapAt(Seat("Lion"));
+        world.Step(30);
+        EXPECT_EQ(log.Count("LION_SCENE is not part of the game"), 1);
+    }
+    EXPECT_TRUE(SoundTimes(0).empty());
+    EXPECT_FALSE(page->isLevelChoosed());
+    EXPECT_TRUE(Room("Characters/Lion")->activeSelf());
+    TapAt(Seat("Gippo"));
+    world.Step();
+    EXPECT_EQ(SoundTimes(0).size(), 1u);
+}
+
+TEST_F(ChooseGamePageTest, ALockedAnimalWithNoAdReadyOpensTheWarningWhichItsButtonCloses) {
+    Boot();
+    FinishIntro();
+    engine::GameObject* badge = Room("Characters/Gorilla/GorillaChoice/AdBadge");
+    EXPECT_TRUE(badge->activeSelf()) << "no stored key: the authored lock holds";
+    TapAt(Seat("Gorilla"));
+    engine::GameObject* popup = world.Find("Canvas/PanelWarning");
+    ASSERT_NE(popup, nullptr);
+    world.Step(30);
+    EXPECT_FLOAT_EQ(popup->transform()->localScale().x, 1.0f);
+    EXPECT_TRUE(SoundTimes(0).empty());
+    EXPECT_FALSE(page->isLevelChoosed());
+    EXPECT_EQ(prefs.GetInt("GORILLA", -1), -1) << "nothing stored";
+
+    ASSERT_TRUE(popup->transform()
+                    ->Find("ButtonClose")
+                    ->gameObject()
+                    ->GetComponent<engine::Button>()
+                    ->Click());
+    EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(ChooseGamePageTest, AStoredZeroFreesAnAnimalThatTheSceneLocks) {
+    prefs.SetInt("GORILLA", 0);
+    Boot();
+    FinishIntro();
+    EXPECT_FALSE(Room("Characters/Gorilla/GorillaChoice/AdBadge")->activeSelf());
+    TapAt(Seat("Gorilla"));
+    ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 1000), 0);
+    EXPECT_THAT(loadedScenes, ElementsAre("GORILLA_SCENE"));
+    EXPECT_EQ(world.Find("Canvas/PanelWarning"), nullptr);
+}
+
+}  // namespace

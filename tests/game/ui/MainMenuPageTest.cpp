@@ -1,0 +1,91 @@
+#include "game/ui/MainMenuPage.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "MenuTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/ui/Image.h"
+#include "game/core/Game.h"
+#include "game/core/IUIManager.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class RecordingOpener : public engine::LinkOpener {
+  public:
+    bool Run(const std::vector<std::string>& argv) override {
+        links.push_back(argv.back());
+        return true;
+    }
+    std::vector<std::string> links;
+};
+
+class MainMenuPageTest : public menu_test::MenuTest {
+  protected:
+    void SetUp() override {
+        world.Service<engine::Application>().SetLinkOpener(opener);
+        BootMenu();
+        fade = world.Find("Canvas/MainMenuPage/FadePanel")->GetComponent<engine::Image>();
+    }
+    std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+    engine::Image* fade = nullptr;
+};
+
+TEST_F(MainMenuPageTest, TheMenuFadesUpAndPlayTappedTwiceLoadsTheRoomOnceHalfASecondAfterBlack) {
+    ASSERT_GE(StepUntil([&] { return fade->alpha() <= 0; }, 100), 0);
+    const engine::Vector2 play =
+        world.Find("Game/Background/ZezizazButton")->transform()->position().xy();
+    TapAt(play);
+    EXPECT_EQ(world.Find("Game/Background/ZezizazButton"), nullptr) << "the button is off";
+    TapAt(play);  // where the button was: nothing takes this tap
+
+    ASSERT_GE(StepUntil([&] { return fade->alpha() >= 1; }, 100), 0);
+    const double opaque = Now();
+    ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 100), 0);
+    world.Step(60);
+    ASSERT_THAT(loadedScenes, ElementsAre("_1_CHOOSE_LEVEL"));
+    EXPECT_NEAR(loadTimes[0] - opaque, 0.5, 0.021);
+}
+
+TEST_F(MainMenuPageTest, PlayDuringTheFadeUpTurnsTheFadeAroundAndStillLoads) {
+    world.Step(10);  // the panel is still half dark
+    ASSERT_GT(fade->alpha(), 0.2f);
+    Tap("Game/Background/ZezizazButton");
+    ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 200), 0);
+    EXPECT_THAT(loadedScenes, ElementsAre("_1_CHOOSE_LEVEL"));
+}
+
+TEST_F(MainMenuPageTest, SiteAndStoreOpenTheirLinksExitQuitsAndTheSoundButtonDoesNothing) {
+    ASSERT_GE(StepUntil([&] { return fade->alpha() <= 0; }, 100), 0);
+    Tap("Game/Background/UI/SiteButton");
+    Tap("Game/Background/UI/MarketButton");
+    EXPECT_THAT(opener->links,
+                ElementsAre(game::ui::MainMenuPage::SITE_URL, game::ui::MainMenuPage::MARKET_URL));
+    EXPECT_NE(std::string(game::ui::MainMenuPage::MARKET_URL).find("details?q=pname:"),
+              std::string::npos);
+
+    // The sound button takes no action through the page, even when it is tapped.
+    engine::Transform* sound = world.Find("Game/Background")->transform()->Find("UI/SoundButton");
+    ASSERT_NE(sound, nullptr);
+    auto* page = dynamic_cast<game::ui::MainMenuPage*>(
+        game::core::Game::Instance().GetManager<game::core::IUIManager>()->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    page->ExecuteButton(sound->gameObject(), {});
+    EXPECT_EQ(opener->links.size(), 2u);
+    EXPECT_FALSE(world.Service<engine::Application>().quitRequested());
+
+    Tap("Game/Background/UI/ExitButton");
+    EXPECT_TRUE(world.Service<engine::Application>().quitRequested());
+    world.Step(120);
+    EXPECT_TRUE(loadedScenes.empty());
+}
+
+}  // namespace
