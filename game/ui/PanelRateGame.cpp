@@ -1,5 +1,8 @@
 #include "game/ui/PanelRateGame.h"
 
+#include "engine/core/World.h"
+#include "game/services/FirebaseManager.h"
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -74,8 +77,10 @@ void PanelRateGame::StartReviewFlow() {
 }
 
 void PanelRateGame::ReportRating(int rate) {
-    if (engine::Trace::enabled())
-        engine::Trace::Emit(engine::TraceEvent("rate_game").Int("rate", rate));
+    // The analytics manager the start-up made sends "rate_game"; none is created here.
+    if (engine::World* world = engine::World::Current())
+        if (auto* analytics = world->FindObjectOfType<services::FirebaseManager>())
+            analytics->RateGame(rate);
     RatingReported.Raise(rate);
 }
 

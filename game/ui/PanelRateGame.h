@@ -5,7 +5,7 @@
 // off; five stars also store "rate" = 1 and open the store's review dialog.
 //
 // Every rating, from this panel or from PanelRate, is reported through ReportRating, which
-// raises RatingReported and traces "rate_game" with the stars.
+// sends the analytics event "rate_game" with the stars and raises RatingReported.
 //
 // Scene file: { "type": "PanelRateGame", "rate14Buttons": ["Stars/Star1", ...],
 //               "rate5Button": "Stars/Star5" }  (paths below the panel's object)

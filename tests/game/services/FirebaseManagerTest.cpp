@@ -9,6 +9,7 @@
 
 #include "ServicesFixture.h"
 #include "game/ads/GameConfig.h"
+#include "game/ui/PanelRateGame.h"
 
 using game::ads::AdManager;
 using game::ads::AdType;
@@ -256,3 +257,11 @@ TEST_F(FirebaseManagerTest, AdUnitsReportTheirShowsThroughTheStartUpObject) {
 }
 
 }  // namespace
+
+TEST_F(FirebaseManagerTest, TheRatingPanelsSendTheirStars) {
+    Create();
+    Seconds(0.6);
+    game::ui::PanelRateGame::ReportRating(2);
+    EXPECT_THAT(SentNames(), ElementsAre("rate_game"));
+    EXPECT_EQ(analytics().events()[0].parameters, (sdk::analytics::Parameters{{"rate", "2"}}));
+}
