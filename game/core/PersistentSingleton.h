@@ -1,24 +1,30 @@
 #pragma once
-// Base of a scene component that survives scene loads and of which the game holds one (the
-// purchase manager, the level countdown). Instance():
-//   - none once any component of this base has been destroyed (the game is shutting down);
-//   - otherwise the held live instance, or the first live component of type T in the loaded
-//     scenes, which is held and kept across scene loads when it is the only one;
-//   - with none in the scenes, a new object "(singleton) <full type name>" with a T on it,
-//     kept across scene loads.
-// Init() does nothing here; callers use Instance()->Init() to force creation.
-// ResetForNewRun() forgets the instance and the shutting-down flag (a new World in tests).
+// Base of a scene component that survives scene loads (the remove-ads purchase manager; the
+// crocodile, hippo and gorilla levels also reach the level countdown through the accessor,
+// which works for any component type T, derived from this base or not).
+//
+// Class-wide state per T: the held instance, a lock and a shutting-down flag (none, new,
+// false at start).
+//
+// Instance(): with the shutting-down flag set, returns null. Otherwise, holding the lock, if
+// no live instance is held it looks up the first live component of type T in the loaded
+// scenes and holds it; then, when more than one live T exists, it does nothing more; when
+// none was found it creates a root object "(singleton) <T's full name>" in the active scene,
+// adds a T to it and keeps the object across scene loads; else it keeps the found object
+// across scene loads (a root only: the engine refuses others with a warning). "Live" is as
+// for SceneSingleton (see SceneSingleton.h, BelongsToActiveScene).
+//
+// Destroying a component of this base sets the shutting-down flag, so Instance() answers
+// null for the rest of the run (ResetInstance, for test fixtures only, clears it).
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <mutex>
 #include <string>
-#include <typeinfo>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "game/core/SceneSingleton.h"
 
 namespace game::core {
 
@@ -26,46 +32,54 @@ template <class T>
 class PersistentSingleton : public engine::Component {
   public:
     static T* Instance() {
-        if (shuttingDown_) return nullptr;
-        std::lock_guard<std::recursive_mutex> hold(lock_);
-        if (!instance_) {
-            engine::World* world = engine::World::Current();
-            if (!world) return nullptr;
-            auto found = world->FindObjectsOfType<T>();
-            if (!found.empty()) instance_ = found.front();
-            if (found.size() > 1) return instance_.get();
-            if (found.empty()) {
-                engine::GameObject* go = world->CreateObject("(singleton) " + FullTypeName());
-                instance_ = go->AddComponent<T>();
-                world->DontDestroyOnLoad(go);
-            } else {
-                world->DontDestroyOnLoad(found.front()->gameObject());
-            }
+        State& st = GetState();
+        if (st.shuttingDown) return nullptr;
+        std::lock_guard<std::recursive_mutex> guard(st.lock);
+        T* held = st.instance.get();
+        if (detail::IsLiveInstance(held)) return held;
+        st.instance.reset();
+        engine::World* world = engine::World::Current();
+        if (!world) return nullptr;
+        auto live = detail::LiveInstances<T>(*world);
+        if (!live.empty()) st.instance = live.front();
+        if (live.size() > 1) return st.instance.get();
+        if (live.empty()) {
+            engine::GameObject* go = world->CreateObject("(singleton) " + detail::TypeName<T>());
+            T* made = go->AddComponent<T>();
+            world->DontDestroyOnLoad(go);
+            st.instance = made;
+        } else {
+            world->DontDestroyOnLoad(live.front()->gameObject());
         }
-        return instance_.get();
-    }
-    virtual void Init() {}
-    static void ResetForNewRun() {
-        std::lock_guard<std::recursive_mutex> hold(lock_);
-        instance_.reset();
-        shuttingDown_ = false;
+        return st.instance.get();
     }
 
-  protected:
-    void OnDestroy() override { shuttingDown_ = true; }
+    // Nothing here; callers use Instance()->Init() to force the instance into being.
+    virtual void Init() {}
+
+    void OnDestroy() override { GetState().shuttingDown = true; }
+
+    // Forgets the held instance and clears the shutting-down flag. The game never calls it;
+    // test fixtures do, to start each case from a fresh process state.
+    static void ResetInstance() {
+        State& st = GetState();
+        std::lock_guard<std::recursive_mutex> guard(st.lock);
+        st.instance.reset();
+        st.shuttingDown = false;
+    }
+    // The same, under the name the first version of this base gave it.
+    static void ResetForNewRun() { ResetInstance(); }
 
   private:
-    static std::string FullTypeName() {
-        int status = 0;
-        char* name = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-        std::string out = status == 0 && name ? name : typeid(T).name();
-        std::free(name);
-        return out;
+    struct State {
+        engine::Ref<T> instance;
+        std::recursive_mutex lock;  // recursive: T's Awake may ask for the instance again
+        bool shuttingDown = false;
+    };
+    static State& GetState() {
+        static State st;
+        return st;
     }
-
-    static inline engine::Ref<T> instance_;
-    static inline std::recursive_mutex lock_;
-    static inline bool shuttingDown_ = false;
 };
 
 }  // namespace game::core

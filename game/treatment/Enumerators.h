@@ -80,6 +80,9 @@ struct Enumerators {
     static std::string_view SceneName(GameScene scene);
     // The value whose name is exactly `name` (case-sensitive); none for any other name.
     static std::optional<GameScene> SceneByName(std::string_view name);
+    // The value's name ("DIRT", "MAKE_TEETH_WHITE"); empty for a number outside the enum.
+    static std::string_view DiseaseName(TypeOfDisease type);
+    static std::string_view PhaseName(GamePhases phase);
 };
 
 }  // namespace game::treatment

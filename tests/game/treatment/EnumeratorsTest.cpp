@@ -45,4 +45,30 @@ TEST(EnumeratorsTest, SceneValuesAndNamesMatchBothWays) {
     EXPECT_TRUE(Enumerators::SceneName(static_cast<S>(-1)).empty());
 }
 
+TEST(EnumeratorsTest, DiseaseAndPhaseNamesAreTheValueNames) {
+    using D = Enumerators::TypeOfDisease;
+    using P = Enumerators::GamePhases;
+    const std::vector<std::pair<D, std::string_view>> diseases = {
+        {D::RABBISH, "RABBISH"},
+        {D::DIRT, "DIRT"},
+        {D::CARIES_PART_4, "CARIES_PART_4"},
+        {D::PHLUS_SCAN, "PHLUS_SCAN"},
+        {D::TAMPON_ACTION, "TAMPON_ACTION"},
+        {D::WHITING, "WHITING"},
+        {D::BRECKETS, "BRECKETS"},
+    };
+    for (auto [value, name] : diseases) EXPECT_EQ(Enumerators::DiseaseName(value), name);
+    const std::vector<std::pair<P, std::string_view>> phases = {
+        {P::TOOTH_BRUSH, "TOOTH_BRUSH"},
+        {P::RENTGEN, "RENTGEN"},
+        {P::SCAR_CURE, "SCAR_CURE"},
+        {P::CLEANING_STONES, "CLEANING_STONES"},
+        {P::MAKE_TEETH_WHITE, "MAKE_TEETH_WHITE"},
+        {P::BRECKETS_SET, "BRECKETS_SET"},
+    };
+    for (auto [value, name] : phases) EXPECT_EQ(Enumerators::PhaseName(value), name);
+    EXPECT_TRUE(Enumerators::DiseaseName(static_cast<D>(20)).empty());
+    EXPECT_TRUE(Enumerators::PhaseName(static_cast<P>(-1)).empty());
+}
+
 }  // namespace

@@ -1,0 +1,158 @@
+#include "game/treatment/BaseProgressManager.h"
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "engine/media/Animator.h"
+#include "engine/media/SpriteRenderer.h"
+#include "game/core/Game.h"
+#include "game/core/ITimerManager.h"
+#include "game/core/IUIManager.h"
+#include "game/treatment/IGamepageFunctionality.h"
+#include "game/ui/C_Audio.h"
+
+namespace game::treatment {
+
+namespace {
+constexpr float kBarWidth = 0.8f;
+
+engine::Transform* Child(engine::Transform* parent, const char* name) {
+    engine::Transform* t = parent->Find(name);
+    if (!t) throw engine::MissingObject(std::string("progress bar object ") + name);
+    return t;
+}
+}  // namespace
+
+void BaseProgressManager::Init() {
+    engine::GameObject* game = engine::World::Get().Find("Game");
+    if (!game) throw engine::MissingObject("Game");
+    _block = Child(Child(game->transform(), "ProgressBarHolder"), "ProgressBar");
+    engine::Transform* iconBg = Child(_block, "progressIconBg");
+    engine::Transform* icon = Child(iconBg, "Icon");
+    _iconOfTool = icon->gameObject()->GetComponent<engine::SpriteRenderer>();
+    if (!_iconOfTool) throw engine::MissingObject("sprite renderer of the progress icon");
+    _progressView = Child(_block, "progressBar_value")->gameObject();
+
+    stateData.clear();
+    ActivateGameStates();
+    ShowIcon(_currentState);
+    if (const ProgressData* step = Step(_currentState)) _maxProgress = step->Goal;
+
+    _timer = core::Game::Instance().GetManager<core::ITimerManager>();
+    _iconAnimation = iconBg->gameObject()->GetComponent<engine::Animator>();
+    _isInited = true;
+}
+
+void BaseProgressManager::UpdateProgress() {
+    ++_currentProgress;
+    ReDrawProgress();
+}
+
+void BaseProgressManager::SetNextState() {
+    if (!_timer) return;
+    auto change = core::OnTimerHandler::Of<&BaseProgressManager::ChangeStateTimer>(this);
+    _timer->StopTimer(change);
+    _timer->AddTimer(change, {}, 1.0f, false);
+}
+
+void BaseProgressManager::SetTargetObject(engine::GameObject* obj) {
+    _targetTool = obj;
+    if (!obj) {
+        _isCorrectTool = false;
+        return;
+    }
+    const ProgressData* step = Step(_currentState);
+    _isCorrectTool = step && obj->name() == step->IconPath;
+    _currentTime = 0;
+}
+
+void BaseProgressManager::Update() {
+    if (!_isCorrectTool) _currentTime += engine::Time::deltaTime();
+    if (_currentTime <= _coolDownTimer) return;
+    const ProgressData* step = Step(_currentState);
+    if (!step || step->IconPath.empty() || !_iconAnimation) return;
+    ui::C_Audio::f_PlayOneShot(7);
+    _iconAnimation->SetTrigger("PlayAnim");
+    _currentTime -= _coolDownTimer;
+}
+
+void BaseProgressManager::ReDrawProgress() {
+    if (_currentProgress > _maxProgress)
+        _valueForMotion = 1.0f;
+    else
+        _valueForMotion = _maxProgress > 0 ? static_cast<float>(_currentProgress) /
+                                                 static_cast<float>(_maxProgress)
+                                           : 0.0f;
+    if (!_timer) return;
+    auto motion = core::OnTimerHandler::Of<&BaseProgressManager::ProgressMotion>(this);
+    _timer->StopTimer(motion);
+    _timer->AddTimer(motion, {}, 0.01f, true);
+}
+
+void BaseProgressManager::ProgressMotion(const core::TimerParameters&) {
+    auto motion = core::OnTimerHandler::Of<&BaseProgressManager::ProgressMotion>(this);
+    if (!_progressView) {  // the bar went with its scene
+        _timer->StopTimer(motion);
+        return;
+    }
+    engine::Transform* view = _progressView->transform();
+    const engine::Vector3 target{kBarWidth, _valueForMotion, 1};
+    view->SetLocalScale(engine::Vector3::MoveTowards(view->localScale(), target,
+                                                     _barSpeed * engine::Time::deltaTime()));
+    if (_valueForMotion != 0 && view->localScale().y >= _valueForMotion - 0.01f) {
+        view->SetLocalScale(target);
+        _timer->StopTimer(motion);
+        return;
+    }
+    if (_valueForMotion == 0 && view->localScale().y <= 0.01f) {
+        // The bar has emptied after a step change: the new step's tool comes into play.
+        view->SetLocalScale(target);
+        _timer->StopTimer(motion);
+        const ProgressData* step = Step(_currentState);
+        if (!step) return;
+        ShowIcon(_currentState);
+        // Looked up each time: the page belongs to the scene's UI manager, which a scene
+        // load replaces.
+        if (auto* ui = core::Game::Instance().GetManager<core::IUIManager>())
+            _gamepage = dynamic_cast<IGamepageFunctionality*>(ui->GetCurrentPage());
+        else
+            _gamepage = nullptr;
+        if (_gamepage) _gamepage->SetToolUsage(step->IconPath);
+        _currentTime = _coolDownTimer;
+    }
+}
+
+void BaseProgressManager::ChangeStateTimer(const core::TimerParameters&) {
+    _currentProgress = 0;
+    ++_currentState;
+    if (engine::Trace::enabled()) {
+        const ProgressData* step = Step(_currentState);
+        engine::Trace::Emit(engine::TraceEvent("step")
+                                .Int("index", _currentState)
+                                .Str("icon", step ? step->IconPath : std::string()));
+    }
+    ReDrawProgress();
+    const ProgressData* step = Step(_currentState);
+    if (!step) return;
+    if (_currentState == 1) ShowIcon(_currentState);
+    _maxProgress = step->Goal;
+}
+
+void BaseProgressManager::ShowIcon(int index) {
+    if (!_iconOfTool) return;
+    const ProgressData* step = Step(index);
+    if (!step || step->IconPath.empty())
+        _iconOfTool->SetImage("");
+    else
+        _iconOfTool->SetImage(TOOLS_FOLDER + step->IconPath);
+}
+
+const ProgressData* BaseProgressManager::Step(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= stateData.size()) return nullptr;
+    return &stateData[static_cast<size_t>(index)];
+}
+
+}  // namespace game::treatment

@@ -1,0 +1,108 @@
+#pragma once
+// What every level's progress manager shares: the bar of the current step, its icon, the
+// step changes and the tool reminder. The animal's manager only lists its steps
+// (ActivateGameStates); the first and last steps have no tool.
+//
+// Scene objects (found in Init, under the root "Game"): "ProgressBarHolder/ProgressBar" with
+// "progressBar_value" (its vertical scale is the fill) and "progressIconBg" (animator) with
+// "Icon" (sprite "ToolsIcons/<tool>", empty for a step without a tool).
+//
+// - UpdateProgress: one unit; the bar moves toward the new fill at _barSpeed scale units per
+//   second, on a ticking timer (full at the goal and above).
+// - SetNextState: one second later the step changes: the count restarts, the bar empties,
+//   and once it is empty the page is told the new step's tool (SetToolUsage) and the
+//   reminder is due at once.
+// - Reminder (Update, every frame): while the player does not hold the step's tool the
+//   clock runs; past _coolDownTimer it plays sound 7, pulses the icon ("PlayAnim") and takes
+//   _coolDownTimer off the clock. Picking up any tool restarts the clock; holding the step's
+//   tool stops it; letting go lets it run on from where it was.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/core/OnTimerHandler.h"
+#include "game/treatment/IPlayerProgressManager.h"
+#include "game/treatment/ProgressData.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace game::core {
+class ITimerManager;
+}
+
+namespace game::treatment {
+
+class IGamepageFunctionality;
+
+class BaseProgressManager : public IPlayerProgressManager {
+  public:
+    static constexpr const char* TOOLS_FOLDER = "ToolsIcons/";
+
+    // --- IPlayerProgressManager ---
+    void UpdateProgress() override;
+    void SetNextState() override;
+    void DeactivateListeners() override {}
+    void SetTargetObject(engine::GameObject* obj) override;
+
+    // --- IManager ---
+    bool IsInited() const override { return _isInited; }
+    void SetIsInited(bool inited) override { _isInited = inited; }
+    // Finds the bar, lists the steps and shows step 0. engine::MissingObject when a bar
+    // object is missing.
+    void Init() override;
+    // The tool reminder.
+    void Update() override;
+    void Deactivate() override { _isInited = false; }
+
+    // --- state, for the level and its checks ---
+    int CurrentState() const { return _currentState; }
+    int CurrentProgress() const { return _currentProgress; }
+    int MaxProgress() const { return _maxProgress; }
+    float ValueForMotion() const { return _valueForMotion; }
+    const std::vector<ProgressData>& StateData() const { return stateData; }
+    float barSpeed() const { return _barSpeed; }
+    void SetBarSpeed(float speed) { _barSpeed = speed; }
+    float coolDownTimer() const { return _coolDownTimer; }
+    void SetCoolDownTimer(float seconds) { _coolDownTimer = seconds; }
+
+  protected:
+    // Appends the animal's steps to stateData.
+    virtual void ActivateGameStates() {}
+
+    std::vector<ProgressData> stateData;
+
+  private:
+    void ReDrawProgress();
+    void ProgressMotion(const core::TimerParameters&);
+    void ChangeStateTimer(const core::TimerParameters&);
+    // The icon of step index ("" or a step past the end: no icon).
+    void ShowIcon(int index);
+    const ProgressData* Step(int index) const;
+
+    bool _isInited = false;
+    int _currentProgress = 0;
+    int _maxProgress = 0;
+    int _currentState = 0;
+    float _valueForMotion = 0;
+    float _barSpeed = 3.0f;
+    bool _isCorrectTool = false;
+    float _coolDownTimer = 8.0f;
+    float _currentTime = 0;
+
+    engine::Transform* _block = nullptr;
+    engine::Ref<engine::GameObject> _progressView;
+    engine::Ref<engine::SpriteRenderer> _iconOfTool;
+    engine::Ref<engine::Animator> _iconAnimation;
+    engine::Ref<engine::GameObject> _targetTool;
+    core::ITimerManager* _timer = nullptr;
+    IGamepageFunctionality* _gamepage = nullptr;
+};
+
+}  // namespace game::treatment

@@ -1,0 +1,25 @@
+#pragma once
+// The level's progress bar with the current step's tool icon and the tool reminder,
+// registered under this interface.
+
+#include "game/core/IManager.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::treatment {
+
+class IPlayerProgressManager : public core::IManager {
+  public:
+    // One unit of work of the current step: the bar moves on.
+    virtual void UpdateProgress() = 0;
+    // The next step begins one second from now (a second call in that time replaces the
+    // first).
+    virtual void SetNextState() = 0;
+    virtual void DeactivateListeners() = 0;
+    // The tool the player has just picked up, or null when the player let go.
+    virtual void SetTargetObject(engine::GameObject* obj) = 0;
+};
+
+}  // namespace game::treatment

@@ -1,0 +1,63 @@
+#pragma once
+// The level countdown: one per level scene, started when the level's first tool table comes
+// in, halted at the closing zoom-out and read by the level's end panel. It counts whole
+// seconds from 200 and shows them in timeText; after 0 it stops at -1.
+//
+// One countdown per level. The crocodile, hippo and gorilla levels reach it through
+// PersistentSingleton<Timer>, which keeps its object across scene loads, while the lion
+// level, the zoom-out and the end panel use SceneSingleton<Timer>. A countdown remembers the
+// scene it was made in (BelongsToActiveScene): once another scene is active, both accessors
+// pass over it, and when the next scene has loaded it destroys its own object. So every
+// level starts, stops and reads the countdown of its own scene, whichever accessor it uses.
+//
+// Scene files: { "type": "Timer", "TimerPanel": "TimerPanel", "timeText": "TimerPanel/Text" }
+// (object paths below this object, or from the scene root when they start with "/").
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "game/core/SceneSingleton.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game::ui {
+
+class Timer : public core::SceneSingleton<Timer> {
+  public:
+    static constexpr int START_DURATION = 200;
+
+    // remainingDuration = 200, the panel switched off and on again, and the counting routine
+    // started (a running one is replaced, so the countdown never runs twice as fast).
+    // Does not clear `stop`.
+    void Begin();
+    // Toggles `stop`. A halted countdown ends and does not resume when `stop` is cleared.
+    void ChangeState();
+
+    engine::Ref<engine::GameObject> TimerPanel;
+    engine::Ref<engine::Text> timeText;
+    int remainingDuration = START_DURATION;
+    bool stop = false;
+
+    // True while the scene this countdown was made in is the active scene.
+    bool BelongsToActiveScene() const;
+
+    void Read(const engine::Settings& s) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Routine Countdown();
+    void SceneLoadedHandler(const engine::Scene& scene, engine::LoadSceneMode mode);
+
+    std::string _panelPath, _textPath;
+    engine::RoutineHandle _counting;
+    int _ownScene = 0;  // scene handle the countdown belongs to
+    bool _begun = false;
+};
+
+}  // namespace game::ui

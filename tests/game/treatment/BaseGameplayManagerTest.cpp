@@ -1,0 +1,57 @@
+#include "game/treatment/BaseGameplayManager.h"
+
+#include <gtest/gtest.h>
+
+#include "TreatmentTestSupport.h"
+
+namespace {
+
+using P = game::treatment::Enumerators::GamePhases;
+using D = game::treatment::Enumerators::TypeOfDisease;
+using treatment_test::TestGameplayManager;
+
+class BaseGameplayManagerTest : public ::testing::Test {
+  protected:
+    treatment_test::TraceLog trace;
+};
+
+TEST_F(BaseGameplayManagerTest, EveryReportIsRecordedWhetherTheLevelCountsItOrNot) {
+    TestGameplayManager m({P::TOOTH_BRUSH, P::MAKE_TEETH_WHITE}, 5);
+    m.Init();
+    m.UpdatePlayerProgress(D::DIRT);
+    m.UpdatePlayerProgress(D::WHITING);
+    m.UpdatePlayerProgress(D::DIRT);
+    auto reports = trace.Of("report");
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].Find("type")->s, "DIRT");
+    EXPECT_EQ(reports[1].Find("type")->s, "WHITING");
+    EXPECT_EQ(m.dirt, 2);
+    EXPECT_EQ(m.others, 1);
+}
+
+TEST_F(BaseGameplayManagerTest, PhasesAdvanceAtTheGoalAndStayOnTheLastOne) {
+    TestGameplayManager m({P::TOOTH_BRUSH, P::MAKE_TEETH_WHITE, P::CLEANING_STONES}, 2);
+    EXPECT_EQ(m.GetCurrentGameState(), P::TOOTH_BRUSH);  // before Init
+    m.Init();
+    for (int i = 0; i < 2; ++i) m.UpdatePlayerProgress(D::DIRT);
+    EXPECT_EQ(m.GetCurrentGameState(), P::MAKE_TEETH_WHITE);
+    auto phases = trace.Of("phase");
+    ASSERT_EQ(phases.size(), 1u);
+    EXPECT_EQ(phases[0].Find("index")->i, 1);
+    EXPECT_EQ(phases[0].Find("name")->s, "MAKE_TEETH_WHITE");
+    EXPECT_EQ(phases[0].Find("last"), nullptr);
+
+    for (int i = 0; i < 4; ++i) m.UpdatePlayerProgress(D::DIRT);  // past the last phase
+    EXPECT_EQ(m.GetCurrentGameState(), P::CLEANING_STONES);
+    EXPECT_EQ(m.CurrentGamePhaseIndex(), 2);
+    phases = trace.Of("phase");
+    ASSERT_EQ(phases.size(), 3u);
+    EXPECT_EQ(phases[2].Find("index")->i, 2);
+    EXPECT_EQ(phases[2].Find("name")->s, "CLEANING_STONES");
+    ASSERT_NE(phases[2].Find("last"), nullptr);
+    EXPECT_TRUE(phases[2].Find("last")->b);
+    m.Next();
+    EXPECT_EQ(m.GetCurrentGameState(), P::CLEANING_STONES);
+}
+
+}  // namespace
