@@ -1,0 +1,310 @@
+#include "game/tools/DragHandler.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Camera.h"
+#include "engine/media/SpriteRenderer.h"
+#include "game/core/GameSceneManager.h"
+#include "game/tools/BrushComponent.h"
+#include "game/tools/IEndOfDragHold.h"
+#include "game/tools/IHandHeldPart.h"
+#include "game/tools/IOwnRestPosition.h"
+#include "game/tools/ToolLinks.h"
+#include "game/treatment/IGamepageFunctionality.h"
+#include "game/treatment/NamesHolder.h"
+#include "game/treatment/PositionHolder.h"
+#include "game/ui/C_Audio.h"
+
+namespace game::tools {
+
+using engine::Vector3;
+using treatment::NamesHolder;
+using treatment::PositionHolder;
+
+ENGINE_REGISTER_COMPONENT(DragHandler);
+
+namespace {
+
+bool IsBrush(const std::string& n) {
+    return n == NamesHolder::TOOTHBRUSH || n == NamesHolder::TOOTHBRUSH_GIPPO ||
+           n == NamesHolder::TOOTHBRUSH_LION || n == NamesHolder::TOOTHBRUSH_GORILLA;
+}
+
+template <class T>
+T* PartOn(engine::GameObject* tool, std::string_view path) {
+    engine::GameObject* obj = path.empty() ? tool : ToolLinks::Child(tool, path);
+    return obj ? obj->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void DragHandler::Read(const engine::Settings& s) {
+    s.Get("isDragActive", isDragActive);
+}
+
+void DragHandler::Start() {
+    if (_inited) return;
+    _inited = true;
+    Init();
+}
+
+void DragHandler::Init() {
+    _sprite = GetComponent<engine::SpriteRenderer>();
+    if (_sprite) _baseLayer = _sprite->sortingOrder();
+}
+
+void DragHandler::StartDrugAction() {
+    if (auto* s = _sprite.get()) s->SetSortingOrder(_drugLayer);
+}
+
+void DragHandler::EndDrugAction() {
+    transform()->SetEulerAngles(_startPositionAngle);
+    if (auto* s = _sprite.get()) s->SetSortingOrder(_baseLayer);
+}
+
+// --- pointer ---
+
+void DragHandler::OnPointerDown(const engine::PointerEventData& e) {
+    if (!_canDrag) return;
+    ui::C_Audio::f_PlayOneShot(9);
+    BeginCarry(e);
+}
+
+void DragHandler::OnBeginDrag(const engine::PointerEventData& e) {
+    BeginCarry(e);
+}
+
+void DragHandler::OnDrag(const engine::PointerEventData& e) {
+    if (!_canDrag) return;
+    StopReturn();
+    if (!isDragActive) return;
+    Vector3 p = PointerToScene(e);
+    StopFollow();
+    if (name() == NamesHolder::AIR)
+        transform()->SetPosition(p + _offset);
+    else
+        _followRoutine = StartRoutine(MoveToPoint(p + _offset));
+    DrugingAction();
+}
+
+void DragHandler::OnEndDrag(const engine::PointerEventData&) {
+    EndCarry();
+}
+
+void DragHandler::OnPointerUp(const engine::PointerEventData&) {
+    EndCarry();
+}
+
+void DragHandler::StopMyCoroutins() {
+    StopReturn();
+    StopFollow();
+}
+
+// --- the steps ---
+
+void DragHandler::BeginCarry(const engine::PointerEventData& e) {
+    if (!_canDrag) return;
+    if (!_inited) Start();
+    StartDrugAction();
+    StopReturn();
+    StopFollow();
+    TakeScreenPointAndEyes();
+    _followRoutine = StartRoutine(MoveToPoint(PointerToScene(e) + _offset));
+    PutIntoHandPose();
+}
+
+void DragHandler::TakeScreenPointAndEyes() {
+    Vector3 pos = transform()->position();
+    engine::Camera* cam = engine::Camera::main();
+    _screenPoint = cam ? cam->WorldToScreenPoint(pos) : pos;
+    _offset = Vector3{0, 0, 0};
+    if (auto* page = ToolLinks::Page()) page->SetPupilsTarget(gameObject());
+}
+
+Vector3 DragHandler::PointerToScene(const engine::PointerEventData& e) const {
+    if (engine::Camera* cam = engine::Camera::main())
+        return cam->ScreenToWorldPoint(
+            Vector3{e.screenPosition.x, e.screenPosition.y, _screenPoint.z});
+    // Without a camera the pointer's scene point is the best there is; keep the tool's depth.
+    return Vector3{e.worldPosition.x, e.worldPosition.y, transform()->position().z};
+}
+
+void DragHandler::PutIntoHandPose() {
+    const std::string& n = name();
+    engine::Transform* t = transform();
+    if (n == NamesHolder::SYRINGE) {
+        t->SetEulerAngles(Vector3{0, 0, 165});
+        t->SetLocalScale(Vector3{1, 1, 1});
+    } else if (n == NamesHolder::BRECKET) {
+        if (auto* part = PartOn<IHandHeldPart>(gameObject(), {})) part->SetInHand(true);
+        t->SetLocalScale(Vector3{1.4f, 1.4f, 0});
+    } else if (n == NamesHolder::PLOMBA) {
+        t->SetEulerAngles(Vector3{0, 0, 143});
+        t->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
+        isDragActive = true;
+    } else if (n == NamesHolder::SPRAY) {
+        t->SetEulerAngles(_angelForToolInUse);
+        t->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
+        isDragActive = true;
+    } else if (n == NamesHolder::X_RAY) {
+        t->SetEulerAngles(_angelForToolInUse);
+        t->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
+        isDragActive = true;
+        if (auto* s = _sprite.get()) s->SetSortingOrder(-6);
+    } else if (n == NamesHolder::ULTRAVIOLET || n == NamesHolder::STONES) {
+        t->SetEulerAngles(_angelForToolInUse);
+        t->SetLocalScale(Vector3{0.8f, 0.8f, 1});
+    } else if (n == NamesHolder::TOOTH) {
+        t->SetLocalScale(Vector3{1.1f, 1.1f, 0});
+    } else {
+        if (IsBrush(n)) SetBrushInHand(true);
+        t->SetEulerAngles(_angelForToolInUse);
+        t->SetLocalScale(Vector3{1, 1, 1});
+    }
+}
+
+void DragHandler::SetBrushInHand(bool inHand) {
+    if (auto* brush = PartOn<BrushComponent>(gameObject(), TOOTHBRUSH_POINT))
+        brush->isInHand = inHand;
+}
+
+void DragHandler::EndCarry() {
+    if (!_canDrag) return;
+    StopFollow();
+    EndDrugAction();
+    if (auto* page = ToolLinks::Page()) page->SetPupilsTarget(nullptr);
+
+    const std::string& n = name();
+    engine::Transform* t = transform();
+    if (n == NamesHolder::AIR_AND_WATER_TOOL_HOLDER || n == NamesHolder::X_RAY ||
+        n == NamesHolder::AIR)
+        return;
+    if (n == NamesHolder::BRECKET) {
+        if (auto* part = PartOn<IHandHeldPart>(gameObject(), {})) part->SetInHand(false);
+        Vector3 home = Vector3{};
+        if (auto* rest = PartOn<IOwnRestPosition>(gameObject(), {})) home = rest->RestPosition();
+        StartGlideHome(Vector3{home.x, home.y, 0});
+        t->SetLocalScale(Vector3{1.2f, 1.2f, 1});
+        return;
+    }
+    if (n == NamesHolder::TAMPON) {
+        Vector3 home = Vector3{};
+        if (auto* rest = PartOn<IOwnRestPosition>(gameObject(), {})) home = rest->RestPosition();
+        StartGlideHome(Vector3{home.x, home.y, 0});
+        t->SetLocalScale(Vector3{0.9f, 0.9f, 1});
+        return;
+    }
+    if (n == NamesHolder::TOOTH) {
+        Vector3 home = Vector3{};
+        if (auto* rest = PartOn<IOwnRestPosition>(gameObject(), NamesHolder::SET_OBJ))
+            home = rest->RestPosition();
+        StartGlideHome(home);
+        t->SetLocalScale(Vector3{1, 1, 1});
+        return;
+    }
+    if (n == NamesHolder::FORCEPS) {
+        auto* hold = PartOn<IEndOfDragHold>(gameObject(), NamesHolder::COLLISION_OBJECT);
+        if (hold && hold->HoldsToolInPlace()) {
+            t->SetEulerAngles(_angelForToolInUse);
+            return;
+        }
+    } else if (n == NamesHolder::PLOMBA) {
+        auto* hold = PartOn<IEndOfDragHold>(gameObject(), "Spoon/Gel");
+        if (hold && hold->HoldsToolInPlace()) return;
+        StartGlideHome(PositionHolder::GetPositionByName(NamesHolder::PLOMBA));
+        t->SetEulerAngles(Vector3{0, 0, 143});
+        t->SetLocalScale(Vector3{0.7f, 0.7f, 1});
+        return;
+    } else if (n == NamesHolder::ULTRAVIOLET || n == NamesHolder::STONES) {
+        StartGlideHome(PositionHolder::GetPositionByName(n));
+        t->SetLocalScale(Vector3{0.6f, 0.6f, 1});
+        return;
+    } else if (IsBrush(n)) {
+        SetBrushInHand(false);
+    }
+    StartGlideHome(PositionHolder::GetPositionByName(n));
+    t->SetLocalScale(Vector3{0.7f, 0.7f, 1});
+}
+
+void DragHandler::StartGlideHome(Vector3 start) {
+    StopReturn();
+    _returnRoutine = StartRoutine(MoveToStartPosition(start));
+}
+
+void DragHandler::StopFollow() {
+    if (_followRoutine) StopRoutine(_followRoutine);
+    _followRoutine = {};
+}
+
+void DragHandler::StopReturn() {
+    if (_returnRoutine) StopRoutine(_returnRoutine);
+    _returnRoutine = {};
+}
+
+// --- routines ---
+
+engine::Routine DragHandler::MoveToPoint(Vector3 target) {
+    while (true) {
+        Vector3 pos = transform()->position();
+        Vector3 d = target - pos;
+        if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) co_return;
+        if (_returnRoutine) {
+            // Ends this routine too, after the step below.
+            StopAllRoutines();
+            _returnRoutine = {};
+        }
+        float k = engine::Mathf::Clamp01(engine::Time::deltaTime() * _speed);
+        transform()->SetPosition(pos + d * k);
+        co_await engine::EndOfFrame{};
+    }
+}
+
+engine::Routine DragHandler::MoveToStartPosition(Vector3 start) {
+    while (true) {
+        Vector3 local = transform()->localPosition();
+        if (std::fabs(local.x - start.x) < 0.001f && std::fabs(local.y - start.y) < 0.001f) {
+            transform()->SetLocalPosition(start);
+            _canDrag = true;
+            ui::C_Audio::f_PlayOneShot(10);
+            ReportArrival();
+            co_return;
+        }
+        _canDrag = false;
+        float step = _backSpeedMotion * engine::Time::deltaTime() * 5.5f;
+        Vector3 at =
+            Vector3::MoveTowards(Vector3{local.x, local.y, 0}, Vector3{start.x, start.y, 0}, step);
+        transform()->SetLocalPosition(Vector3{at.x, at.y, 0});
+        co_await engine::EndOfFrame{};
+    }
+}
+
+void DragHandler::ReportArrival() {
+    const std::string& n = name();
+    int phase = 0;
+    if (n == NamesHolder::TOOTHBRUSH_GIPPO || n == NamesHolder::TOOTHBRUSH_LION ||
+        n == NamesHolder::TOOTHBRUSH_GORILLA || n == NamesHolder::ZOND)
+        phase = 1;
+    else if (n == NamesHolder::FORCEPS)
+        phase = 2;
+    else if (n == NamesHolder::LASER)
+        phase = 3;
+    else if (n == NamesHolder::POLISHING || n == NamesHolder::KNIFE)
+        phase = 4;
+    else if (n == NamesHolder::SPRAY)
+        phase = 5;
+    else if (n == NamesHolder::STONES)
+        phase = core::GameSceneManager::me_currentGameScene ==
+                        treatment::Enumerators::GameScene::GORILLA_SCENE
+                    ? 2
+                    : 1;
+    if (phase == 0) return;
+    if (auto* page = ToolLinks::Page()) page->PhaseEnded(phase);
+}
+
+}  // namespace game::tools
