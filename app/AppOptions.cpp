@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 namespace app {
@@ -25,6 +27,25 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     cli.add_flag("--autoplay", o.autoplay, "play every animal through the pointer, then exit");
     cli.add_option("--trace", o.trace, "write what happens as JSON lines to FILE");
     cli.add_option("--input", o.input, "play timed pointer and network actions from FILE");
+    double every = 0;
+    auto* eOpt = cli.add_option("--screenshot-every", every,
+                                "write a picture every S game seconds (to --out)")
+                     ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot-at", o.screenshotAt, "write a picture at game second T")
+        ->check(CLI::NonNegativeNumber)
+        ->allow_extra_args(false);
+    cli.add_option("--out", o.out, "folder the pictures go to");
+    std::string size;
+    cli.add_option("--size", size, "window (or picture) size in pixels, WxH")
+        ->check([](const std::string& v) -> std::string {
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 16 ||
+                h < 16 || w > 8192 || h > 8192)
+                return "the size must be WxH, 16 to 8192 pixels each";
+            return {};
+        });
+    cli.add_flag("--software-render", o.softwareRender, "draw the window without the GPU");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -33,6 +54,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     }
     if (*fOpt) o.frames = frames;
     if (*sOpt) o.seconds = seconds;
+    if (*eOpt) o.screenshotEvery = every;
+    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
     return o;
 }
 

@@ -1,5 +1,6 @@
 // The dentist executable: a window when a display exists, otherwise a headless run.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,8 +10,10 @@
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "app/GameDriver.h"
+#include "app/HeadlessPictures.h"
 #include "app/InputScript.h"
 #include "app/TraceRecorder.h"
+#include "app/WindowRun.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -69,10 +72,21 @@ int main(int argc, char** argv) {
     bool headless = opts->headless || opts->driver || opts->autoplay || !display || !*display;
     if (!opts->headless && !opts->driver && !opts->autoplay && headless)
         engine::Log::Info("No display found: running a headless demo");
-    if (!headless)
-        engine::Log::Warning("The window is not available in this build; running headless");
 
     engine::World world;
+    // The window comes before the first scene, so its screen size and sound output are
+    // there when the scene starts; without one the run goes on headless.
+    std::unique_ptr<app::WindowRun> window;
+    if (!headless) {
+        window = app::WindowRun::Open(world, *opts);
+        if (!window) engine::Log::Info("No window could be opened: running headless");
+    }
+    std::unique_ptr<app::HeadlessPictures> pictures;
+    if (!window) {
+        pictures = app::HeadlessPictures::Make(world, *opts, opts->driver);
+        if (!pictures && (opts->driver || opts->screenshotEvery || !opts->screenshotAt.empty()))
+            return 1;
+    }
     app::TraceRecorder trace(world, prefs, opts->trace);
     if (!trace.ok()) return 1;
     auto& platform = world.Service<engine::Application>();
@@ -104,9 +118,21 @@ int main(int argc, char** argv) {
     }
     // The driver listens from the start, so its first "events" holds the first scene load.
     std::unique_ptr<app::GameDriver> driver;
-    if (opts->driver) driver = std::make_unique<app::GameDriver>(world, trace, opts->dt);
+    if (opts->driver) {
+        driver = std::make_unique<app::GameDriver>(world, trace, opts->dt);
+        // {"cmd": "screenshot", "name": "end.png"}: the current frame into --out.
+        driver->AddCommand("screenshot", [&pictures](const nlohmann::json& c) {
+            if (!c.contains("name") || !c["name"].is_string())
+                return nlohmann::json{{"ok", false}, {"error", "missing \"name\""}};
+            std::string why;
+            std::string path = pictures->WriteNow(c["name"].get<std::string>(), &why);
+            if (path.empty()) return nlohmann::json{{"ok", false}, {"error", why}};
+            return nlohmann::json{{"ok", true}, {"path", path}};
+        });
+    }
     if (!Boot(world, *opts, opts->dt)) return 1;
     if (driver) return driver->Run(std::cin, std::cout);
+    if (window) return window->Run(input ? &*input : nullptr);
 
     if (opts->autoplay) {
         app::Autoplay autoplay(world, trace, std::cout);
@@ -127,11 +153,14 @@ int main(int argc, char** argv) {
     long frames = opts->frames.value_or(0);
     if (!opts->frames) {
         double seconds = opts->seconds.value_or(5.0);
+        if (!opts->seconds && pictures) seconds = std::max(seconds, pictures->lastListed());
         frames = static_cast<long>(seconds / opts->dt + 0.5);
+        if (pictures && !opts->seconds && pictures->lastListed() > 0) ++frames;
     }
     for (long i = 0; i < frames && !platform.quitRequested(); ++i) {
         if (input) app::ApplyDueInput(*input, world, opts->dt);
         world.Frame(opts->dt);
+        if (pictures && !pictures->AfterFrame()) return 1;
     }
 
     std::printf("Ran %ld frames (%.2f game seconds) of %s; %zu root objects\n", frames,

@@ -58,7 +58,7 @@ void SpriteRenderer::Read(const Settings& s) {
     s.Get("image", image_);
     s.Get("order", order_);
     s.Get("color", color_);
-    s.Get("size", size_);
+    if (s.Get("size", size_)) sizeSet_ = true;
     float a = color_.a;
     if (s.Get("alpha", a)) color_.a = a;
 }

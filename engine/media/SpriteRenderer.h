@@ -7,7 +7,8 @@
 //
 // Scene files: "sprite": { "image": "tools/toothbrush", "order": -20, "color": [1, 1, 1, 1],
 // "size": [1.2, 0.4], "enabled": true }. "size" is the image's size in scene units at scale 1
-// (default 1 x 1), centred on the object's position.
+// (default 1 x 1), centred on the object's position. Without a "size" the window draws the
+// image at its own size (its picture's width and height at 100 px per unit).
 
 #include <string>
 #include <vector>
@@ -40,7 +41,12 @@ class SpriteRenderer : public Component, public IDrawOrder {
     int sortingOrder() const { return order_; }
     void SetSortingOrder(int o) { order_ = o; }
     Vector2 size() const { return size_; }
-    void SetSize(Vector2 s) { size_ = s; }
+    void SetSize(Vector2 s) {
+        size_ = s;
+        sizeSet_ = true;
+    }
+    // Whether a size was given (scene file or SetSize).
+    bool sizeSet() const { return sizeSet_; }
 
     // The image's box in the scene, through the object's position, rotation and scale.
     Bounds2D bounds() const;
@@ -57,6 +63,7 @@ class SpriteRenderer : public Component, public IDrawOrder {
     Color color_{};
     int order_ = 0;
     Vector2 size_{1, 1};
+    bool sizeSet_ = false;
 };
 
 }  // namespace engine

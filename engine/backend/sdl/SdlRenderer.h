@@ -1,0 +1,35 @@
+#pragma once
+// Draws frames with an SDL renderer (accelerated in the window, software off-screen): black
+// bars around the viewport, then each command clipped to the viewport. Pictures come from an
+// SdlImageCache, texts from an SdlTextCache.
+
+#include <SDL.h>
+
+#include "engine/backend/Renderer.h"
+#include "engine/backend/sdl/SdlImageCache.h"
+#include "engine/backend/sdl/SdlTextCache.h"
+
+namespace engine {
+
+class ImageCatalog;
+
+class SdlRenderer : public Renderer {
+  public:
+    SdlRenderer(SDL_Renderer* renderer, ImageCatalog& catalog);
+
+    void Draw(const RenderFrame& frame) override;
+    SdlImageCache& images() { return images_; }
+    SdlTextCache& texts() { return texts_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+  private:
+    void DrawImage(const DrawCommand& c);
+    void DrawText(const DrawCommand& c);
+    void DrawFill(const DrawCommand& c);
+
+    SDL_Renderer* renderer_;
+    SdlImageCache images_;
+    SdlTextCache texts_;
+};
+
+}  // namespace engine
