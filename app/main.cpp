@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
                world.time().timeUs / 1e6 < limit) {
             autoplay.BeforeFrame();
             world.Frame(opts->dt);
+            if (pictures && !pictures->AfterFrame()) return 1;
         }
         if (!autoplay.finished()) {
             std::printf("autoplay ran out of time (%.0f s)\n", limit);
