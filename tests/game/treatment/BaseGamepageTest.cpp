@@ -132,9 +132,12 @@ TEST_F(BaseGamepageTest, TheBackButtonLeavesTheLevelAndStopsEveryTimer) {
     Start();
     controller()->ToolToTreshEventHandler(0);
     ASSERT_GT(Timers(), 0u);
+    engine::GameObject* panel = Find("EndPanel");
+    ASSERT_NE(panel, nullptr);
     engine::GameObject* back = page()->buttons()[0].GetObject();
     page()->ExecuteButton(back, {});
     EXPECT_EQ(trace.Sounds(), std::vector<int>{11});
+    EXPECT_TRUE(panel->destroyRequested()) << "the end panel has left for the menu";
     EXPECT_EQ(controller()->deactivations, 1);
     EXPECT_EQ(Timers(), 0u);
     // Another object is no button of the page: only the click sound.

@@ -216,6 +216,7 @@ TEST_F(BaseGameplayControllerTest, TheClosingEndsWithTimersStoppedTheEndPanelOpe
     EXPECT_FALSE(controller()->largeCharacter()->activeSelf());
     auto* panel = game::core::SceneSingleton<game::ui::EndPanel>::instance();
     ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->panel->activeSelf());
     Until([&] { return Timers() == 0; }, 60 * 20);
     EXPECT_EQ(Timers(), 0u);
     Frames(60 * 8);  // long past the balloon (3 s) and second volley (6 s) marks
@@ -223,6 +224,7 @@ TEST_F(BaseGameplayControllerTest, TheClosingEndsWithTimersStoppedTheEndPanelOpe
     EXPECT_EQ(controller()->deactivations, 1);
     EXPECT_TRUE(countdown->stop);
     EXPECT_FALSE(panel->flag) << "the end panel has opened";
+    EXPECT_TRUE(panel->panel->activeSelf());
     EXPECT_EQ(trace.SoundCount(13), 0) << "no balloon sound";
     EXPECT_EQ(trace.SoundCount(33), 1) << "the hippo's relief";
     EXPECT_EQ(trace.SoundCount(4), 1);
