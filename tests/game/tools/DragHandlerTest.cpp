@@ -1,0 +1,144 @@
+// Picking tools up and letting them go: the lift, the eyes, the sounds, the glide home with
+// its phase report by name, frozen tools, gliding tools, and the drawing orders that the
+// multi-sprite handles leave behind.
+
+#include <gtest/gtest.h>
+
+#include "ToolTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/media/SpriteRenderer.h"
+#include "game/tools/DragHandler.h"
+#include "game/tools/PincetComponent.h"
+
+namespace tools_test {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using game::tools::DragHandler;
+
+class DragHandlerTest : public ToolTest {
+  protected:
+    void SetUp() override { Load("Carry"); }
+    engine::GameObject* Tool() const { return Find("Table/Tool"); }
+    Vector3 ToolLocal() const { return Tool()->transform()->localPosition(); }
+};
+
+TEST_F(DragHandlerTest, TapLiftsLooksAndGlidesHome) {
+    DragHandler* drag = Get<DragHandler>("Table/Tool");
+    Press({0.3f, -3.2f});
+    Frames(1);
+    // Lifted: sound 9, in-hand pose and order, the eyes on the tool, moving to the finger.
+    EXPECT_EQ(sounds.slots, std::vector<int>{9});
+    EXPECT_EQ(page->pupils, std::vector<std::string>{"Tool"});
+    EXPECT_EQ(Tool()->GetComponent<engine::SpriteRenderer>()->sortingOrder(), -10);
+    EXPECT_FLOAT_EQ(Tool()->transform()->localScale().x, 1);
+    EXPECT_NEAR(Tool()->transform()->eulerAngles().z, 20, 1e-3);
+    EXPECT_GT(ToolLocal().x, 0);
+
+    Release({0.3f, -3.2f});
+    int frames = RunUntil([&] { return drag->canDrag() && sounds.Count(10) == 1; }, 100);
+    ASSERT_GT(frames, 0);
+    EXPECT_EQ(ToolLocal(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(page->pupils, (std::vector<std::string>{"Tool", ""}));
+    EXPECT_EQ(Tool()->GetComponent<engine::SpriteRenderer>()->sortingOrder(), -2);
+    EXPECT_FLOAT_EQ(Tool()->transform()->localScale().x, 0.7f);
+    EXPECT_NEAR(Tool()->transform()->eulerAngles().z, 0, 1e-3);
+    EXPECT_EQ(sounds.slots, (std::vector<int>{9, 10}));
+    EXPECT_TRUE(page->phases.empty());  // "Tool" closes no phase
+}
+
+TEST_F(DragHandlerTest, FollowsTheFingerAndCannotBeTakenWhileGliding) {
+    DragHandler* drag = Get<DragHandler>("Table/Tool");
+    DragThrough({0, -3}, {{1, -2}, {2, -1}, {3, 0}});
+    for (int i = 0; i < 4; ++i) Frames(1);
+    EXPECT_GT(Tool()->transform()->position().x, 1.5f);  // on its way to the finger
+    Frames(1);                                           // released: gliding home
+    ASSERT_FALSE(drag->canDrag());
+    const Vector3 gliding = Tool()->transform()->position();
+    const size_t pupilsBefore = page->pupils.size();
+    Press({gliding.x, gliding.y});
+    Release({gliding.x, gliding.y});
+    Frames(1);
+    EXPECT_EQ(sounds.Count(9), 1);  // the second press did nothing
+    EXPECT_EQ(page->pupils.size(), pupilsBefore);
+    ASSERT_GT(RunUntil([&] { return drag->canDrag(); }, 100), 0);
+    EXPECT_EQ(ToolLocal(), (Vector3{0, 0, 0}));
+    // From the frame it has arrived it can be taken again.
+    Press({0, -3});
+    Frames(1);
+    EXPECT_EQ(sounds.Count(9), 2);
+}
+
+TEST_F(DragHandlerTest, FrozenToolLiftsAndGlidesHomeButDoesNotFollow) {
+    engine::GameObject* frozen = Find("Table/Frozen");
+    DragThrough({3, -3}, {{3.5f, -2}, {4, -1}, {4.5f, 0}});
+    for (int i = 0; i < 4; ++i) Frames(1);
+    // Press and drag start each lift it and give it to the eyes; the drag start aims it at
+    // the first move, and the later moves leave it there.
+    EXPECT_EQ(page->pupils, (std::vector<std::string>{"Frozen", "Frozen"}));
+    EXPECT_LE(frozen->transform()->position().y, -2.0f + 1e-4f);
+    EXPECT_EQ(frozen->GetComponent<engine::SpriteRenderer>()->sortingOrder(), -10);
+    Frames(1);
+    ASSERT_GT(RunUntil([&] { return sounds.Count(10) == 1; }, 100), 0);
+    // Its rest place is not in the table of positions: it goes to the table's origin.
+    EXPECT_EQ(frozen->transform()->localPosition(), (Vector3{0, 0, 0}));
+}
+
+TEST_F(DragHandlerTest, TweezersAndFillingToolLeaveTheirDrawingOrders) {
+    DragThrough({-3, -3}, {{-2, -2}});
+    RunPointer();
+    EXPECT_EQ(Find("Table/Pincet/Closed")->GetComponent<engine::SpriteRenderer>()->sortingOrder(),
+              -8);
+    EXPECT_EQ(Find("Table/Pincet/Open")->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 3);
+    EXPECT_FALSE(Get<game::tools::PincetComponent>("Table/Pincet")->isReadyToUse());
+
+    RunUntil([&] { return Get<DragHandler>("Table/Pincet")->canDrag(); }, 100);
+    DragThrough({-6, -3}, {{-5, -2}});
+    RunPointer();
+    EXPECT_EQ(
+        Find("Table/PlombaTool/Spoon")->GetComponent<engine::SpriteRenderer>()->sortingOrder(), 0);
+    EXPECT_EQ(
+        Find("Table/PlombaTool/Spoon/Gel")->GetComponent<engine::SpriteRenderer>()->sortingOrder(),
+        1);
+}
+
+// The report on arrival by the tool's name (and, for the stone cleaner, the scene).
+struct ArrivalCase {
+    const char* name;
+    Scene scene;
+    std::vector<int> phases;
+};
+
+class ArrivalReportTest : public ToolTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(ArrivalReportTest, ReportsThePhaseOfItsName) {
+    const ArrivalCase& c = GetParam();
+    Load("Carry", c.scene);
+    Find("Table/Tool")->SetName(c.name);
+    Press({0.3f, -3});
+    Frames(1);
+    Release({0.3f, -3});
+    ASSERT_GT(RunUntil([&] { return sounds.Count(10) == 1; }, 100), 0) << c.name;
+    EXPECT_EQ(page->phases, c.phases) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByName, ArrivalReportTest,
+                         ::testing::Values(ArrivalCase{"Toothbrush_Gippo", Scene::HIPPO_SCENE, {1}},
+                                           ArrivalCase{"Toothbrush_Lion", Scene::LION_SCENE, {1}},
+                                           ArrivalCase{
+                                               "Toothbrush_Gorilla", Scene::GORILLA_SCENE, {1}},
+                                           ArrivalCase{"Toothbrush", Scene::CROCODILE_SCENE, {}},
+                                           ArrivalCase{"Zond", Scene::CROCODILE_SCENE, {1}},
+                                           ArrivalCase{"DentClip", Scene::LION_SCENE, {2}},
+                                           ArrivalCase{"LaserTool", Scene::CROCODILE_SCENE, {3}},
+                                           ArrivalCase{"PolishingMachine", Scene::LION_SCENE, {4}},
+                                           ArrivalCase{"Knife", Scene::HIPPO_SCENE, {4}},
+                                           ArrivalCase{"Spray", Scene::HIPPO_SCENE, {5}},
+                                           ArrivalCase{"StoneTool", Scene::GORILLA_SCENE, {2}},
+                                           ArrivalCase{"StoneTool", Scene::HIPPO_SCENE, {1}},
+                                           ArrivalCase{"Syringe", Scene::HIPPO_SCENE, {}}));
+
+}  // namespace
+}  // namespace tools_test
