@@ -10,6 +10,7 @@
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "app/GameDriver.h"
+#include "app/GameState.h"
 #include "app/HeadlessPictures.h"
 #include "app/InputScript.h"
 #include "app/TraceRecorder.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::GameDriver> driver;
     if (opts->driver) {
         driver = std::make_unique<app::GameDriver>(world, trace, opts->dt);
+        driver->SetStateHook(app::AddGameState);
         // {"cmd": "screenshot", "name": "end.png"}: the current frame into --out.
         driver->AddCommand("screenshot", [&pictures](const nlohmann::json& c) {
             if (!c.contains("name") || !c["name"].is_string())

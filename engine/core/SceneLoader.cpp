@@ -250,6 +250,24 @@ GameObject* SceneLoader::BuildPrefab(std::string_view name) {
     return BuildObject(j, "<instantiate " + std::string(name) + ">", "");
 }
 
+GameObject* SceneLoader::BuildObjectFromText(std::string_view text, std::string_view file) {
+    json j;
+    try {
+        j = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw SceneError(std::string(file), "", std::string("not valid JSON: ") + e.what());
+    }
+    if (!j.is_object()) throw SceneError(std::string(file), "", "a template is one object");
+    PrefabCache cache;
+    PrefabCache* prev = t_cache;
+    t_cache = &cache;
+    struct Restore {
+        PrefabCache* p;
+        ~Restore() { t_cache = p; }
+    } restore{prev};
+    return BuildObject(j, std::string(file), "");
+}
+
 std::vector<std::string> SceneLoader::CheckAll(World& world) {
     std::vector<std::string> errors;
     std::error_code ec;

@@ -32,6 +32,8 @@ class SceneLoader {
     std::vector<GameObject*> BuildScene(std::string_view name);
     std::vector<GameObject*> BuildSceneFromText(std::string_view text, std::string_view file);
     GameObject* BuildPrefab(std::string_view name);
+    // One object description (as in a prefab file) given as text; file names it in errors.
+    GameObject* BuildObjectFromText(std::string_view text, std::string_view file);
 
     static bool SceneExists(std::string_view name);
     static std::vector<std::string> ReadBuildList();

@@ -129,6 +129,21 @@ GameObject* World::Instantiate(std::string_view prefab, Transform* parent) {
     return roots.front();
 }
 
+GameObject* World::InstantiateFromText(std::string_view text, std::string_view file,
+                                       Transform* parent) {
+    std::vector<GameObject*> roots;
+    try {
+        SceneLoader loader(*this);
+        roots.push_back(loader.BuildObjectFromText(text, file));
+    } catch (const SceneError& e) {
+        DiscardStaged();
+        Log::Error(e.what());
+        return nullptr;
+    }
+    CommitStaged(roots, activeScene_.handle, parent);
+    return roots.front();
+}
+
 void World::DontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     if (go->transform_.parent_) {

@@ -58,6 +58,10 @@ class World {
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
     // Instantiates assets/prefabs/NAME.json; null (with the error logged) when it fails.
     GameObject* Instantiate(std::string_view prefab, Transform* parent = nullptr);
+    // Instantiates one object description given as text (a template resource); file names it
+    // in errors. Null (with the error logged) when it fails.
+    GameObject* InstantiateFromText(std::string_view text, std::string_view file,
+                                    Transform* parent = nullptr);
     // Carried out at the end-of-frame flush: OnDisable, OnDestroy, then gone.
     void Destroy(GameObject* go);
     void Destroy(Component* c);

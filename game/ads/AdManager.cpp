@@ -305,6 +305,8 @@ void AdManager::NoteLoadStarted(const AdUnit& unit) {
 // --- showing --------------------------------------------------------------------------------
 
 void AdManager::ShowAd(AdType adType, const std::string& position) {
+    // Every request is traced, served or not; "shown" follows when an ad is on screen.
+    trace_.Emit("show", adType, {}, position);
     if (GameConfig::InReview || GameConfig::IsRemoveAds || !isAdServiceInitialized) return;
     if (adType == AdType::Interstitial && !IsDurationInterstitialPass()) {
         Log::Warning("[AdManager] Interstitial cooldown not passed.");
@@ -318,7 +320,6 @@ void AdManager::ShowAd(AdType adType, const std::string& position) {
     }
     Log::Info(Str("[AdManager] Showing ad of type ", AdUnitConfig::TypeName(adType), " from unit ",
                   unit->GetAdName()));
-    trace_.Emit("show", adType, unit->GetAdName(), position);
     if (adType != AdType::Native) {
         unit->ShowAd();
         if (adType == AdType::InterstitialOpen || adType == AdType::Rewarded ||
@@ -421,5 +422,10 @@ void AdManager::TriggerAdRevenuePaid(AdType type, double amount) {
 }
 
 ENGINE_REGISTER_COMPONENT(AdManager);
+
+AdManager* AdManager::Running() {
+    engine::World* world = engine::World::Current();
+    return world ? world->FindObjectOfType<AdManager>() : nullptr;
+}
 
 }  // namespace game::ads

@@ -45,6 +45,10 @@ class AdManager : public SDKSingleton<AdManager> {
     AdManager();
     ~AdManager() override;
 
+    // The ad manager the start-up made, or null; never creates one (gameplay, menus, the
+    // purchase and the plug-in facade ask for ads only when the ads service is running).
+    static AdManager* Running();
+
     // --- start-up and loading ---
     void Init() override;
     // Loads the interstitial type at most once per run (not in review, not removed, service up).

@@ -5,12 +5,21 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/GameConfig.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/IAPManager.h"
 
 namespace game::ads {
 
 void SDKManager::Awake() {
     GameConfig::IsRemoveAds = engine::PlayerPrefs::GetInt("remove_ads", 0) == 1;
-    if (AdManager* ads = AdManager::Instance()) ads->Init();
+    services::FirebaseManager* analytics = services::FirebaseManager::Instance();
+    if (analytics) analytics->Init();
+    if (AdManager* ads = AdManager::Instance()) {
+        // The ad units report their shows and revenue to analytics.
+        if (analytics) ads->SetAnalytics(analytics);
+        ads->Init();
+    }
+    if (services::IAPManager* store = services::IAPManager::Instance()) store->Init();
 }
 
 void SDKManager::Start() {

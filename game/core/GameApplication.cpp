@@ -7,6 +7,10 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/Game.h"
 #include "game/core/ISceneManager.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/GameConfig.h"
+#include "game/publisher/PelManager.h"
+#include "game/services/IAPManager.h"
 
 namespace game::core {
 
@@ -47,6 +51,12 @@ void GameApplication::SceneWasLoadedEventHandler(const engine::Scene& scene,
 void GameApplication::Start() {
     if (!_isHost) return;
     Game::Instance().Init();
+    publisher::PelManager::Create();
+    SetStateBtnRemove(ads::GameConfig::IsRemoveAds);
+    if (auto* store = services::IAPManager::Instance()) {
+        store->OnPurchaseSuccess.Add<&GameApplication::OnPurchasesucces>(this);
+        _purchaseSubscribed = true;
+    }
 }
 
 void GameApplication::Update() {
@@ -57,6 +67,9 @@ void GameApplication::Update() {
 void GameApplication::OnDestroy() {
     if (!_isHost) return;
     world().sceneLoaded.Remove<&GameApplication::SceneWasLoadedEventHandler>(this);
+    if (_purchaseSubscribed)
+        if (auto* store = services::IAPManager::Instance())
+            store->OnPurchaseSuccess.Remove<&GameApplication::OnPurchasesucces>(this);
 }
 
 void GameApplication::SetStateBtnRemove(bool isRemoveAds) {
@@ -65,7 +78,9 @@ void GameApplication::SetStateBtnRemove(bool isRemoveAds) {
 
 void GameApplication::OnPurchasesucces(const std::string& /*productId*/) {
     engine::PlayerPrefs::SetInt("remove_ads", 1);
-    // The purchase has removed advertising.
+    // The banner goes (found, not created: without advertising there is none to hide).
+    if (auto* ads = ads::AdManager::Running()) ads->HideBanner();
+    // The purchase has removed advertising (the purchase manager set IsRemoveAds already).
     SetStateBtnRemove(true);
 }
 

@@ -2,7 +2,8 @@
 // The persistent host on the scene object "Application". The first host of the run survives
 // every scene load, hands each scene-loaded notice to the scene manager, counts scene loads
 // in the stored preference "Play_Game", initialises the registry before the first frame and
-// updates it every frame. A host that a later scene brings along while one is running
+// updates it every frame. Its start step also creates the publisher plug-in's manager,
+// shows or hides "butRemoveAds" and subscribes OnPurchasesucces to the purchase manager. A host that a later scene brings along while one is running
 // destroys its own object and takes no part.
 //
 // Scene file: { "type": "GameApplication", "startedScene": "_0_MAIN_MENU" }
@@ -43,6 +44,7 @@ class GameApplication : public engine::Component {
   private:
     static engine::Ref<GameApplication> s_instance;
     bool _isHost = false;  // this is the running host (not a duplicate)
+    bool _purchaseSubscribed = false;
 };
 
 }  // namespace game::core

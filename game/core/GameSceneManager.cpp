@@ -14,6 +14,7 @@
 #include "game/core/GorillaGameState.h"
 #include "game/core/LionGameState.h"
 #include "game/core/StateSceneConverter.h"
+#include "game/publisher/PelManager.h"
 
 namespace game::core {
 
@@ -48,7 +49,10 @@ void GameSceneManager::SceneLoadedEventHandler(const engine::Scene& scene,
     if (value) {
         currentGameScene = *value;
         me_currentGameScene = *value;
-        if (*value != GameScene::_1_CHOOSE_LEVEL) InterstitialRequested.Raise();
+        if (*value != GameScene::_1_CHOOSE_LEVEL) {
+            InterstitialRequested.Raise();
+            publisher::PelManager::InterstitialShow();
+        }
         MusicRequested.Raise(static_cast<int>(*value));
         ui::C_Audio::f_PlayMusic(static_cast<int>(*value));
         if (_gameLevels.empty()) Init();

@@ -1,5 +1,7 @@
 #include "game/treatment/BaseGamepage.h"
 
+#include "game/ads/AdManager.h"
+
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -72,6 +74,7 @@ void BaseGamepage::OnBackButton(const std::any&) {
     if (_gamePlay) _gamePlay->DeactivateListeners();
     if (ui::EndPanel* panel = core::SceneSingleton<ui::EndPanel>::instance()) panel->GotoMenu();
     if (core::ITimerManager* timers = Timers()) timers->StopAllTimers();
+    if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Interstitial, "");
 }
 
 bool BaseGamepage::AcceptPhaseEnded(int phaseNum) {
@@ -79,6 +82,7 @@ bool BaseGamepage::AcceptPhaseEnded(int phaseNum) {
     isReadyToChangeState = false;
     if (engine::Trace::enabled())
         engine::Trace::Emit(engine::TraceEvent("part").Int("n", phaseNum));
+    if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Native, "");
     return true;
 }
 

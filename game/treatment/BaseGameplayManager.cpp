@@ -1,5 +1,7 @@
 #include "game/treatment/BaseGameplayManager.h"
 
+#include "game/ads/AdManager.h"
+
 #include <string>
 
 #include "engine/core/Log.h"
@@ -41,7 +43,9 @@ void BaseGameplayManager::SetNextGamePhase() {
         // The last phase is complete: the index stays where it is.
         engine::Log::Info(">>>>>>>>>>>>>>>>End.......................");
         if (count > 0) TracePhase(_currentGamePhase, GetCurrentGameState(), true);
+        if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Interstitial, "");
     }
+    if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Native, "");
 }
 
 }  // namespace game::treatment

@@ -1,5 +1,7 @@
 #include "game/ui/C_Button.h"
 
+#include "game/services/IAPManager.h"
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
@@ -28,6 +30,8 @@ engine::Routine C_Button::Press() {
     co_await engine::WaitSeconds{PRESS_TIME};
     transform()->SetLocalScale({1, 1, 1});
     PressFinished.Raise(this);
+    // Every scene button of this kind is the remove-ads button.
+    if (auto* store = services::IAPManager::Instance()) store->Purchase();
 }
 
 }  // namespace game::ui

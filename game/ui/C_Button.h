@@ -1,6 +1,6 @@
 #pragma once
 // A push button in the scene (the remove-ads button): f_Click squeezes it to m_scalePress
-// for 0.13 s, then raises PressFinished, which the remove-ads purchase answers. Every type
+// for 0.13 s, then raises PressFinished and starts the remove-ads purchase. Every type
 // behaves the same; the type is only returned.
 //
 // Scene files: { "type": "C_Button", "me_typeBut": 3, "m_scalePress": 0.89 }.

@@ -13,10 +13,10 @@ namespace {
 
 class PersistentSingletonTest : public ::testing::Test {
   protected:
-    PersistentSingletonTest() { sample::Keeper::ResetForNewRun(); }
+    PersistentSingletonTest() { sample::Keeper::ResetInstance(); }
     ~PersistentSingletonTest() override {
         world.reset();
-        sample::Keeper::ResetForNewRun();
+        sample::Keeper::ResetInstance();
     }
     std::unique_ptr<testing_support::TestWorld> world =
         std::make_unique<testing_support::TestWorld>();
@@ -38,7 +38,7 @@ TEST_F(PersistentSingletonTest, UsesTheSceneComponentAndKeepsItOnlyWhenAlone) {
     for (Case c : {Case{1, true}, Case{2, false}}) {
         SCOPED_TRACE(c.inScene);
         world.reset();
-        sample::Keeper::ResetForNewRun();
+        sample::Keeper::ResetInstance();
         world = std::make_unique<testing_support::TestWorld>();
         std::vector<sample::Keeper*> made;
         for (int i = 0; i < c.inScene; ++i)

@@ -1,0 +1,243 @@
+#include "game/services/FirebaseManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Trace.h"
+#include "game/ads/GameConfig.h"
+#include "sdk/ads/NetworkReachability.h"
+#include "sdk/analytics/RemoteConfigService.h"
+#include "sdk/attribution/AttributionService.h"
+
+namespace game::services {
+
+using ads::AdType;
+using ads::GameConfig;
+using sdk::analytics::RemoteConfigService;
+
+namespace {
+
+const char* ShowEventName(AdType t) {
+    switch (t) {
+        case AdType::Banner:
+            return "ad_banner_show";
+        case AdType::MREC:
+            return "ad_mrec_show";
+        case AdType::Interstitial:
+            return "ad_inter_show";
+        case AdType::InterstitialOpen:
+            return "ad_inter_open_show";
+        case AdType::Rewarded:
+            return "ad_reward_show";
+        case AdType::AppOpen:
+            return "ad_open_show";
+        default:
+            return nullptr;  // native views report their own events
+    }
+}
+
+}  // namespace
+
+void FirebaseManager::Awake() {
+    auto& analytics = sdk::analytics::AnalyticsService::Get();
+    // No advertising or device identifier is ever gathered with the game's events.
+    analytics.SetIdentifierCollectionEnabled(false);
+    engine::Ref<FirebaseManager> self(this);
+    analytics.CheckAndFixDependenciesAsync([self](sdk::analytics::DependencyStatus status) {
+        if (FirebaseManager* m = self.get())
+            m->world().Guard(m, "OnDependencies", [&] { m->OnDependencies(status); });
+    });
+}
+
+void FirebaseManager::Start() {
+    StartRoutine(FlushEvery5Seconds());
+}
+
+void FirebaseManager::OnDestroy() {
+    if (messaging_) {
+        messaging_->TokenReceived().RemoveOwner(this);
+        messaging_->MessageReceived().RemoveOwner(this);
+    }
+    SDKSingleton<FirebaseManager>::OnDestroy();
+}
+
+void FirebaseManager::OnDependencies(sdk::analytics::DependencyStatus status) {
+    isFirebaseReady = status == sdk::analytics::DependencyStatus::Available;
+    sdk::analytics::AnalyticsService::Get().SetAnalyticsCollectionEnabled(true);
+    if (!isFirebaseReady) {
+        engine::Log::Error(std::string("❌ Firebase failed to initialise: ") +
+                           sdk::analytics::DependencyStatusName(status));
+        return;
+    }
+    engine::Log::Info("✅ Firebase initialised.");
+    InitRemoteConfig();
+    InitMessaging();
+    SendQueuedEvents();
+}
+
+engine::Routine FirebaseManager::FlushEvery5Seconds() {
+    while (true) {
+        co_await engine::WaitSeconds{5.0f};
+        if (sdk::ads::NetworkReachability::IsOnline() && isFirebaseReady) SendQueuedEvents();
+    }
+}
+
+void FirebaseManager::LogEvent(const std::string& eventName,
+                               std::optional<ParameterMap> parameters) {
+    if (isFirebaseReady && sdk::ads::NetworkReachability::IsOnline()) {
+        Send(eventName, parameters);
+        return;
+    }
+    engine::Log::Warning("⚠️ Firebase not ready or network lost. Event queued: " + eventName);
+    TraceEvent(eventName, parameters, true);
+    eventQueue.emplace_back(eventName, std::move(parameters));
+}
+
+void FirebaseManager::Send(const std::string& name, const std::optional<ParameterMap>& parameters) {
+    sdk::analytics::AnalyticsService::Get().LogEvent(name, parameters.value_or(ParameterMap{}));
+    TraceEvent(name, parameters, false);
+    engine::Log::Info("✅ Event Sent: " + name);
+}
+
+void FirebaseManager::SendQueuedEvents() {
+    while (!eventQueue.empty()) {
+        auto entry = std::move(eventQueue.front());
+        eventQueue.pop_front();
+        Send(entry.first, entry.second);
+    }
+}
+
+void FirebaseManager::TraceEvent(const std::string& name,
+                                 const std::optional<ParameterMap>& parameters, bool queued) {
+    if (!engine::Trace::enabled()) return;
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    if (parameters)
+        for (const auto& [k, v] : *parameters) params[k] = v;
+    engine::TraceEvent e("analytics");
+    e.Str("name", name).Raw("params", params.dump());
+    if (queued) e.Bool("queued", true);
+    engine::Trace::Emit(e);
+}
+
+void FirebaseManager::ShowAd(AdType adType, const std::string& name) {
+    if (const char* event = ShowEventName(adType)) LogEvent(event, ParameterMap{{"name", name}});
+}
+
+void FirebaseManager::ShowAdFail(AdType adType) {
+    if (const char* event = ShowEventName(adType)) LogEvent(std::string(event) + "_fail");
+}
+
+void FirebaseManager::RateGame(int rate) {
+    LogEvent("rate_game", ParameterMap{{"rate", std::to_string(rate)}});
+}
+
+void FirebaseManager::PlayGame(const std::string& roomId) {
+    ParameterMap params{{"content", roomId}, {"content_type", "gameplay"}};
+    sdk::analytics::AnalyticsService::Get().LogEvent("select_content", params);
+    TraceEvent("select_content", params, false);
+}
+
+void FirebaseManager::OnAdRevenuePaidEvent(double revenue, const sdk::ads::ResponseInfo& info) {
+    // The ad source as the mediation adapter reports it.
+    const auto& source = info.loadedAdapterResponseInfo;
+    sdk::attribution::ExtraParameters extra{{"ad_unit_name", source.adapterClassName},
+                                            {"ad_format", source.adSourceName}};
+    sdk::attribution::AdRevenueData data;
+    data.monetizationNetwork = source.adSourceName;
+    data.mediationNetwork = sdk::attribution::MediationNetwork::AdsSdkMediation;
+    data.currencyIso4217Code = "USD";
+    data.eventRevenue = revenue;
+    sdk::attribution::AttributionService::Get().LogAdRevenue(data, extra);
+}
+
+// --- remote configuration ---------------------------------------------------------------------
+
+void FirebaseManager::InitRemoteConfig() {
+    std::vector<std::pair<std::string, RemoteConfigService::Default>> defaults{
+        {"IsRetryLoadAds", GameConfig::IsRetryLoadAds},
+        {"AdDurationNativeCollapse", int64_t{GameConfig::AdDurationNativeCollapse}},
+        {"UseBannerNative", GameConfig::UseBannerNative},
+        {"MaxRetryLoadAd", int64_t{GameConfig::MaxRetryLoadAd}},
+        {"CountDownTime", int64_t{GameConfig::CountDownTime}},
+        {"InReview", GameConfig::InReview}};
+    engine::Ref<FirebaseManager> self(this);
+    RemoteConfigService::Get().SetDefaultsAsync(defaults, [self] {
+        if (!self) return;
+        RemoteConfigService::Get().FetchAsync(0, [self](bool ok) {
+            if (FirebaseManager* m = self.get())
+                m->world().Guard(m, "OnFetched", [&] { m->OnFetched(ok); });
+        });
+    });
+}
+
+void FirebaseManager::OnFetched(bool ok) {
+    if (!ok) {
+        engine::Log::Error("❌ Failed to fetch remote config.");
+        return;
+    }
+    engine::Ref<FirebaseManager> self(this);
+    RemoteConfigService::Get().ActivateAsync([self](bool) {
+        if (FirebaseManager* m = self.get())
+            m->world().Guard(m, "OnActivated", [&] { m->OnActivated(); });
+    });
+}
+
+void FirebaseManager::OnActivated() {
+    isRemoteConfigFetched = true;
+    engine::Log::Info("✅ Remote Config Fetched and Activated.");
+    auto& rc = RemoteConfigService::Get();
+    GameConfig::IsRetryLoadAds = rc.GetValue("IsRetryLoadAds").BooleanValue();
+    GameConfig::AdDurationNativeCollapse =
+        static_cast<int32_t>(rc.GetValue("AdDurationNativeCollapse").LongValue());
+    GameConfig::UseBannerNative = rc.GetValue("UseBannerNative").BooleanValue();
+    GameConfig::InReview = rc.GetValue("InReview").BooleanValue();
+    GameConfig::MaxRetryLoadAd = static_cast<int32_t>(rc.GetValue("MaxRetryLoadAd").LongValue());
+    GameConfig::CountDownTime = static_cast<int32_t>(rc.GetValue("CountDownTime").LongValue());
+}
+
+std::optional<std::string> FirebaseManager::GetRemoteConfigString(const std::string& key) const {
+    if (!isRemoteConfigFetched) return std::nullopt;
+    return RemoteConfigService::Get().GetValue(key).text;
+}
+
+int FirebaseManager::GetRemoteConfigInt(const std::string& key) const {
+    if (!isRemoteConfigFetched) return 0;
+    return static_cast<int>(RemoteConfigService::Get().GetValue(key).LongValue());
+}
+
+// --- messaging ----------------------------------------------------------------------------------
+
+void FirebaseManager::InitMessaging() {
+    messaging_ = &sdk::analytics::MessagingService::Get();
+    messaging_->TokenReceived().Add<&FirebaseManager::OnTokenReceived>(this);
+    messaging_->MessageReceived().Add<&FirebaseManager::OnMessageReceived>(this);
+    engine::Ref<FirebaseManager> self(this);
+    messaging_->SubscribeAsync("/topics/all", [self](bool ok, const std::string& error) {
+        if (!self) return;
+        if (ok)
+            engine::Log::Info("✅ Subscribed to topic /topics/all");
+        else
+            engine::Log::Error("❌ Subscription to topic /topics/all failed: " + error);
+    });
+}
+
+void FirebaseManager::OnTokenReceived(const std::string& /*token*/) {
+    // The token identifies the device: its value stays out of the log.
+    engine::Log::Info("📩 Firebase registration token received.");
+}
+
+void FirebaseManager::OnMessageReceived(const sdk::analytics::Message& message) {
+    std::string data;
+    for (const auto& [k, v] : message.data) data += (data.empty() ? "" : ", ") + k + "=" + v;
+    engine::Log::Info("📨 Message received: {" + data + "}");
+    if (message.notification) {
+        engine::Log::Info("🔔 Notification Title: " + message.notification->title);
+        engine::Log::Info("📜 Notification Body: " + message.notification->body);
+    }
+}
+
+ENGINE_REGISTER_COMPONENT(FirebaseManager);
+
+}  // namespace game::services

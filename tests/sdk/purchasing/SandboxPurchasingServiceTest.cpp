@@ -1,0 +1,134 @@
+// The sandbox store: a purchase the game leaves pending comes again at the next start, owned
+// products are kept in the data folder, immediate refusals, and its settings file.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TestWorld.h"
+#include "engine/core/Errors.h"
+#include "sdk/ads/NetworkReachability.h"
+#include "sdk/purchasing/SandboxPurchasingService.h"
+#include "sdk/purchasing/StoreListener.h"
+
+using namespace sdk::purchasing;
+
+namespace {
+
+class Listener : public StoreListener {
+  public:
+    void OnInitialized(StoreController& c) override { controller = &c; }
+    void OnInitializeFailed(InitializationFailureReason r) override { initFailures.push_back(r); }
+    void OnInitializeFailed(InitializationFailureReason r, const std::string&) override {
+        initFailures.push_back(r);
+    }
+    PurchaseProcessingResult ProcessPurchase(const PurchaseEvent& e) override {
+        delivered.push_back(e.purchasedProduct.transactionID);
+        return answer;
+    }
+    void OnPurchaseFailed(const Product&, PurchaseFailureReason r) override { failed.push_back(r); }
+    void OnPurchaseFailed(const Product&, const PurchaseFailureDescription& d) override {
+        failed.push_back(d.reason);
+    }
+    StoreController* controller = nullptr;
+    std::vector<InitializationFailureReason> initFailures;
+    std::vector<std::string> delivered;
+    std::vector<PurchaseFailureReason> failed;
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
+};
+
+class SandboxStore : public ::testing::Test {
+  protected:
+    SandboxStore() : dir(testing_support::MakeTempDir("store")) { Start(); }
+    ~SandboxStore() override {
+        world.reset();
+        sdk::ads::NetworkReachability::Install({});
+        std::filesystem::remove_all(dir);
+    }
+    // A new launch: a new world and service over the same folder.
+    void Start() {
+        listener = std::make_unique<Listener>();
+        world.reset();
+        world = std::make_unique<testing_support::TestWorld>();
+        store().UseDataDir(dir);
+        PurchasingConfiguration config;
+        config.AddProduct("com.zozirar.removeads", ProductType::NonConsumable);
+        store().Initialize(listener.get(), config);
+        world->Step(40);
+    }
+    SandboxPurchasingService& store() { return world->Service<SandboxPurchasingService>(); }
+
+    std::filesystem::path dir;
+    std::unique_ptr<Listener> listener;
+    std::unique_ptr<testing_support::TestWorld> world;
+};
+
+TEST_F(SandboxStore, APurchaseLeftPendingIsDeliveredAgainAtTheNextStart) {
+    ASSERT_NE(listener->controller, nullptr);
+    listener->answer = PurchaseProcessingResult::Pending;
+    listener->controller->InitiatePurchase("com.zozirar.removeads");
+    world->Step(70);
+    ASSERT_EQ(listener->delivered.size(), 1u);
+    std::string transaction = listener->delivered[0];
+
+    Start();  // the game stopped before finishing the purchase
+    ASSERT_EQ(listener->delivered.size(), 1u);
+    EXPECT_EQ(listener->delivered[0], transaction);
+    EXPECT_TRUE(store().pending().empty());  // reported complete this time
+
+    Start();
+    EXPECT_TRUE(listener->delivered.empty());
+    EXPECT_TRUE(store().owned().count("com.zozirar.removeads"));
+    ASSERT_NE(listener->controller, nullptr);
+    listener->controller->InitiatePurchase("com.zozirar.removeads");
+    world->Step();
+    EXPECT_EQ(listener->failed, std::vector{PurchaseFailureReason::DuplicateTransaction});
+}
+
+TEST_F(SandboxStore, RefusalsComeWithTheirReasons) {
+    ASSERT_NE(listener->controller, nullptr);
+    listener->controller->InitiatePurchase("com.other.product");
+    bool online = false;
+    sdk::ads::NetworkReachability::Install([&] { return online; });
+    listener->controller->InitiatePurchase("com.zozirar.removeads");
+    online = true;
+    listener->controller->InitiatePurchase("com.zozirar.removeads");
+    listener->controller->InitiatePurchase("com.zozirar.removeads");  // the dialog is open
+    world->Step();
+    EXPECT_EQ(listener->failed, (std::vector{PurchaseFailureReason::ProductUnavailable,
+                                             PurchaseFailureReason::PurchasingUnavailable,
+                                             PurchaseFailureReason::ExistingPurchasePending}));
+    store().SetInteractive(true);
+    EXPECT_TRUE(store().AnswerDialog(SandboxPurchasingService::Answer::Cancel));
+    EXPECT_EQ(listener->failed.back(), PurchaseFailureReason::UserCancelled);
+    EXPECT_FALSE(store().AnswerDialog(SandboxPurchasingService::Answer::Approve));
+}
+
+TEST_F(SandboxStore, AProductOutsideTheCatalogueFailsInitialisation) {
+    auto s = SandboxPurchasingService::Settings::FromJson(R"({"catalogue": {"x": {}}})", "t");
+    listener = std::make_unique<Listener>();
+    store().Configure(s);
+    PurchasingConfiguration config;
+    config.AddProduct("com.zozirar.removeads", ProductType::NonConsumable);
+    store().Initialize(listener.get(), config);
+    world->Step(40);
+    EXPECT_EQ(listener->controller, nullptr);
+    EXPECT_EQ(listener->initFailures,
+              std::vector{InitializationFailureReason::NoProductsAvailable});
+}
+
+TEST(SandboxStoreSettings, BadDocumentsNameTheirField) {
+    const char* bad[] = {R"({"purchase": {"answer": "maybe"}})", R"({"initializationSecond": 1})",
+                         R"({"purchase": {"failureReason": "Broke"}})",
+                         R"({"initializationSeconds": -1})"};
+    for (const char* doc : bad)
+        EXPECT_THROW(SandboxPurchasingService::Settings::FromJson(doc, "purchasing.json"),
+                     engine::SceneError)
+            << doc;
+    auto s = SandboxPurchasingService::Settings::FromJson(
+        R"({"purchase": {"answer": "fail", "failureReason": "SignatureInvalid"}})", "p.json");
+    EXPECT_EQ(s.answer, SandboxPurchasingService::Answer::Fail);
+    EXPECT_EQ(s.failureReason, PurchaseFailureReason::SignatureInvalid);
+}
+
+}  // namespace
