@@ -73,6 +73,8 @@ void Autoplay::OnEvent(const nlohmann::json& e) {
         mode_ = Mode::Idle;
         queue_.clear();
         spot_ = nullptr;
+        tool_ = nullptr;
+        dropPending_ = false;
         idleUntil_ = Now() + 0.5;
         if (IsAnimalScene(scene_)) sceneStart_ = Now();
         if (remaining_.empty() && !exitCode_) Finish(0, "");
@@ -95,6 +97,16 @@ Vector2 Autoplay::ToolPosition(const std::string& tool) const {
     return go ? go->transform()->position().xy() : Vector2{};
 }
 
+Vector2 Autoplay::Aim(GameObject* spot) const {
+    return spot->transform()->position().xy() - plan_.reach;
+}
+
+bool Autoplay::ToolSpent() const {
+    if (plan_.spentWhen.empty() || !tool_ || tool_->destroyRequested()) return false;
+    engine::Transform* mark = tool_->transform()->Find(plan_.spentWhen);
+    return mark && mark->gameObject()->activeSelf();
+}
+
 bool Autoplay::ToolAtRest(const std::string& tool) {
     GameObject* go = world_.Find(tool);
     if (!go) return false;
@@ -109,7 +121,7 @@ bool Autoplay::ToolAtRest(const std::string& tool) {
 bool Autoplay::SpotDone(GameObject* spot) const {
     if (!spot || spot->destroyRequested() || !spot->activeInHierarchy()) return true;
     if (auto* sprite = spot->GetComponent<engine::SpriteRenderer>())
-        return sprite->alpha() <= 0.02f;
+        return sprite->alpha() <= 0.0f;  // tools switch a spot off once it is clear
     return false;
 }
 
@@ -151,8 +163,16 @@ void Autoplay::PlanTaps() {
 }
 
 void Autoplay::PlanLevel() {
-    if (icon_.empty() || !ToolAtRest(icon_)) return;
+    if (icon_.empty()) return;
+    if (!world_.Find(icon_)) {
+        // The tool is not in view yet: tap what brings it.
+        PlanTaps();
+        return;
+    }
+    if (!ToolAtRest(icon_)) return;
     plan_ = AutoplayPlans::For(scene_, icon_);
+    tool_ = world_.Find(icon_);
+    dropPending_ = false;
     home_ = ToolPosition(icon_);
     Push(Waypoint::Down, home_);
     pen_ = home_;
@@ -170,7 +190,7 @@ void Autoplay::PlanLevel() {
         Push(Waypoint::Up, home_);
         return;
     }
-    Carry(home_, spot_->transform()->position().xy());
+    Carry(home_, Aim(spot_));
     spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
     strokePhase_ = 0;
 }
@@ -186,7 +206,20 @@ void Autoplay::BeforeFrame() {
     auto& pointer = world_.Service<engine::PointerInput>();
     int64_t next = static_cast<int64_t>(world_.time().frameCount) + 1;
 
-    if (mode_ == Mode::Working && queue_.empty() && spot_) {
+    if (mode_ == Mode::Working && queue_.empty() && dropPending_) {
+        // The used tool goes over the place it is thrown into, and is let go there.
+        dropPending_ = false;
+        GameObject* drop = world_.Find(plan_.dropOn);
+        Vector2 at = drop ? drop->transform()->position().xy() : home_;
+        Carry(pen_, at);
+        Push(Waypoint::Up, at);
+    } else if (mode_ == Mode::Working && queue_.empty() && spot_ && ToolSpent() &&
+               !plan_.dropOn.empty()) {
+        // Its share is done: wait a moment for the bin to come, then throw it away.
+        spot_ = nullptr;
+        dropPending_ = true;
+        for (int i = 0; i < 45; ++i) Push(Waypoint::Move, pen_);
+    } else if (mode_ == Mode::Working && queue_.empty() && spot_) {
         // Working on a spot: until it is done, then the next one, then home.
         bool timedOut = Now() - spotSince_ > plan_.workSeconds;
         if (SpotDone(spot_) || timedOut) {
@@ -194,14 +227,14 @@ void Autoplay::BeforeFrame() {
             if (timedOut && nextSpot == spot_) nextSpot = nullptr;
             spot_ = nextSpot;
             if (spot_) {
-                Carry(pen_, spot_->transform()->position().xy());
+                Carry(pen_, Aim(spot_));
                 spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
             } else {
                 Carry(pen_, home_);
                 Push(Waypoint::Up, home_);
             }
         } else {
-            Vector2 c = spot_->transform()->position().xy();
+            Vector2 c = Aim(spot_);
             switch (plan_.gesture) {
                 case Gesture::Stroke:
                     for (int i = 0; i < 8; ++i, ++strokePhase_) {
@@ -222,6 +255,19 @@ void Autoplay::BeforeFrame() {
                     Push(Waypoint::Up, c);
                     spot_ = nullptr;
                     break;
+                case Gesture::Slash: {
+                    // Down across the spot, then back up beside it.
+                    const Vector2 top = c + Vector2{0, 1.3f};
+                    const Vector2 bottom = c - Vector2{0, 1.3f};
+                    const Vector2 side{1.8f, 0};
+                    Carry(pen_, top);
+                    for (int i = 1; i <= 24; ++i)
+                        Push(Waypoint::Move, top + (bottom - top) * (static_cast<float>(i) / 24));
+                    pen_ = bottom;
+                    Carry(bottom, bottom + side);
+                    Carry(pen_, top + side);
+                    break;
+                }
                 case Gesture::Tap:
                     break;
             }
@@ -249,6 +295,7 @@ void Autoplay::BeforeFrame() {
         if (w.kind == Waypoint::Up && queue_.empty()) {
             mode_ = Mode::Idle;
             spot_ = nullptr;
+            tool_ = nullptr;
             idleUntil_ = Now() + 1.0;
         }
         return;

@@ -61,6 +61,10 @@ class Autoplay {
     void Carry(engine::Vector2 from, engine::Vector2 to);
     void Push(Waypoint::Kind kind, engine::Vector2 at) { queue_.push_back({kind, at}); }
     engine::Vector2 ToolPosition(const std::string& tool) const;
+    // Where the finger goes to put the tool's working end on the spot.
+    engine::Vector2 Aim(engine::GameObject* spot) const;
+    // The held tool has done its share (its plan's spentWhen child shows).
+    bool ToolSpent() const;
     bool ToolAtRest(const std::string& tool);
     void Finish(int code, const std::string& why);
     double Now() const;
@@ -82,6 +86,8 @@ class Autoplay {
     ToolPlan plan_;
     engine::Vector2 home_, pen_;
     engine::GameObject* spot_ = nullptr;
+    engine::GameObject* tool_ = nullptr;  // the tool in hand
+    bool dropPending_ = false;
     double spotSince_ = 0;
     double idleUntil_ = 0;
     int strokePhase_ = 0;

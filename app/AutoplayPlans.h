@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace app {
 
 enum class Gesture {
@@ -13,6 +15,7 @@ enum class Gesture {
     Touch,   // touch the spot, lift off a little, touch again, until it is done
     Tap,     // press the tool and let go without moving (it works by itself)
     DropOn,  // carry the tool (or what it picked up) onto the spot and let go there
+    Slash,   // draw the tool down across the spot, come back up beside it, again
 };
 
 struct ToolPlan {
@@ -20,6 +23,13 @@ struct ToolPlan {
     std::vector<std::string> targets;  // object names of its spots, in the order to treat
     Gesture gesture = Gesture::Stroke;
     float workSeconds = 12.0f;  // give up a spot after this long and go on
+    // Where the tool's working end is from the finger while it is held (a brush is held by
+    // its middle and works with its head): the finger goes to the spot minus this.
+    engine::Vector2 reach{};
+    // A child of the tool that shows once the tool has done its share (a used swab), and
+    // the object to let it go over then (the bin), after waiting a moment for it to come.
+    std::string spentWhen{};
+    std::string dropOn{};
 };
 
 class AutoplayPlans {
@@ -29,7 +39,8 @@ class AutoplayPlans {
     static void Add(const std::string& scene, ToolPlan plan);
 
     // Objects to tap, in order of preference, when nothing else is to be done in a scene
-    // (menu buttons, "next" on a panel).
+    // (menu buttons, "next" on a panel); in a level, when the step's tool is not in view
+    // (the x-ray machine that brings its screen).
     static const std::vector<std::string>& Taps(const std::string& scene);
     static void AddTap(const std::string& scene, const std::string& objectName);
     // The waiting-room object to tap to choose the animal of an animal scene.

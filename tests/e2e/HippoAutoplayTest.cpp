@@ -1,0 +1,118 @@
+// The hippo played from outside: the autoplay carries every tool through the pointer from the
+// first table to the end panel, and the trace tells what the level counted and did.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "TestWorld.h"
+
+namespace {
+
+struct HippoRun {
+    int exitCode = -1;
+    std::string out;
+    std::vector<nlohmann::json> trace;
+};
+
+HippoRun PlayHippo() {
+    auto dir = testing_support::MakeTempDir("hippo-autoplay");
+    const std::string trace = (dir / "t.jsonl").string();
+    // The end panel leaves for the waiting room 15 s after it opens; 130 s covers that.
+    std::string cmd = std::string(DENTIST_EXE) +
+                      " --headless --scene HIPPO_SCENE --autoplay --seconds 130 --seed 3 --trace " +
+                      trace + " --data-dir " + dir.string() + " 2>&1";
+    HippoRun r;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        int status = pclose(p);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) r.trace.push_back(nlohmann::json::parse(line));
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+class HippoAutoplay : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { run_ = new HippoRun(PlayHippo()); }
+    static void TearDownTestSuite() {
+        delete run_;
+        run_ = nullptr;
+    }
+    static const HippoRun& run() { return *run_; }
+    // Indices into the trace of the events named ev.
+    static std::vector<size_t> Where(const std::string& ev) {
+        std::vector<size_t> at;
+        for (size_t i = 0; i < run().trace.size(); ++i)
+            if (run().trace[i].value("ev", "") == ev) at.push_back(i);
+        return at;
+    }
+
+  private:
+    static HippoRun* run_;
+};
+
+HippoRun* HippoAutoplay::run_ = nullptr;
+
+TEST_F(HippoAutoplay, EveryToolReportsTheWorkTheLevelCounts) {
+    std::map<std::string, int> reports;
+    for (size_t i : Where("report")) ++reports[run().trace[i].value("type", "")];
+    struct Expect {
+        const char* type;
+        int least, most;
+    };
+    for (Expect e :
+         {Expect{"DIRT", 306, 306}, Expect{"WHITING", 306, 306}, Expect{"STONES", 306, 306},
+          Expect{"PHLUS_SCAN", 1, 1}, Expect{"SYRINGE", 19, 20}, Expect{"CUTTING", 4, 4},
+          Expect{"TAMPON_ACTION", 160, 160}, Expect{"SCAR", 125, 126}}) {
+        EXPECT_GE(reports[e.type], e.least) << e.type << "\n" << run().out;
+        EXPECT_LE(reports[e.type], e.most) << e.type;
+    }
+}
+
+TEST_F(HippoAutoplay, PhasesAndPartsComeInOrderAndTheEndPanelLeadsToTheWaitingRoom) {
+    std::vector<std::string> phases;
+    for (size_t i : Where("phase")) phases.push_back(run().trace[i].value("name", ""));
+    const std::vector<std::string> expected = {"MAKE_TEETH_WHITE", "CLEANING_STONES", "RENTGEN",
+                                               "INJECTION",        "SCALPEL",         "COTTON",
+                                               "SCAR_CURE",        "SCAR_CURE"};
+    EXPECT_EQ(phases, expected) << "seven advances from TOOTH_BRUSH, then the treatment is over";
+
+    std::vector<int> parts;
+    for (size_t i : Where("part")) parts.push_back(run().trace[i].value("n", 0));
+    EXPECT_EQ(parts, (std::vector<int>{1, 2, 3, 4, 5}));
+
+    auto panel = Where("end_panel");
+    ASSERT_EQ(panel.size(), 1u) << run().out;
+    ASSERT_FALSE(Where("part").empty());
+    EXPECT_GT(panel.front(), Where("part").back());
+    EXPECT_NE(run().out.find("hippo: completed in"), std::string::npos) << run().out;
+
+    // After the panel the choose-animal scene is asked for (loaded, or refused while the
+    // scene file is missing).
+    bool requested = false;
+    for (size_t i = panel.front(); i < run().trace.size(); ++i) {
+        const auto& e = run().trace[i];
+        if (e.value("ev", "") == "scene" && e.value("name", "") == "_1_CHOOSE_LEVEL")
+            requested = true;
+        if (e.value("ev", "") == "log" &&
+            e.value("text", "").find("'_1_CHOOSE_LEVEL'") != std::string::npos)
+            requested = true;
+    }
+    EXPECT_TRUE(requested);
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+// The hippo level on its authored scene: the counting rules, the part ends and the stage
+// steps between them, driven by the tools' reports and home-comings as the tools send them.
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "TestWorld.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/core/Game.h"
+#include "game/core/GameSceneManager.h"
+#include "game/core/GippoGameState.h"
+#include "game/core/IUIManager.h"
+#include "game/levels/hippo/GippoGamepage.h"
+#include "game/levels/hippo/GippoGameplayController.h"
+#include "game/levels/hippo/GippoGameplayManager.h"
+#include "game/levels/hippo/GippoProgressManager.h"
+#include "game/tools/DragHandler.h"
+#include "game/treatment/PositionHolder.h"
+#include "game/treatment/TreatmentTestSupport.h"
+#include "game/ui/EndPanel.h"
+
+namespace {
+
+using game::core::Game;
+using game::levels::hippo::GippoGamepage;
+using game::levels::hippo::GippoGameplayController;
+using game::levels::hippo::GippoGameplayManager;
+using game::levels::hippo::GippoProgressManager;
+using Disease = game::treatment::Enumerators::TypeOfDisease;
+using Phase = game::treatment::Enumerators::GamePhases;
+
+std::string ReadScene(const char* name) {
+    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
+                                         "assets/scenes" / (std::string(name) + ".json"));
+    return text ? *text : std::string();
+}
+
+class GippoLevelTest : public ::testing::Test {
+  protected:
+    GippoLevelTest() {
+        Game::ResetInstance();
+        game::treatment::PositionHolder::Reset();
+        engine::PlayerPrefs::Install(&prefs);
+        engine::Random::Shared().Seed(11);
+        engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    }
+    ~GippoLevelTest() override {
+        Game::ResetInstance();
+        engine::PlayerPrefs::Install(nullptr);
+    }
+
+    // The hippo's scene with the sound player the start scene keeps alive, and the level's
+    // managers installed as its state does.
+    void SetUp() override {
+        auto scene = nlohmann::json::parse(ReadScene("HIPPO_SCENE"));
+        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
+        for (const auto& o : menu["objects"])
+            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
+        ASSERT_TRUE(world.LoadSceneFromJson("HIPPO_SCENE", scene.dump(), "HIPPO_SCENE.json"));
+        game::core::GameSceneManager::me_currentGameScene =
+            game::treatment::Enumerators::GameScene::HIPPO_SCENE;
+        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        game::core::GippoGameState().SetState();
+        ASSERT_NE(page(), nullptr) << "the hippo's page did not build";
+        ASSERT_NE(gameplay(), nullptr);
+        ASSERT_NE(progress(), nullptr);
+    }
+
+    GippoGamepage* page() const {
+        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
+        return ui ? dynamic_cast<GippoGamepage*>(ui->GetCurrentPage()) : nullptr;
+    }
+    GippoGameplayController* controller() const { return page()->gippoController(); }
+    GippoGameplayManager* gameplay() const {
+        return dynamic_cast<GippoGameplayManager*>(
+            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+    }
+    GippoProgressManager* progress() const {
+        return dynamic_cast<GippoProgressManager*>(
+            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+    }
+    engine::GameObject* Object(const std::string& path) const {
+        engine::Transform* t = world.Find("Game")->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    bool Active(const std::string& path) const {
+        engine::GameObject* go = Object(path);
+        return go && go->activeInHierarchy();
+    }
+    void Seconds(float s) { world.Step(static_cast<int>(s * 60 + 0.5f)); }
+    void Report(Disease type, int n = 1) {
+        for (int i = 0; i < n; ++i) gameplay()->UpdatePlayerProgress(type);
+    }
+    bool BrushDragActive() const {
+        engine::GameObject* brush = Object("Table_First/Toothbrush_Gippo");
+        auto* drag = brush ? brush->GetComponent<game::tools::DragHandler>() : nullptr;
+        EXPECT_NE(drag, nullptr);
+        return drag && drag->isDragActive;
+    }
+    Phase CurrentPhase() const { return gameplay()->GetCurrentGameState(); }
+    int PartEvents() const { return static_cast<int>(trace.Of("part").size()); }
+
+    // --- the level up to a point, as the tools would play it ---
+    // The opening is over and the first table stands with the brush's step begun.
+    void ToBrushing() {
+        Seconds(10);
+        ASSERT_EQ(progress()->CurrentState(), 1);
+    }
+    // Part 1 is done and the x-ray machine stands ready for its tap.
+    void ToRentgen() {
+        ToBrushing();
+        // A step changes one second after its goal, so the steps come a while apart.
+        Report(Disease::DIRT, 306);
+        Seconds(1.5f);
+        Report(Disease::WHITING, 306);
+        Seconds(1.5f);
+        Report(Disease::STONES, 306);
+        page()->PhaseEnded(1);
+        Seconds(4);
+        ASSERT_EQ(progress()->CurrentState(), 5);
+    }
+    // The scan is done and the second table has risen with the syringe's step.
+    void ToInjection() {
+        ToRentgen();
+        page()->ExecuteButton(Object("Xray"), {});
+        Seconds(2);
+        Report(Disease::PHLUS_SCAN);
+        Seconds(8);
+        ASSERT_EQ(progress()->CurrentState(), 7);
+    }
+    // The cut is open and the third table has risen with the swabs' step.
+    void ToWoundCare() {
+        ToInjection();
+        Report(Disease::SYRINGE, 19);
+        Seconds(1.5f);
+        Report(Disease::CUTTING, 4);
+        page()->ActivatePus();
+        page()->PhaseEnded(4);
+        Seconds(6);
+        ASSERT_EQ(progress()->CurrentState(), 10);
+    }
+
+    testing_support::TestWorld world{1.0 / 60.0};
+    engine::PrefsStore prefs;
+    treatment_test::TraceLog trace;
+};
+
+TEST_F(GippoLevelTest, TheBrushStepEndsExactlyAtThe306thDirtReport) {
+    ToBrushing();
+    Report(Disease::DIRT, 305);
+    Seconds(2);
+    EXPECT_EQ(CurrentPhase(), Phase::TOOTH_BRUSH);
+    EXPECT_EQ(progress()->CurrentState(), 1);
+
+    Report(Disease::DIRT);
+    EXPECT_EQ(CurrentPhase(), Phase::MAKE_TEETH_WHITE);
+    Seconds(0.9f);
+    EXPECT_EQ(progress()->CurrentState(), 1) << "the step changes one second later";
+    Seconds(0.2f);
+    EXPECT_EQ(progress()->CurrentState(), 2);
+    EXPECT_EQ(progress()->MaxProgress(), 306);
+
+    // Further brushing reports change nothing.
+    Report(Disease::DIRT, 10);
+    Seconds(2);
+    EXPECT_EQ(CurrentPhase(), Phase::MAKE_TEETH_WHITE);
+    EXPECT_EQ(progress()->CurrentState(), 2);
+}
+
+TEST_F(GippoLevelTest, ABrushHomeBeforeTheCleaningIsDoneDoesNotEndPartOne) {
+    struct Case {
+        int dirt, whiting, stones;
+    };
+    ToBrushing();
+    int dirt = 0, whiting = 0, stones = 0;
+    for (Case c : {Case{0, 0, 0}, Case{306, 0, 0}, Case{306, 306, 0}, Case{306, 306, 305}}) {
+        Report(Disease::DIRT, c.dirt - dirt);
+        Report(Disease::WHITING, c.whiting - whiting);
+        Report(Disease::STONES, c.stones - stones);
+        dirt = c.dirt, whiting = c.whiting, stones = c.stones;
+        page()->PhaseEnded(1);
+        Seconds(2);
+        SCOPED_TRACE(testing::Message() << c.dirt << " " << c.whiting << " " << c.stones);
+        EXPECT_EQ(PartEvents(), 0);
+        EXPECT_TRUE(Active("Table_First"));
+        EXPECT_FALSE(Active("Xray"));
+        EXPECT_TRUE(BrushDragActive());
+    }
+
+    Report(Disease::STONES);
+    EXPECT_TRUE(page()->IsReadyToChangeState());
+    page()->PhaseEnded(1);
+    EXPECT_EQ(PartEvents(), 1);
+    EXPECT_FALSE(BrushDragActive());
+    Seconds(4);
+    EXPECT_FALSE(Active("Table_First"));
+    EXPECT_TRUE(Active("Xray"));
+    EXPECT_TRUE(Active("XrayCharacter"));
+    EXPECT_EQ(CurrentPhase(), Phase::RENTGEN);
+}
+
+TEST_F(GippoLevelTest, OnlyTheFirstTapOnTheXrayMachineBringsTheScreen) {
+    ToRentgen();
+    const int before = trace.SoundCount(35);
+    EXPECT_FALSE(Active("XrayScreen"));
+
+    page()->ExecuteButton(Object("Xray"), {});
+    EXPECT_EQ(trace.SoundCount(35), before + 1);
+    Seconds(3);
+    EXPECT_TRUE(Active("XrayScreen"));
+    const engine::Vector3 machine = Object("Xray")->transform()->position();
+    const engine::Vector3 screen = Object("XrayScreen")->transform()->position();
+    EXPECT_FLOAT_EQ(machine.z, -0.6f) << "the machine waits aside";
+
+    page()->ExecuteButton(Object("Xray"), {});
+    Seconds(2);
+    EXPECT_EQ(controller()->taps(), 2);
+    EXPECT_EQ(trace.SoundCount(35), before + 1);
+    EXPECT_EQ(Object("Xray")->transform()->position(), machine);
+    EXPECT_EQ(Object("XrayScreen")->transform()->position(), screen);
+    EXPECT_EQ(CurrentPhase(), Phase::RENTGEN);
+}
+
+TEST_F(GippoLevelTest, AfterTheScanTheCloseUpToothShowsBeforeTheSecondTableRises) {
+    ToRentgen();
+    page()->ExecuteButton(Object("Xray"), {});
+    Seconds(2);
+    Report(Disease::PHLUS_SCAN);
+    EXPECT_EQ(CurrentPhase(), Phase::INJECTION);
+    EXPECT_EQ(PartEvents(), 2) << "the x-ray part ends by itself";
+
+    Seconds(2);
+    EXPECT_TRUE(Active("DetailTooth"));
+    EXPECT_FALSE(Active("Xray"));
+    EXPECT_FALSE(Active("XrayScreen"));
+    EXPECT_FALSE(Active("XrayCharacter"));
+    EXPECT_FALSE(Active("Table_Second"));
+    EXPECT_FALSE(Active("DetailTooth/ToothBackground/InjectTarget/InjectionTarget"));
+
+    Seconds(5);
+    EXPECT_TRUE(Active("Table_Second"));
+    EXPECT_TRUE(Active("DetailTooth/ToothBackground/InjectTarget/InjectionTarget"));
+    EXPECT_EQ(progress()->CurrentState(), 7);
+
+    // A second scan report changes nothing.
+    Report(Disease::PHLUS_SCAN);
+    EXPECT_EQ(CurrentPhase(), Phase::INJECTION);
+}
+
+TEST_F(GippoLevelTest, TheCutLineShowsAtThe19thSyringeReport) {
+    ToInjection();
+    Report(Disease::SYRINGE, 18);
+    EXPECT_FALSE(Active("DetailTooth/ToothBackground/CutLine"));
+    EXPECT_EQ(CurrentPhase(), Phase::INJECTION);
+
+    Report(Disease::SYRINGE);
+    EXPECT_TRUE(Active("DetailTooth/ToothBackground/CutLine"));
+    EXPECT_FALSE(Active("DetailTooth/ToothBackground/InjectTarget/InjectionTarget"));
+    EXPECT_EQ(CurrentPhase(), Phase::SCALPEL);
+    EXPECT_EQ(PartEvents(), 3);
+
+    // The syringe arriving in the bin reports once more; nothing advances twice.
+    Report(Disease::SYRINGE);
+    EXPECT_EQ(CurrentPhase(), Phase::SCALPEL);
+}
+
+TEST_F(GippoLevelTest, ThePusGrowsOnlyAfterTheCutIsOpenWhileTheAbscessFades) {
+    ToInjection();
+    Report(Disease::SYRINGE, 19);
+    Seconds(1.5f);
+    Report(Disease::CUTTING, 4);
+    Seconds(1);
+    EXPECT_FALSE(Active("DetailTooth/ToothBackground/Pus")) << "the fourth cut alone shows no pus";
+    EXPECT_TRUE(Active("DetailTooth/ToothBackground/CutLine"));
+
+    engine::GameObject* pus = Object("DetailTooth/ToothBackground/Pus");
+    engine::GameObject* abscess = Object("DetailTooth/ToothBackground/Abscess");
+    auto* abscessSprite = abscess->GetComponent<engine::SpriteRenderer>();
+    const float startScale = pus->transform()->localScale().x;
+    page()->ActivatePus();
+    EXPECT_TRUE(pus->activeSelf());
+    EXPECT_FALSE(Active("DetailTooth/ToothBackground/CutLine"));
+    EXPECT_EQ(trace.SoundCount(36), 1);
+
+    // Each pus step (every 0.03 s) grows the pus and takes 0.03 off the abscess.
+    for (int step = 0; step < 3; ++step) {
+        const float alpha = abscessSprite->alpha();
+        const float scale = pus->transform()->localScale().x;
+        int frames = 0;
+        while (abscessSprite->alpha() == alpha && frames < 3) {
+            world.Step(1);
+            ++frames;
+        }
+        SCOPED_TRACE(step);
+        EXPECT_GE(frames, 1);
+        EXPECT_LE(frames, 2) << "one pus step every 0.03 s";
+        EXPECT_NEAR(abscessSprite->alpha(), alpha - 0.03f, 1e-5f);
+        EXPECT_GT(pus->transform()->localScale().x, scale);
+    }
+    EXPECT_GT(pus->transform()->localScale().x, startScale);
+
+    Seconds(2);
+    EXPECT_GE(pus->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(abscess->activeSelf());
+    const float grown = pus->transform()->localScale().x;
+    Seconds(1);
+    EXPECT_EQ(pus->transform()->localScale().x, grown) << "the pus stops at full size";
+}
+
+TEST_F(GippoLevelTest, TheLastScarEndsTheLevelOnlyOnceTheSprayIsHome) {
+    ToWoundCare();
+    Report(Disease::TAMPON_ACTION, 160);
+    EXPECT_EQ(CurrentPhase(), Phase::SCAR_CURE);
+    Seconds(2);
+    EXPECT_EQ(progress()->CurrentState(), 11);
+
+    Report(Disease::SCAR, 124);
+    EXPECT_FALSE(page()->IsReadyToChangeState());
+    Report(Disease::SCAR);
+    EXPECT_TRUE(page()->IsReadyToChangeState());
+    auto phases = trace.Of("phase");
+    ASSERT_FALSE(phases.empty());
+    EXPECT_NE(phases.back().Find("last"), nullptr) << "the treatment is over";
+    EXPECT_EQ(CurrentPhase(), Phase::SCAR_CURE);
+
+    Seconds(5);
+    EXPECT_EQ(PartEvents(), 4) << "part 5 waits for the spray";
+    EXPECT_TRUE(Active("Table_Third"));
+    EXPECT_EQ(progress()->CurrentState(), 11);
+
+    page()->PhaseEnded(5);
+    EXPECT_EQ(PartEvents(), 5);
+    Seconds(3);
+    EXPECT_FALSE(Active("Table_Third"));
+    EXPECT_EQ(progress()->CurrentState(), 12);
+    Seconds(14);
+    EXPECT_EQ(trace.Of("end_panel").size(), 1u);
+}
+
+}  // namespace
