@@ -9,6 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/media/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace app {
 
@@ -146,20 +149,29 @@ void Autoplay::Carry(Vector2 from, Vector2 to) {
 }
 
 void Autoplay::PlanTaps() {
+    // What the scene offers first (a rating prompt's star, a menu button), then the next
+    // animal's seat in the waiting room.
     std::vector<std::string> names = AutoplayPlans::Taps(scene_);
     if (scene_ == "_1_CHOOSE_LEVEL" && !remaining_.empty()) {
         std::string choice = AutoplayPlans::AnimalChoice(*remaining_.begin());
-        if (!choice.empty()) names.insert(names.begin(), choice);
+        if (!choice.empty()) names.push_back(choice);
     }
     for (const std::string& name : names) {
         GameObject* go = world_.Find(name);
         if (!go) continue;
-        Vector2 at = go->transform()->position().xy();
-        Push(Waypoint::Down, at);
-        Push(Waypoint::Up, at);
+        Waypoint at = TapPoint(go);
+        Push(Waypoint::Down, at.at, at.screen);
+        Push(Waypoint::Up, at.at, at.screen);
         mode_ = Mode::Working;
         return;
     }
+}
+
+Autoplay::Waypoint Autoplay::TapPoint(GameObject* go) const {
+    for (const auto& item : world_.Service<engine::CanvasSystem>().DrawList())
+        if (item.graphic->gameObject() == go)
+            return {Waypoint::Down, item.rect.center() * item.canvas->scaleFactor(), true};
+    return {Waypoint::Down, go->transform()->position().xy(), false};
 }
 
 void Autoplay::PlanLevel() {
@@ -278,20 +290,21 @@ void Autoplay::BeforeFrame() {
         Waypoint w = queue_.front();
         queue_.pop_front();
         engine::PointerAction a;
+        auto space = w.screen ? engine::PointerSpace::Screen : engine::PointerSpace::Scene;
         switch (w.kind) {
             case Waypoint::Down:
-                a = engine::PointerAction::Press(w.at, engine::PointerSpace::Scene);
+                a = engine::PointerAction::Press(w.at, space);
                 break;
             case Waypoint::Move:
-                a = engine::PointerAction::Move(w.at, engine::PointerSpace::Scene);
+                a = engine::PointerAction::Move(w.at, space);
                 break;
             case Waypoint::Up:
-                a = engine::PointerAction::Release(w.at, engine::PointerSpace::Scene);
+                a = engine::PointerAction::Release(w.at, space);
                 break;
         }
         a.atFrame = next;
         pointer.script().Push(a);
-        pen_ = w.at;
+        if (!w.screen) pen_ = w.at;
         if (w.kind == Waypoint::Up && queue_.empty()) {
             mode_ = Mode::Idle;
             spot_ = nullptr;

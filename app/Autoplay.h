@@ -50,6 +50,7 @@ class Autoplay {
     struct Waypoint {
         enum Kind { Down, Move, Up } kind;
         engine::Vector2 at;
+        bool screen = false;  // at is in screen pixels (a UI element), not scene units
     };
     enum class Mode { Idle, Working };
 
@@ -59,7 +60,11 @@ class Autoplay {
     bool SpotDone(engine::GameObject* spot) const;
     engine::GameObject* NextSpot(const ToolPlan& plan) const;
     void Carry(engine::Vector2 from, engine::Vector2 to);
-    void Push(Waypoint::Kind kind, engine::Vector2 at) { queue_.push_back({kind, at}); }
+    void Push(Waypoint::Kind kind, engine::Vector2 at, bool screen = false) {
+        queue_.push_back({kind, at, screen});
+    }
+    // Where a tap lands on an object: a UI element's centre on screen, else its scene spot.
+    Waypoint TapPoint(engine::GameObject* go) const;
     engine::Vector2 ToolPosition(const std::string& tool) const;
     // Where the finger goes to put the tool's working end on the spot.
     engine::Vector2 Aim(engine::GameObject* spot) const;

@@ -9,6 +9,8 @@ namespace {
 
 bool RegisterMenuPlans() {
     AutoplayPlans::AddTap("_0_MAIN_MENU", "ZezizazButton");
+    // A child who is asked likes the dentist: five stars when the rating prompt shows.
+    AutoplayPlans::AddTap("_1_CHOOSE_LEVEL", "Star5");
     AutoplayPlans::SetAnimalChoice("CROCODILE_SCENE", "CrocodileChoice");
     AutoplayPlans::SetAnimalChoice("LION_SCENE", "LionChoice");
     AutoplayPlans::SetAnimalChoice("HIPPO_SCENE", "GippoChoice");

@@ -1,0 +1,131 @@
+// A whole round from the start scene, played from outside: menu, waiting room, the hippo to
+// its end panel, and back to the waiting room; with the services running as in the game.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "TestWorld.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Round {
+    int exitCode = -1;
+    std::string out;
+    std::vector<json> trace;
+    std::vector<json> analytics;  // the analytics service's file in the player's folder
+};
+
+Round PlayRound() {
+    auto dir = testing_support::MakeTempDir("round");
+    std::string trace = (dir / "t.jsonl").string();
+    std::string cmd = std::string(DENTIST_EXE) + " --headless --autoplay --seconds 400 --trace " +
+                      trace + " --data-dir " + dir.string() + " 2>/dev/null";
+    Round r;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        int status = pclose(p);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    auto read = [](const std::filesystem::path& f, std::vector<json>& into) {
+        std::ifstream in(f);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) into.push_back(json::parse(line));
+    };
+    read(trace, r.trace);
+    read(dir / "analytics_events.jsonl", r.analytics);
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+class FullAutoplay : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { round_ = new Round(PlayRound()); }
+    static void TearDownTestSuite() {
+        delete round_;
+        round_ = nullptr;
+    }
+    static const Round& round() { return *round_; }
+    static size_t First(const std::string& ev, const std::string& key = "",
+                        const json& value = nullptr, size_t from = 0) {
+        for (size_t i = from; i < round().trace.size(); ++i) {
+            const json& e = round().trace[i];
+            if (e.value("ev", "") != ev) continue;
+            if (key.empty() || (e.contains(key) && e[key] == value)) return i;
+        }
+        return round().trace.size();
+    }
+
+  private:
+    static Round* round_;
+};
+
+Round* FullAutoplay::round_ = nullptr;
+
+TEST_F(FullAutoplay, MenuWaitingRoomHippoAndBack) {
+    EXPECT_EQ(round().exitCode, 0) << round().out;
+    EXPECT_NE(round().out.find("hippo: completed in "), std::string::npos) << round().out;
+    std::vector<std::string> scenes;
+    for (const json& e : round().trace)
+        if (e["ev"] == "scene") scenes.push_back(e["name"]);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"_0_MAIN_MENU", "_1_CHOOSE_LEVEL", "HIPPO_SCENE",
+                                                "_1_CHOOSE_LEVEL"}));
+    size_t panel = First("end_panel");
+    ASSERT_LT(panel, round().trace.size());
+    EXPECT_GT(First("scene", "name", "_1_CHOOSE_LEVEL", panel), panel);
+}
+
+TEST_F(FullAutoplay, TheLevelAsksForAdsAtEveryPhaseAndPartAndAChildsConfigurationGoesFirst) {
+    size_t firstAd = First("ad");
+    ASSERT_LT(firstAd, round().trace.size());
+    const json& config = round().trace[firstAd];
+    EXPECT_EQ(config.value("childDirected", false), true) << config.dump();
+    EXPECT_EQ(config.value("underAgeOfConsent", false), true);
+    EXPECT_EQ(config.value("maxAdContentRating", ""), "G");
+    EXPECT_EQ(config.value("nonPersonalized", false), true);
+
+    size_t start = First("scene", "name", "HIPPO_SCENE");
+    size_t panel = First("end_panel");
+    int natives = 0;
+    for (size_t i = start; i < panel; ++i) {
+        const json& e = round().trace[i];
+        if (e["ev"] == "ad" && e["op"] == "show" && e["type"] == "Native") ++natives;
+    }
+    EXPECT_EQ(natives, 8 + 5) << "eight phase advances and five part ends";
+    size_t last = First("phase", "last", true);
+    ASSERT_LT(last, panel);
+    size_t inter = First("ad", "type", "Interstitial", last);
+    EXPECT_LT(inter, panel) << "an interstitial after the last phase";
+    EXPECT_EQ(round().trace[inter]["op"], "show");
+}
+
+TEST_F(FullAutoplay, AnalyticsHoldTheRatingAndAdShowsAndNothingThatIdentifies) {
+    ASSERT_FALSE(round().analytics.empty());
+    bool rated = false, adShown = false;
+    for (const json& e : round().analytics) {
+        std::string name = e.value("name", "");
+        if (name == "rate_game") rated = e["params"].value("rate", "") == "5";
+        if (name.rfind("ad_", 0) == 0 && name.find("_show") != std::string::npos) adShown = true;
+        std::string text = e.dump();
+        for (const char* id :
+             {"advertising", "idfa", "gaid", "android_id", "device", "user_id", "token", "imei"})
+            EXPECT_EQ(text.find(id), std::string::npos) << id << " in " << text;
+    }
+    EXPECT_TRUE(rated) << "five stars from the rating prompt";
+    EXPECT_TRUE(adShown);
+}
+
+}  // namespace
