@@ -348,7 +348,7 @@ def spray_mist(s):
 
 
 # ------------------------------------------------------------------ extraction clip
-def dentclip_part(first):
+def dentclip_half(first):
     def draw(s):
         side = -1 if first else 1  # side of the jaw; the handle is on the other side
         col, col_d = (P["grape"], P["grape_d"]) if first else (P["sky"], P["sky_d"])
@@ -488,8 +488,8 @@ TOOLS = {
     "tools/tampon_basket": (240, 130, tampon_basket),
     "tools/spray": (90, 216, spray),
     "tools/spray_mist": (140, 128, spray_mist),
-    "tools/dentclip_part1": (100, 244, dentclip_part(True)),
-    "tools/dentclip_part2": (100, 244, dentclip_part(False)),
+    "tools/dentclip_half_front": (100, 244, dentclip_half(True)),
+    "tools/dentclip_half_back": (100, 244, dentclip_half(False)),
     "tools/new_tooth": (70, 94, new_tooth),
     "tools/polishing_machine": (90, 230, polishing_machine),
     "tools/polishing_head": (44, 44, polishing_rotator),
@@ -533,7 +533,7 @@ ICONS = {
     "Tampon": (composite((tampon_basket, 0, 50), (lambda s: tampon(s), 30, 10), (lambda s: tampon(s), 100, 0),
                          (lambda s: tampon(s), 150, 14)), 240, 180),
     "Spray": (spray, 90, 216),
-    "DentClip": (composite((dentclip_part(False), 0, 0), (dentclip_part(True), 0, 0)), 100, 244),
+    "DentClip": (composite((dentclip_half(False), 0, 0), (dentclip_half(True), 0, 0)), 100, 244),
     "NewTooth": (new_tooth, 70, 94),
     "GelBottle": (gel_bottle, 80, 214),
     "PolishingMachine": (composite((polishing_machine, 0, 0), (polishing_rotator, 37, -8)), 90, 230),

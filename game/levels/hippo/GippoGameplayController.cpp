@@ -317,7 +317,7 @@ void GippoGameplayController::FadeOutScreen(const core::TimerParameters&) {
     After<&GippoGameplayController::ShowSecondTable>(2.0f);
 }
 
-// --- parts 3 and 4: injection and incision ---
+// --- the third and fourth treatment steps: injection and incision ---
 
 void GippoGameplayController::ShowSecondTable(const core::TimerParameters&) {
     Tick<&GippoGameplayController::SetSecondTableToGamePosition>();

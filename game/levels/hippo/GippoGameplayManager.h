@@ -3,7 +3,7 @@
 // cleaner; x-ray; injection; incision; wound care: swabs and spray). Each counted report
 // raises its counter and moves the bar; at a step's goal the phase and the bar's step
 // advance once; after every report the parts are checked, and a finished part raises the
-// page's ready flag (parts 2 and 3 also end at once through the page's PhaseEnded).
+// page's ready flag (the second and third also end at once through the page's PhaseEnded).
 //
 // Goals: DIRT exactly 306; WHITING and STONES 306 or more; PHLUS_SCAN the first; SYRINGE 19,
 // CUTTING 4, TAMPON_ACTION 160 (each once, by its flag); SCAR 125 moves past the last phase
@@ -35,7 +35,7 @@ class GippoGameplayManager : public treatment::BaseGameplayManager {
     int cleanTeethCounter() const { return _cleanTeethCounter; }
     int syringeCounter() const { return _syringe; }
     int scarCounter() const { return _scar; }
-    // Parts 1 to 5 passed so far.
+    // How many of the five treatment stages have passed so far.
     int PartsPassed() const;
 
   protected:
