@@ -12,30 +12,21 @@ using engine::Vector3;
 
 ENGINE_REGISTER_COMPONENT(BormachineDragComponent);
 
-namespace {
-[[maybe_unused]] void Order(engine::SpriteRenderer* s, int order) {
-    if (s) s->SetSortingOrder(order);
-}
-[[maybe_unused]] int OrderOf(const engine::SpriteRenderer* s) {
-    return s ? s->sortingOrder() : 0;
-}
-}  // namespace
-
 void BormachineDragComponent::Init() {
     _tool = GetComponent<engine::SpriteRenderer>();
     _sprite = _tool;
-    _baseLayer = OrderOf(_tool.get());
+    _baseLayer = ToolLinks::OrderOf(_tool.get());
     _rotator = ToolLinks::Sprite(ToolLinks::RequireChild(gameObject(), "BorRotation"));
 }
 
 void BormachineDragComponent::StartDrugAction() {
-    Order(_tool.get(), -10);
-    Order(_rotator.get(), -11);
+    ToolLinks::Order(_tool.get(), -10);
+    ToolLinks::Order(_rotator.get(), -11);
 }
 
 void BormachineDragComponent::EndDrugAction() {
-    Order(_tool.get(), _baseLayer);
-    Order(_rotator.get(), _baseLayer - 1);
+    ToolLinks::Order(_tool.get(), _baseLayer);
+    ToolLinks::Order(_rotator.get(), _baseLayer - 1);
     transform()->SetEulerAngles(_startPositionAngle);
 }
 

@@ -12,20 +12,11 @@ using engine::Vector3;
 
 ENGINE_REGISTER_COMPONENT(DentClipDragComponent);
 
-namespace {
-[[maybe_unused]] void Order(engine::SpriteRenderer* s, int order) {
-    if (s) s->SetSortingOrder(order);
-}
-[[maybe_unused]] int OrderOf(const engine::SpriteRenderer* s) {
-    return s ? s->sortingOrder() : 0;
-}
-}  // namespace
-
 void DentClipDragComponent::Init() {
     _top = ToolLinks::Sprite(ToolLinks::RequireChild(gameObject(), "Structure/FrontPart1"));
     _bottom = ToolLinks::Sprite(ToolLinks::RequireChild(gameObject(), "Structure/FrontPart2"));
-    _topLayer = OrderOf(_top.get());
-    _bottomLayer = OrderOf(_bottom.get());
+    _topLayer = ToolLinks::OrderOf(_top.get());
+    _bottomLayer = ToolLinks::OrderOf(_bottom.get());
     _holder = ToolLinks::RequireChild(gameObject(), "HolderPoint");
 }
 
@@ -36,16 +27,16 @@ engine::SpriteRenderer* DentClipDragComponent::HeldTooth() const {
 }
 
 void DentClipDragComponent::StartDrugAction() {
-    Order(_top.get(), -9);
-    Order(_bottom.get(), _topLayer);
-    Order(HeldTooth(), -10);
+    ToolLinks::Order(_top.get(), -9);
+    ToolLinks::Order(_bottom.get(), _topLayer);
+    ToolLinks::Order(HeldTooth(), -10);
 }
 
 void DentClipDragComponent::EndDrugAction() {
     transform()->SetEulerAngles(_startPositionAngle);
-    Order(_top.get(), _topLayer);
-    Order(_bottom.get(), _bottomLayer);
-    Order(HeldTooth(), _topLayer - 1);
+    ToolLinks::Order(_top.get(), _topLayer);
+    ToolLinks::Order(_bottom.get(), _bottomLayer);
+    ToolLinks::Order(HeldTooth(), _topLayer - 1);
 }
 
 }  // namespace game::tools

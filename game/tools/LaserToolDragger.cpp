@@ -12,33 +12,24 @@ using engine::Vector3;
 
 ENGINE_REGISTER_COMPONENT(LaserToolDragger);
 
-namespace {
-[[maybe_unused]] void Order(engine::SpriteRenderer* s, int order) {
-    if (s) s->SetSortingOrder(order);
-}
-[[maybe_unused]] int OrderOf(const engine::SpriteRenderer* s) {
-    return s ? s->sortingOrder() : 0;
-}
-}  // namespace
-
 void LaserToolDragger::Init() {
     _tool = GetComponent<engine::SpriteRenderer>();
     _sprite = _tool;
     _beam = ToolLinks::RequireChild(gameObject(), "LaserBeen");
     _beamSprite = ToolLinks::Sprite(_beam.get());
-    _baseLayer = OrderOf(_tool.get());
+    _baseLayer = ToolLinks::OrderOf(_tool.get());
 }
 
 void LaserToolDragger::StartDrugAction() {
     ToolLinks::SetActive(_beam.get(), true);
-    Order(_tool.get(), -10);
-    Order(_beamSprite.get(), -9);
+    ToolLinks::Order(_tool.get(), -10);
+    ToolLinks::Order(_beamSprite.get(), -9);
 }
 
 void LaserToolDragger::EndDrugAction() {
     transform()->SetEulerAngles(_startPositionAngle);
-    Order(_tool.get(), _baseLayer);
-    Order(_beamSprite.get(), _baseLayer + 1);
+    ToolLinks::Order(_tool.get(), _baseLayer);
+    ToolLinks::Order(_beamSprite.get(), _baseLayer + 1);
     ToolLinks::SetActive(_beam.get(), false);
 }
 

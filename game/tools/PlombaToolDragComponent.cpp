@@ -12,15 +12,6 @@ using engine::Vector3;
 
 ENGINE_REGISTER_COMPONENT(PlombaToolDragComponent);
 
-namespace {
-[[maybe_unused]] void Order(engine::SpriteRenderer* s, int order) {
-    if (s) s->SetSortingOrder(order);
-}
-[[maybe_unused]] int OrderOf(const engine::SpriteRenderer* s) {
-    return s ? s->sortingOrder() : 0;
-}
-}  // namespace
-
 void PlombaToolDragComponent::Init() {
     _gel = ToolLinks::Sprite(ToolLinks::RequireChild(gameObject(), "Spoon/Gel"));
     _sprite = ToolLinks::Sprite(ToolLinks::RequireChild(gameObject(), "Spoon"));
@@ -28,13 +19,13 @@ void PlombaToolDragComponent::Init() {
 
 void PlombaToolDragComponent::StartDrugAction() {
     isDragActive = true;
-    Order(_gel.get(), -9);
-    Order(_sprite.get(), -10);
+    ToolLinks::Order(_gel.get(), -9);
+    ToolLinks::Order(_sprite.get(), -10);
 }
 
 void PlombaToolDragComponent::EndDrugAction() {
-    Order(_gel.get(), _baseLayer + 1);
-    Order(_sprite.get(), _baseLayer);
+    ToolLinks::Order(_gel.get(), _baseLayer + 1);
+    ToolLinks::Order(_sprite.get(), _baseLayer);
 }
 
 }  // namespace game::tools

@@ -64,6 +64,14 @@ engine::SpriteRenderer* ToolLinks::Sprite(engine::GameObject* obj) {
     return obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
+void ToolLinks::Order(engine::SpriteRenderer* s, int order) {
+    if (s) s->SetSortingOrder(order);
+}
+
+int ToolLinks::OrderOf(const engine::SpriteRenderer* s) {
+    return s ? s->sortingOrder() : 0;
+}
+
 void ToolLinks::SetActive(engine::GameObject* obj, bool on) {
     if (obj && obj->activeSelf() != on) obj->SetActive(on);
 }

@@ -52,6 +52,9 @@ class ToolLinks {
     static void HideOutline(engine::GameObject* spot);
     // The sprite renderer on obj (null-safe).
     static engine::SpriteRenderer* Sprite(engine::GameObject* obj);
+    // A sprite's drawing order, set and read (null-safe; a missing sprite reads 0).
+    static void Order(engine::SpriteRenderer* s, int order);
+    static int OrderOf(const engine::SpriteRenderer* s);
     // Switches obj on or off (null-safe).
     static void SetActive(engine::GameObject* obj, bool on);
     // The child at `path` under obj, null when absent (inactive children included).

@@ -12,28 +12,19 @@ using engine::Vector3;
 
 ENGINE_REGISTER_COMPONENT(UltravioletDragComponent);
 
-namespace {
-[[maybe_unused]] void Order(engine::SpriteRenderer* s, int order) {
-    if (s) s->SetSortingOrder(order);
-}
-[[maybe_unused]] int OrderOf(const engine::SpriteRenderer* s) {
-    return s ? s->sortingOrder() : 0;
-}
-}  // namespace
-
 void UltravioletDragComponent::Init() {
     _tool = GetComponent<engine::SpriteRenderer>();
     _sprite = _tool;
     _beam = ToolLinks::RequireChild(gameObject(), "UltravioletBeen");
     _beamSprite = ToolLinks::Sprite(_beam.get());
-    _baseLayer = OrderOf(_tool.get());
+    _baseLayer = ToolLinks::OrderOf(_tool.get());
 }
 
 void UltravioletDragComponent::StartDrugAction() {
     ToolLinks::SetActive(_beam.get(), true);
     transform()->SetLocalScale(Vector3{0.8f, 0.8f, 1});
-    Order(_tool.get(), -10);
-    Order(_beamSprite.get(), -9);
+    ToolLinks::Order(_tool.get(), -10);
+    ToolLinks::Order(_beamSprite.get(), -9);
 }
 
 void UltravioletDragComponent::EndDrugAction() {
@@ -42,8 +33,8 @@ void UltravioletDragComponent::EndDrugAction() {
 }
 
 void UltravioletDragComponent::DrugingAction() {
-    Order(_tool.get(), _baseLayer);
-    Order(_beamSprite.get(), _baseLayer + 1);
+    ToolLinks::Order(_tool.get(), _baseLayer);
+    ToolLinks::Order(_beamSprite.get(), _baseLayer + 1);
 }
 
 }  // namespace game::tools
