@@ -1,5 +1,7 @@
 #include "sdk/ads/SandboxAdsSettings.h"
 
+#include "sdk/SandboxSettingsFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
@@ -85,18 +87,8 @@ SandboxAdsSettings SandboxAdsSettings::FromJson(std::string_view json, const std
 }
 
 SandboxAdsSettings SandboxAdsSettings::Load() {
-    auto path = engine::Assets::ConfigPath("ads_sandbox.json");
-    auto text = engine::Assets::ReadText(path);
-    if (!text) {
-        engine::Log::Error(engine::Str("Ads sandbox settings not found: ", path.string()));
-        return {};
-    }
-    try {
-        return FromJson(*text, path.string());
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("Ads sandbox settings: ", e.what()));
-        return {};
-    }
+    return sdk::LoadSandboxSettings<SandboxAdsSettings>("ads_sandbox.json", "Ads sandbox settings",
+                                                        engine::LogLevel::Error);
 }
 
 }  // namespace sdk::ads

@@ -1,5 +1,7 @@
 #include "sdk/analytics/SandboxAnalyticsService.h"
 
+#include "sdk/SandboxSettingsFile.h"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -53,15 +55,8 @@ SandboxAnalyticsService::Settings SandboxAnalyticsService::Settings::FromJson(
 }
 
 SandboxAnalyticsService::Settings SandboxAnalyticsService::Settings::Load() {
-    auto path = engine::Assets::ConfigPath("analytics_sandbox.json");
-    auto text = engine::Assets::ReadText(path);
-    if (!text) return {};
-    try {
-        return FromJson(*text, path.string());
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("Analytics sandbox settings: ", e.what()));
-        return {};
-    }
+    return sdk::LoadSandboxSettings<SandboxAnalyticsService::Settings>(
+        "analytics_sandbox.json", "Analytics sandbox settings");
 }
 
 SandboxAnalyticsService::SandboxAnalyticsService(engine::World& world) : world_(world) {

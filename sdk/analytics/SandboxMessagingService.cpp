@@ -1,5 +1,7 @@
 #include "sdk/analytics/SandboxMessagingService.h"
 
+#include "sdk/SandboxSettingsFile.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -36,15 +38,8 @@ SandboxMessagingService::Settings SandboxMessagingService::Settings::FromJson(
 }
 
 SandboxMessagingService::Settings SandboxMessagingService::Settings::Load() {
-    auto path = engine::Assets::ConfigPath("messaging_sandbox.json");
-    auto text = engine::Assets::ReadText(path);
-    if (!text) return {};
-    try {
-        return FromJson(*text, path.string());
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("Messaging sandbox settings: ", e.what()));
-        return {};
-    }
+    return sdk::LoadSandboxSettings<SandboxMessagingService::Settings>(
+        "messaging_sandbox.json", "Messaging sandbox settings");
 }
 
 SandboxMessagingService::SandboxMessagingService(engine::World& world) : world_(world) {

@@ -1,5 +1,7 @@
 #include "sdk/analytics/SandboxRemoteConfigService.h"
 
+#include "sdk/SandboxSettingsFile.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -58,15 +60,8 @@ SandboxRemoteConfigService::Settings SandboxRemoteConfigService::Settings::FromJ
 }
 
 SandboxRemoteConfigService::Settings SandboxRemoteConfigService::Settings::Load() {
-    auto path = engine::Assets::ConfigPath("remote_config.json");
-    auto text = engine::Assets::ReadText(path);
-    if (!text) return {};
-    try {
-        return FromJson(*text, path.string());
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("Remote config sandbox settings: ", e.what()));
-        return {};
-    }
+    return sdk::LoadSandboxSettings<SandboxRemoteConfigService::Settings>(
+        "remote_config.json", "Remote config sandbox settings");
 }
 
 SandboxRemoteConfigService::SandboxRemoteConfigService(engine::World& world) : world_(world) {

@@ -1,5 +1,7 @@
 #include "sdk/attribution/SandboxAttributionService.h"
 
+#include "sdk/SandboxSettingsFile.h"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -49,15 +51,8 @@ SandboxAttributionService::Settings SandboxAttributionService::Settings::FromJso
 }
 
 SandboxAttributionService::Settings SandboxAttributionService::Settings::Load() {
-    auto path = engine::Assets::ConfigPath("attribution_sandbox.json");
-    auto text = engine::Assets::ReadText(path);
-    if (!text) return {};
-    try {
-        return FromJson(*text, path.string());
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("Attribution sandbox settings: ", e.what()));
-        return {};
-    }
+    return sdk::LoadSandboxSettings<SandboxAttributionService::Settings>(
+        "attribution_sandbox.json", "Attribution sandbox settings");
 }
 
 SandboxAttributionService::SandboxAttributionService(engine::World& world) : world_(world) {

@@ -1,5 +1,7 @@
 #include "sdk/purchasing/SandboxPurchasingService.h"
 
+#include "sdk/SandboxSettingsFile.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -90,18 +92,8 @@ SandboxPurchasingService::Settings SandboxPurchasingService::Settings::FromJson(
 }
 
 SandboxPurchasingService::Settings SandboxPurchasingService::Settings::Load() {
-    auto path = engine::Assets::ConfigPath("purchasing_sandbox.json");
-    auto text = engine::Assets::ReadText(path);
-    if (!text) {
-        engine::Log::Info("Purchasing sandbox: no settings file, using the defaults");
-        return {};
-    }
-    try {
-        return FromJson(*text, path.string());
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("Purchasing sandbox settings: ", e.what()));
-        return {};
-    }
+    return sdk::LoadSandboxSettings<SandboxPurchasingService::Settings>(
+        "purchasing_sandbox.json", "Purchasing sandbox settings", engine::LogLevel::Info);
 }
 
 SandboxPurchasingService::SandboxPurchasingService(engine::World& world) : world_(world) {

@@ -1,5 +1,7 @@
 #include "sdk/review/SandboxReviewSettings.h"
 
+#include "sdk/SandboxSettingsFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
@@ -31,18 +33,8 @@ SandboxReviewSettings SandboxReviewSettings::FromJson(std::string_view json,
 }
 
 SandboxReviewSettings SandboxReviewSettings::Load() {
-    auto path = engine::Assets::ConfigPath("review_sandbox.json");
-    auto text = engine::Assets::ReadText(path);
-    if (!text) {
-        engine::Log::Error(engine::Str("Review sandbox settings not found: ", path.string()));
-        return {};
-    }
-    try {
-        return FromJson(*text, path.string());
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("Review sandbox settings: ", e.what()));
-        return {};
-    }
+    return sdk::LoadSandboxSettings<SandboxReviewSettings>(
+        "review_sandbox.json", "Review sandbox settings", engine::LogLevel::Error);
 }
 
 }  // namespace sdk::review
