@@ -13,7 +13,12 @@ HeadlessPictures::HeadlessPictures(engine::World& world, const AppOptions& o)
     : world_(world),
       schedule_(o.screenshotEvery, o.screenshotAt),
       out_(o.out),
+      overlays_(world, false),
       system_(world, catalog_, nullptr) {
+    system_.builder().SetOverlay(
+        [this](const engine::Viewport& vp, std::vector<engine::DrawCommand>& out) {
+            overlays_.Draw(vp, out);
+        });
     int w = o.width > 0 ? o.width : 1920, h = o.height > 0 ? o.height : 1080;
     system_.SetTargetSize(w, h);
     target_ = std::make_unique<engine::OffscreenTarget>(w, h, catalog_);

@@ -3,13 +3,15 @@
 // has just run is drawn through SDL's software renderer onto an off-screen surface of --size
 // (1920 x 1080 by default) and written to --out as shot_<frame>.png. The world's screen is
 // that size from the start, as in a window of that size. The driver's "screenshot" command
-// writes one on request.
+// writes one on request. The pictures show the sandbox services' overlays; headless they take
+// no presses (ads close by themselves, the store answers as configured).
 
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/ScreenshotSchedule.h"
+#include "app/ServiceOverlays.h"
 #include "engine/backend/ImageCatalog.h"
 #include "engine/backend/RenderSystem.h"
 
@@ -46,6 +48,7 @@ class HeadlessPictures {
     ScreenshotSchedule schedule_;
     std::string out_;
     engine::ImageCatalog catalog_;
+    ServiceOverlays overlays_;
     engine::RenderSystem system_;
     std::unique_ptr<engine::OffscreenTarget> target_;
     int written_ = 0;

@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/platform/Application.h"
+#include "sdk/ads/SandboxAdsService.h"
+#include "sdk/purchasing/SandboxPurchasingService.h"
 
 namespace app {
 
@@ -31,6 +33,13 @@ std::unique_ptr<WindowRun> WindowRun::Open(engine::World& world, const AppOption
     wo.screenshotDir = options.out;
     run->window_ = engine::SdlWindow::Open(world, run->catalog_, wo);
     if (!run->window_) return nullptr;
+    // In the window the player closes ads and answers the store's dialog.
+    world.Service<sdk::ads::SandboxAdsService>().SetAutoClose(false);
+    world.Service<sdk::purchasing::SandboxPurchasingService>().SetInteractive(true);
+    run->overlays_ = std::make_unique<ServiceOverlays>(world, true);
+    run->window_->renderSystem().builder().SetOverlay(
+        [o = run->overlays_.get()](const engine::Viewport& vp,
+                                   std::vector<engine::DrawCommand>& out) { o->Draw(vp, out); });
     run->audio_ = engine::SdlAudioOut::Open();
     if (run->audio_) world.Service<engine::AudioMixer>().SetOutput(run->audio_);
     return run;

@@ -4,11 +4,12 @@
 // on real time. While the game is paused (unfocused, minimised) no frame runs, the sounds
 // are held and the last picture is redrawn. Ends when the window closes, the game quits, or
 // --frames / --seconds run out; --screenshot-every / --screenshot-at write window pictures to
-// --out.
+// --out. The sandbox services show over the game and answer the player (ServiceOverlays).
 
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/ServiceOverlays.h"
 #include "engine/backend/ImageCatalog.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ class WindowRun {
     AppOptions options_;
     engine::ImageCatalog catalog_;
     std::shared_ptr<engine::SdlAudioOut> audio_;
+    std::unique_ptr<ServiceOverlays> overlays_;
     std::unique_ptr<engine::SdlWindow> window_;
 };
 

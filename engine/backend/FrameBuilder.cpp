@@ -49,6 +49,7 @@ RenderFrame FrameBuilder::Build(World& world, int targetWidth, int targetHeight)
 void FrameBuilder::Append(World& world, const Viewport& vp, std::vector<DrawCommand>& out) {
     AppendScene(world, vp, out);
     AppendUi(world, vp, out);
+    if (overlay_) overlay_(vp, out);
 }
 
 void FrameBuilder::AppendScene(World& world, const Viewport& vp, std::vector<DrawCommand>& out) {

@@ -11,11 +11,16 @@
 // a filled image keeps the left fillAmount share), raw images and texts, at the canvas's
 // scale for the viewport; alpha includes the canvas groups'.
 //
+// Overlay: an optional callback that appends its own commands after the UI (drawn on top
+// of everything, in target pixels of the viewport it is given).
+//
 // Raster scale: the window's pixels per picture pixel (camera: viewport height over the
 // camera's height in picture pixels; UI: the canvas scale), times a power-of-two step
 // (1/8 .. 4) for sprites drawn much smaller or larger, so a picture is rasterised once per
 // window scale and step, not per frame.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/DrawCommand.h"
@@ -29,7 +34,12 @@ class ImageCatalog;
 
 class FrameBuilder {
   public:
+    using Overlay = std::function<void(const Viewport&, std::vector<DrawCommand>&)>;
+
     explicit FrameBuilder(ImageCatalog& catalog) : catalog_(catalog) {}
+
+    // Replaces the overlay (empty: none).
+    void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
     // The frame of a target of this size (the viewport is its letterbox).
     RenderFrame Build(World& world, int targetWidth, int targetHeight);
@@ -44,6 +54,7 @@ class FrameBuilder {
     void AppendUi(World& world, const Viewport& vp, std::vector<DrawCommand>& out);
 
     ImageCatalog& catalog_;
+    Overlay overlay_;
 };
 
 }  // namespace engine

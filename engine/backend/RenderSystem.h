@@ -29,6 +29,8 @@ class RenderSystem : public WorldSystem {
     // The frame of the world as it is now.
     RenderFrame BuildFrame();
     void Render() override;
+    // The builder of every frame (for an overlay drawn over the game).
+    FrameBuilder& builder() { return builder_; }
 
   private:
     World& world_;
