@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowHeadlessShotsOptionsTest, RefusesABadSize) {
-    std::string cmd = std::string(DENTIST_EXE) +
-                      " --headless --screenshot-at 1 --size 12 --out /nonexistent >/dev/null 2>&1";
+    std::string cmd = DENTIST_EXE;
+    cmd += " --headless --screenshot-at 1 --size 12 --out /nonexistent >/dev/null 2>&1";
     EXPECT_NE(std::system(cmd.c_str()), 0);
 }
 
