@@ -1,0 +1,42 @@
+// The level's work is counted on fixed physics steps, so the hippo played at 60 and at 30
+// frames a second gives the same reports.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "TestWorld.h"
+
+namespace {
+
+std::map<std::string, int> ReportsAt(const std::string& dt) {
+    auto dir = testing_support::MakeTempDir("fps");
+    std::string trace = (dir / "t.jsonl").string();
+    std::string cmd = DENTIST_EXE;
+    cmd += " --headless --scene HIPPO_SCENE --autoplay --seconds 200 --dt " + dt + " --trace " +
+           trace + " --data-dir " + dir.string() + " >/dev/null 2>&1";
+    std::map<std::string, int> reports;
+    if (std::system(cmd.c_str()) == -1) return reports;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        auto e = nlohmann::json::parse(line, nullptr, false);
+        if (!e.is_discarded() && e.value("ev", "") == "report") ++reports[e.value("type", "")];
+    }
+    std::filesystem::remove_all(dir);
+    return reports;
+}
+
+}  // namespace
+
+TEST(FrameRateIndependence, TheHippoGivesTheSameReportsAtSixtyAndThirtyFramesASecond) {
+    auto sixty = ReportsAt("0.0166667");
+    auto thirty = ReportsAt("0.0333333");
+    ASSERT_EQ(sixty["DIRT"], 306);
+    EXPECT_EQ(sixty, thirty);
+}
