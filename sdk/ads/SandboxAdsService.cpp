@@ -226,31 +226,12 @@ int64_t SandboxAdsService::NowUs() const {
 
 void SandboxAdsService::After(double seconds, std::function<void()> fn) {
     int64_t us = static_cast<int64_t>(std::llround(std::max(0.0, seconds) * 1e6));
-    due_.push_back({NowUs() + us, nextSeq_++, std::move(fn)});
+    due_.At(NowUs() + us, std::move(fn));
 }
 
 void SandboxAdsService::Update() {
     int64_t now = NowUs();
-    std::vector<Due> ready;
-    for (auto it = due_.begin(); it != due_.end();) {
-        if (it->atUs <= now) {
-            ready.push_back(std::move(*it));
-            it = due_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::stable_sort(ready.begin(), ready.end(), [](const Due& a, const Due& b) {
-        return a.atUs != b.atUs ? a.atUs < b.atUs : a.seq < b.seq;
-    });
-    for (auto& d : ready) {
-        // Answers run game code; a failure there must not lose the answers behind it.
-        try {
-            d.fn();
-        } catch (const std::exception& e) {
-            engine::Log::Error(engine::Str("Ads sandbox callback: ", e.what()));
-        }
-    }
+    due_.RunDue(now, "Ads sandbox");
 }
 
 void SandboxAdsService::Initialize(InitCallback done) {

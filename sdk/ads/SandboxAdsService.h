@@ -27,6 +27,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "sdk/DueCalls.h"
 #include "sdk/ads/AdPresentation.h"
 #include "sdk/ads/AdsService.h"
 #include "sdk/ads/ConsentInformation.h"
@@ -94,11 +95,6 @@ class SandboxAdsService : public AdsService,
     class Loader;
     class Native;
 
-    struct Due {
-        int64_t atUs;
-        uint64_t seq;
-        std::function<void()> fn;
-    };
     struct Outcome {
         bool filled = false;
         LoadAdError error;
@@ -124,8 +120,7 @@ class SandboxAdsService : public AdsService,
     SandboxAdsSettings settings_;
     engine::Random random_;
     RequestConfiguration config_;
-    std::vector<Due> due_;
-    uint64_t nextSeq_ = 1;
+    sdk::DueCalls due_;  // answers promised for later game times
     std::vector<RequestRecord> requests_;
     std::vector<std::weak_ptr<Banner>> banners_;
     std::optional<Showing> showing_;

@@ -21,8 +21,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "sdk/DueCalls.h"
 #include "sdk/analytics/AnalyticsService.h"
-#include "sdk/analytics/DueCalls.h"
 
 namespace sdk::analytics {
 
@@ -64,7 +64,7 @@ class SandboxAnalyticsService : public AnalyticsService,
   private:
     engine::World& world_;
     Settings settings_;
-    DueCalls due_;
+    sdk::DueCalls due_;
     std::filesystem::path file_;
     std::vector<Logged> events_;
     bool collection_ = true;

@@ -16,7 +16,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "sdk/analytics/DueCalls.h"
+#include "sdk/DueCalls.h"
 #include "sdk/analytics/MessagingService.h"
 
 namespace sdk::analytics {
@@ -54,7 +54,7 @@ class SandboxMessagingService : public MessagingService,
   private:
     engine::World& world_;
     Settings settings_;
-    DueCalls due_;
+    sdk::DueCalls due_;
     engine::Event<const std::string&> tokenReceived_;
     engine::Event<const Message&> messageReceived_;
     std::string token_;

@@ -18,7 +18,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "sdk/analytics/DueCalls.h"
+#include "sdk/DueCalls.h"
 #include "sdk/analytics/RemoteConfigService.h"
 
 namespace sdk::analytics {
@@ -56,7 +56,7 @@ class SandboxRemoteConfigService : public RemoteConfigService,
 
     engine::World& world_;
     Settings settings_;
-    DueCalls due_;
+    sdk::DueCalls due_;
     std::map<std::string, std::string> defaults_, fetched_, active_;
     std::optional<int64_t> lastFetchUs_;
     bool hasFetched_ = false;

@@ -146,31 +146,12 @@ void SandboxPurchasingService::Save() const {
 
 void SandboxPurchasingService::After(double seconds, std::function<void()> fn) {
     int64_t us = static_cast<int64_t>(std::llround(std::max(0.0, seconds) * 1e6));
-    due_.push_back({world_.time().timeUs + us, nextSeq_++, std::move(fn)});
+    due_.At(world_.time().timeUs + us, std::move(fn));
 }
 
 void SandboxPurchasingService::Update() {
     int64_t now = world_.time().timeUs;
-    std::vector<Due> ready;
-    for (auto it = due_.begin(); it != due_.end();) {
-        if (it->atUs <= now) {
-            ready.push_back(std::move(*it));
-            it = due_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::stable_sort(ready.begin(), ready.end(), [](const Due& a, const Due& b) {
-        return a.atUs != b.atUs ? a.atUs < b.atUs : a.seq < b.seq;
-    });
-    for (auto& d : ready) {
-        // Answers run game code; a failure there must not lose the answers behind it.
-        try {
-            d.fn();
-        } catch (const std::exception& e) {
-            engine::Log::Error(engine::Str("Purchasing sandbox callback: ", e.what()));
-        }
-    }
+    due_.RunDue(now, "Purchasing sandbox");
 }
 
 void SandboxPurchasingService::Initialize(StoreListener* listener,

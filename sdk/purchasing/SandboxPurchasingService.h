@@ -37,6 +37,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "sdk/DueCalls.h"
 #include "sdk/purchasing/PurchasingService.h"
 #include "sdk/purchasing/StoreController.h"
 
@@ -110,12 +111,6 @@ class SandboxPurchasingService : public PurchasingService,
     const std::vector<Pending>& pending() const { return pending_; }
 
   private:
-    struct Due {
-        int64_t atUs;
-        uint64_t seq;
-        std::function<void()> fn;
-    };
-
     void After(double seconds, std::function<void()> fn);
     void FinishInitialize(std::vector<ProductDefinition> asked);
     void Finish(Answer answer, uint64_t serial);
@@ -127,8 +122,7 @@ class SandboxPurchasingService : public PurchasingService,
 
     engine::World& world_;
     Settings settings_;
-    std::vector<Due> due_;
-    uint64_t nextSeq_ = 1;
+    sdk::DueCalls due_;  // answers promised for later game times
     StoreListener* listener_ = nullptr;
     std::map<std::string, ProductType> registered_;
     bool initialized_ = false;

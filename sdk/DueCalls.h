@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sdk::analytics {
+namespace sdk {
 
 class DueCalls {
   public:
@@ -27,4 +27,4 @@ class DueCalls {
     uint64_t nextSeq_ = 1;
 };
 
-}  // namespace sdk::analytics
+}  // namespace sdk

@@ -1,11 +1,11 @@
-#include "sdk/analytics/DueCalls.h"
+#include "sdk/DueCalls.h"
 
 #include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
 
-namespace sdk::analytics {
+namespace sdk {
 
 void DueCalls::At(int64_t atUs, std::function<void()> fn) {
     due_.push_back({atUs, nextSeq_++, std::move(fn)});
@@ -33,4 +33,4 @@ void DueCalls::RunDue(int64_t nowUs, const std::string& label) {
     }
 }
 
-}  // namespace sdk::analytics
+}  // namespace sdk
