@@ -426,55 +426,46 @@ GameObject* World::FindPath(std::string_view path) const {
     return found;
 }
 
-GameObject* World::Find(std::string_view nameOrPath) const {
-    if (nameOrPath.find('/') != std::string_view::npos) return FindPath(nameOrPath);
+GameObject* World::FirstWhere(const std::function<bool(const GameObject*)>& match,
+                              bool includeInactive) const {
     GameObject* found = nullptr;
     Walk(
         [&](GameObject* go) {
-            if (!go->destroyRequested_ && go->name_ == nameOrPath) {
-                found = go;
-                return false;
-            }
-            return true;
+            if (go->destroyRequested_ || !match(go)) return true;
+            found = go;
+            return false;
         },
-        false);
+        includeInactive);
     return found;
 }
 
-GameObject* World::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    Walk(
-        [&](GameObject* go) {
-            if (!go->destroyRequested_ && go->tag_ == tag) {
-                found = go;
-                return false;
-            }
-            return true;
-        },
-        false);
-    return found;
-}
-
-std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+std::vector<GameObject*> World::AllWhere(const std::function<bool(const GameObject*)>& match,
+                                         bool includeInactive) const {
     std::vector<GameObject*> out;
     Walk(
         [&](GameObject* go) {
-            if (!go->destroyRequested_ && go->tag_ == tag) out.push_back(go);
-            return true;
-        },
-        false);
-    return out;
-}
-
-std::vector<GameObject*> World::FindAll(std::string_view name, bool includeInactive) const {
-    std::vector<GameObject*> out;
-    Walk(
-        [&](GameObject* go) {
-            if (!go->destroyRequested_ && go->name_ == name) out.push_back(go);
+            if (!go->destroyRequested_ && match(go)) out.push_back(go);
             return true;
         },
         includeInactive);
     return out;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) return FindPath(nameOrPath);
+    return FirstWhere([&](const GameObject* go) { return go->name_ == nameOrPath; }, false);
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    return FirstWhere([&](const GameObject* go) { return go->tag_ == tag; }, false);
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    return AllWhere([&](const GameObject* go) { return go->tag_ == tag; }, false);
+}
+
+std::vector<GameObject*> World::FindAll(std::string_view name, bool includeInactive) const {
+    return AllWhere([&](const GameObject* go) { return go->name_ == name; }, includeInactive);
 }
 
 // ---------------------------------------------------------------------------------------

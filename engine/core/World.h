@@ -193,6 +193,11 @@ class World {
     void Walk(GameObject* go, const std::function<bool(GameObject*)>& f, bool includeInactive,
               bool& go_on) const;
     GameObject* FindPath(std::string_view path) const;
+    // First / every object (tree order, never one being destroyed) that match accepts.
+    GameObject* FirstWhere(const std::function<bool(const GameObject*)>& match,
+                           bool includeInactive) const;
+    std::vector<GameObject*> AllWhere(const std::function<bool(const GameObject*)>& match,
+                                      bool includeInactive) const;
 
     TimeState time_;
     RoutineScheduler routines_{*this};
