@@ -2,33 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "TestWorld.h"
+#include "e2e/GameRun.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string out;
-};
-
+using RunResult = testing_support::GameRun;
 RunResult RunDentist(const std::string& args) {
-    std::string cmd = std::string(DENTIST_EXE) + " " + args + " 2>&1";
-    RunResult r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return testing_support::RunGame(args);
 }
 
 }  // namespace

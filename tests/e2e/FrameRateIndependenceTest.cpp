@@ -3,31 +3,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "TestWorld.h"
+#include "e2e/GameRun.h"
 
 namespace {
 
 std::map<std::string, int> ReportsAt(const std::string& dt) {
     auto dir = testing_support::MakeTempDir("fps");
     std::string trace = (dir / "t.jsonl").string();
-    std::string cmd = DENTIST_EXE;
-    cmd += " --headless --scene HIPPO_SCENE --autoplay --seconds 200 --dt " + dt + " --trace " +
-           trace + " --data-dir " + dir.string() + " >/dev/null 2>&1";
+    testing_support::RunGame("--headless --scene HIPPO_SCENE --autoplay --seconds 200 --dt " + dt +
+                                 " --trace " + trace + " --data-dir " + dir.string(),
+                             true);
     std::map<std::string, int> reports;
-    if (std::system(cmd.c_str()) == -1) return reports;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        auto e = nlohmann::json::parse(line, nullptr, false);
-        if (!e.is_discarded() && e.value("ev", "") == "report") ++reports[e.value("type", "")];
-    }
+    for (const auto& e : testing_support::ReadJsonLines(trace))
+        if (e.value("ev", "") == "report") ++reports[e.value("type", "")];
     std::filesystem::remove_all(dir);
     return reports;
 }

@@ -3,18 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "TestWorld.h"
+#include "e2e/GameRun.h"
 
 namespace {
 
@@ -30,23 +27,11 @@ struct Round {
 Round PlayRound() {
     auto dir = testing_support::MakeTempDir("round");
     std::string trace = (dir / "t.jsonl").string();
-    std::string cmd = std::string(DENTIST_EXE) + " --headless --autoplay --seconds 400 --trace " +
-                      trace + " --data-dir " + dir.string() + " 2>/dev/null";
-    Round r;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        int status = pclose(p);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    auto read = [](const std::filesystem::path& f, std::vector<json>& into) {
-        std::ifstream in(f);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) into.push_back(json::parse(line));
-    };
-    read(trace, r.trace);
-    read(dir / "analytics_events.jsonl", r.analytics);
+    auto run = testing_support::RunGame(
+        "--headless --autoplay --seconds 400 --trace " + trace + " --data-dir " + dir.string(),
+        true);
+    Round r{run.exitCode, run.out, testing_support::ReadJsonLines(trace),
+            testing_support::ReadJsonLines(dir / "analytics_events.jsonl")};
     std::filesystem::remove_all(dir);
     return r;
 }

@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TestWorld.h"
+#include "e2e/GameRun.h"
 
 namespace {
 
@@ -27,20 +25,11 @@ HippoRun PlayHippo() {
     auto dir = testing_support::MakeTempDir("hippo-autoplay");
     const std::string trace = (dir / "t.jsonl").string();
     // The end panel leaves for the waiting room 15 s after it opens; 130 s covers that.
-    std::string cmd = std::string(DENTIST_EXE) +
-                      " --headless --scene HIPPO_SCENE --autoplay --seconds 130 --seed 3 --trace " +
-                      trace + " --data-dir " + dir.string() + " 2>&1";
-    HippoRun r;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        int status = pclose(p);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) r.trace.push_back(nlohmann::json::parse(line));
+    auto run = testing_support::RunGame(
+        "--headless --scene HIPPO_SCENE --autoplay --seconds 130 "
+        "--seed 3 --trace " +
+        trace + " --data-dir " + dir.string());
+    HippoRun r{run.exitCode, run.out, testing_support::ReadJsonLines(trace)};
     std::filesystem::remove_all(dir);
     return r;
 }
