@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneJson.h"
 #include "TestWorld.h"
 #include "e2e/XvfbServer.h"
 #include "engine/backend/ImageCatalog.h"
@@ -28,49 +29,50 @@
 
 namespace {
 
-const char* kTools[] = {"toothbrush",     "pincet_open", "zond",       "bormachine",
-                        "plomba_spoon",   "laser",       "air_tool",   "xray_screen",
-                        "syringe",        "knife",       "tampon",     "spray",
-                        "dentclip_part1", "new_tooth",   "gel_bottle", "polishing_machine",
-                        "stone_tool",     "ultraviolet", "brecket",    "water_tool"};
+const char* kTools[] = {"toothbrush",
+                        "pincet_open",
+                        "zond",
+                        "bormachine",
+                        "plomba_spoon",
+                        "laser",
+                        "air_tool",
+                        "xray_screen",
+                        "syringe",
+                        "knife",
+                        "tampon",
+                        "spray",
+                        "dentclip_half_front",
+                        "new_tooth",
+                        "gel_bottle",
+                        "polishing_machine",
+                        "stone_tool",
+                        "ultraviolet",
+                        "brecket",
+                        "water_tool"};
 
-std::string Sprite(const std::string& name, float x, float y, const std::string& image, int order,
-                   float scale = 1, float angle = 0) {
-    std::ostringstream o;
-    o << R"({ "name": ")" << name << R"(", "position": [)" << x << ", " << y
-      << R"(, 0], "rotation": [0, 0, )" << angle << R"(], "scale": [)" << scale << ", " << scale
-      << R"(, 1], "sprite": { "image": ")" << image << R"(", "order": )" << order << " } }";
-    return o.str();
-}
-
-std::string Ui(const std::string& name, float x, float y, float w, float h,
-               const std::string& component) {
-    std::ostringstream o;
-    o << R"({ "name": ")" << name << R"(", "rect": { "anchor": [0, 0], "position": [)" << x << ", "
-      << y << R"(], "size": [)" << w << ", " << h << R"(] }, "components": [ )" << component
-      << " ] }";
-    return o.str();
-}
+using testing_support::SpriteObject;
+using testing_support::UiObject;
 
 std::string BusyScene() {
     std::vector<std::string> o = {
         R"({ "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] })",
-        Sprite("Background", 0, 0, "shared/background", -100),
-        Sprite("Chair", 0, 0.5f, "shared/chair", -90, 0.7f),
-        Sprite("Bin", -3, -1.5f, "shared/bin_back", -85),
-        Sprite("BinFront", -3, -1.5f, "shared/bin_front", 30),
-        Sprite("Holder", 7.9f, -0.2f, "shared/progress_holder", -20),
-        Sprite("Fill", 7.9f, -2.5f, "shared/progress_fill", -19),
+        SpriteObject("Background", 0, 0, "shared/background", -100),
+        SpriteObject("Chair", 0, 0.5f, "shared/chair", -90, 0.7f),
+        SpriteObject("Bin", -3, -1.5f, "shared/bin_back", -85),
+        SpriteObject("BinFront", -3, -1.5f, "shared/bin_front", 30),
+        SpriteObject("Holder", 7.9f, -0.2f, "shared/progress_holder", -20),
+        SpriteObject("Fill", 7.9f, -2.5f, "shared/progress_fill", -19),
     };
     const char* tables[] = {"table_first", "table_second", "table_third", "table_fourth"};
     for (int i = 0; i < 4; ++i)
-        o.push_back(Sprite(std::string("Table") + char('1' + i), -0.1f + float(i % 2) * 0.2f,
-                           -3.8f + float(i / 2) * 0.1f, std::string("shared/") + tables[i],
-                           -80 + i));
+        o.push_back(SpriteObject(std::string("Table") + char('1' + i), -0.1f + float(i % 2) * 0.2f,
+                                 -3.8f + float(i / 2) * 0.1f, std::string("shared/") + tables[i],
+                                 -80 + i));
     for (int i = 0; i < 60; ++i)
-        o.push_back(Sprite("Tool" + std::to_string(i), -7.5f + float(i % 15) * 1.05f,
-                           -3.5f + float(i / 15) * 2.1f, std::string("tools/") + kTools[i % 20],
-                           i % 7, 0.6f + 0.1f * float(i % 5), float((i * 37) % 90) - 45));
+        o.push_back(SpriteObject("Tool" + std::to_string(i), -7.5f + float(i % 15) * 1.05f,
+                                 -3.5f + float(i / 15) * 2.1f,
+                                 std::string("tools/") + kTools[i % 20], i % 7,
+                                 0.6f + 0.1f * float(i % 5), float((i * 37) % 90) - 45));
     o.push_back(R"({ "name": "Sparks", "position": [0, 0, 0], "components": [ { "type":
         "ParticleEmitter", "burst": 200, "lifetime": 100, "speed": [0.5, 3], "spread": 180,
         "size": [0.3, 0.3], "startColor": [1, 0.9, 0.3, 1], "endColor": [1, 0.9, 0.3, 1],
@@ -78,33 +80,45 @@ std::string BusyScene() {
         "playOnAwake": true } ] })");
     std::string canvas =
         R"({ "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
-        Ui("Fade", 960, 540, 1920, 1080,
-           R"({ "type": "Image", "sprite": "shared/fade_panel", "color": [0.12, 0.08, 0.19, 0.3] })") +
+        UiObject(
+            "Fade", 960, 540, 1920, 1080,
+            R"({ "type": "Image", "sprite": "shared/fade_panel", "color": [0.12, 0.08, 0.19, 0.3] })") +
         ", " +
-        Ui("Back", 110, 980, 160, 160, R"({ "type": "Image", "sprite": "shared/back_button" })") +
+        UiObject("Back", 110, 980, 160, 160,
+                 R"({ "type": "Image", "sprite": "shared/back_button" })") +
         ", " +
-        Ui("Timer", 360, 980, 300, 120, R"({ "type": "Image", "sprite": "shared/timer_panel" })") +
+        UiObject("Timer", 360, 980, 300, 120,
+                 R"({ "type": "Image", "sprite": "shared/timer_panel" })") +
         ", " +
-        Ui("Seconds", 400, 980, 160, 80,
-           R"({ "type": "Text", "text": "42", "fontSize": 48, "alignment": "MiddleCenter" })") +
+        UiObject(
+            "Seconds", 400, 980, 160, 80,
+            R"({ "type": "Text", "text": "42", "fontSize": 48, "alignment": "MiddleCenter" })") +
         ", " +
-        Ui("Panel", 960, 540, 1000, 720, R"({ "type": "Image", "sprite": "shared/end_panel" })") +
+        UiObject("Panel", 960, 540, 1000, 720,
+                 R"({ "type": "Image", "sprite": "shared/end_panel" })") +
         ", " +
-        Ui("Star1", 760, 750, 200, 200, R"({ "type": "Image", "sprite": "shared/star_full" })") +
+        UiObject("Star1", 760, 750, 200, 200,
+                 R"({ "type": "Image", "sprite": "shared/star_full" })") +
         ", " +
-        Ui("Star2", 960, 780, 220, 220, R"({ "type": "Image", "sprite": "shared/star_full" })") +
+        UiObject("Star2", 960, 780, 220, 220,
+                 R"({ "type": "Image", "sprite": "shared/star_full" })") +
         ", " +
-        Ui("Star3", 1160, 750, 200, 200, R"({ "type": "Image", "sprite": "shared/star_empty" })") +
+        UiObject("Star3", 1160, 750, 200, 200,
+                 R"({ "type": "Image", "sprite": "shared/star_empty" })") +
         ", " +
-        Ui("Track", 960, 520, 600, 60, R"({ "type": "Image", "sprite": "shared/slider_track" })") +
+        UiObject("Track", 960, 520, 600, 60,
+                 R"({ "type": "Image", "sprite": "shared/slider_track" })") +
         ", " +
-        Ui("SliderFill", 960, 520, 600, 60,
-           R"({ "type": "Image", "sprite": "shared/slider_fill", "filled": true, "fillAmount": 0.6 })") +
+        UiObject(
+            "SliderFill", 960, 520, 600, 60,
+            R"({ "type": "Image", "sprite": "shared/slider_fill", "filled": true, "fillAmount": 0.6 })") +
         ", " +
-        Ui("Next", 960, 360, 260, 150, R"({ "type": "Image", "sprite": "shared/button_next" })") +
+        UiObject("Next", 960, 360, 260, 150,
+                 R"({ "type": "Image", "sprite": "shared/button_next" })") +
         ", " +
-        Ui("Title", 960, 880, 800, 100,
-           R"({ "type": "Text", "text": "Well done!", "fontSize": 64, "alignment": "MiddleCenter" })") +
+        UiObject(
+            "Title", 960, 880, 800, 100,
+            R"({ "type": "Text", "text": "Well done!", "fontSize": 64, "alignment": "MiddleCenter" })") +
         " ] }";
     o.push_back(canvas);
     std::string s = R"({ "objects": [ )";

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneJson.h"
 #include "TestWorld.h"
 #include "engine/backend/ImageCatalog.h"
 #include "engine/backend/RenderSystem.h"
@@ -66,23 +67,8 @@ const std::vector<std::string> kTools = {"toothbrush",
                                          "ultraviolet",
                                          "brecket"};
 
-std::string Obj(const std::string& name, float x, float y, const std::string& sprite, int order,
-                float scale = 1, float angle = 0) {
-    std::ostringstream o;
-    o << R"({ "name": ")" << name << R"(", "position": [)" << x << ", " << y
-      << R"(, 0], "rotation": [0, 0, )" << angle << R"(], "scale": [)" << scale << ", " << scale
-      << R"(, 1], "sprite": { "image": ")" << sprite << R"(", "order": )" << order << " } }";
-    return o.str();
-}
-
-std::string Ui(const std::string& name, float x, float y, float w, float h,
-               const std::string& component) {
-    std::ostringstream o;
-    o << R"({ "name": ")" << name << R"(", "rect": { "anchor": [0, 0], "position": [)" << x << ", "
-      << y << R"(], "size": [)" << w << ", " << h << R"(] }, "components": [ )" << component
-      << " ] }";
-    return o.str();
-}
+using testing_support::SpriteObject;
+using testing_support::UiObject;
 
 std::string Image(const std::string& sprite, const std::string& extra = "") {
     return R"({ "type": "Image", "sprite": ")" + sprite + "\"" + extra + " }";
@@ -98,25 +84,26 @@ std::string Scene(std::vector<std::string> objects) {
 std::string RoomScene() {
     return Scene({
         R"({ "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] })",
-        Obj("Background", 0, 0, "shared/background", -100),
-        Obj("Chair", 0, 0.6f, "shared/chair", -80, 0.7f),
-        Obj("WorkTable", 0, 3.9f, "shared/work_table", -75, 0.6f),
-        Obj("Table1", -6, -4.1f, "shared/table_first", -70, 0.45f),
-        Obj("Table2", -2.5f, -4.1f, "shared/table_second", -70, 0.45f),
-        Obj("Table3", 1, -4.1f, "shared/table_third", -70, 0.45f),
-        Obj("Table4", 4.5f, -4.1f, "shared/table_fourth", -70, 0.45f),
-        Obj("BinBack", -3.5f, -1.3f, "shared/bin_back", -65),
-        Obj("BinFront", -3.5f, -1.3f, "shared/bin_front", -60),
-        Obj("Holder", 7.9f, -0.2f, "shared/progress_holder", -50),
-        Obj("Fill", 7.9f, -2.7f, "shared/progress_fill", -49),
-        Obj("IconFrame", 7.9f, 3.3f, "shared/progress_icon_frame", -48),
-        Obj("Icon", 7.9f, 3.3f, "ToolsIcons/Toothbrush", -47),
-        Obj("Hint", 3.5f, -0.5f, "shared/hint_outline", -40, 0.6f),
+        SpriteObject("Background", 0, 0, "shared/background", -100),
+        SpriteObject("Chair", 0, 0.6f, "shared/chair", -80, 0.7f),
+        SpriteObject("WorkTable", 0, 3.9f, "shared/work_table", -75, 0.6f),
+        SpriteObject("Table1", -6, -4.1f, "shared/table_first", -70, 0.45f),
+        SpriteObject("Table2", -2.5f, -4.1f, "shared/table_second", -70, 0.45f),
+        SpriteObject("Table3", 1, -4.1f, "shared/table_third", -70, 0.45f),
+        SpriteObject("Table4", 4.5f, -4.1f, "shared/table_fourth", -70, 0.45f),
+        SpriteObject("BinBack", -3.5f, -1.3f, "shared/bin_back", -65),
+        SpriteObject("BinFront", -3.5f, -1.3f, "shared/bin_front", -60),
+        SpriteObject("Holder", 7.9f, -0.2f, "shared/progress_holder", -50),
+        SpriteObject("Fill", 7.9f, -2.7f, "shared/progress_fill", -49),
+        SpriteObject("IconFrame", 7.9f, 3.3f, "shared/progress_icon_frame", -48),
+        SpriteObject("Icon", 7.9f, 3.3f, "ToolsIcons/Toothbrush", -47),
+        SpriteObject("Hint", 3.5f, -0.5f, "shared/hint_outline", -40, 0.6f),
         R"({ "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
-            Ui("Back", 110, 980, 160, 160, Image("shared/back_button")) + ", " +
-            Ui("Timer", 360, 980, 300, 120, Image("shared/timer_panel")) + ", " +
-            Ui("Seconds", 400, 980, 160, 80,
-               R"({ "type": "Text", "text": "42", "fontSize": 48, "color": [0.23, 0.18, 0.31, 1], "alignment": "MiddleCenter" })") +
+            UiObject("Back", 110, 980, 160, 160, Image("shared/back_button")) + ", " +
+            UiObject("Timer", 360, 980, 300, 120, Image("shared/timer_panel")) + ", " +
+            UiObject(
+                "Seconds", 400, 980, 160, 80,
+                R"({ "type": "Text", "text": "42", "fontSize": 48, "color": [0.23, 0.18, 0.31, 1], "alignment": "MiddleCenter" })") +
             " ] }",
     });
 }
@@ -125,19 +112,19 @@ std::string RoomScene() {
 std::string EndPanelScene() {
     return Scene({
         R"({ "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] })",
-        Obj("Background", 0, 0, "shared/background", -100),
+        SpriteObject("Background", 0, 0, "shared/background", -100),
         R"({ "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
-            Ui("FadePanel", 960, 540, 1920, 1080,
-               Image("shared/fade_panel", R"(, "color": [0.118, 0.082, 0.188, 0.6])")) +
-            ", " + Ui("EndPanel", 960, 540, 1000, 720, Image("shared/end_panel")) + ", " +
-            Ui("Star1", 760, 750, 200, 200, Image("shared/star_full")) + ", " +
-            Ui("Star2", 960, 780, 220, 220, Image("shared/star_full")) + ", " +
-            Ui("Star3", 1160, 750, 200, 200, Image("shared/star_empty")) + ", " +
-            Ui("Track", 960, 520, 600, 60, Image("shared/slider_track")) + ", " +
-            Ui("SliderFill", 810, 520, 300, 60,
-               Image("shared/slider_fill", R"(, "filled": true, "fillAmount": 0.5)")) +
-            ", " + Ui("Handle", 960, 520, 100, 100, Image("shared/slider_handle")) + ", " +
-            Ui("Next", 960, 360, 260, 150, Image("shared/button_next")) + " ] }",
+            UiObject("FadePanel", 960, 540, 1920, 1080,
+                     Image("shared/fade_panel", R"(, "color": [0.118, 0.082, 0.188, 0.6])")) +
+            ", " + UiObject("EndPanel", 960, 540, 1000, 720, Image("shared/end_panel")) + ", " +
+            UiObject("Star1", 760, 750, 200, 200, Image("shared/star_full")) + ", " +
+            UiObject("Star2", 960, 780, 220, 220, Image("shared/star_full")) + ", " +
+            UiObject("Star3", 1160, 750, 200, 200, Image("shared/star_empty")) + ", " +
+            UiObject("Track", 960, 520, 600, 60, Image("shared/slider_track")) + ", " +
+            UiObject("SliderFill", 810, 520, 300, 60,
+                     Image("shared/slider_fill", R"(, "filled": true, "fillAmount": 0.5)")) +
+            ", " + UiObject("Handle", 960, 520, 100, 100, Image("shared/slider_handle")) + ", " +
+            UiObject("Next", 960, 360, 260, 150, Image("shared/button_next")) + " ] }",
     });
 }
 
@@ -146,20 +133,21 @@ std::string EndPanelScene() {
 std::string ToolsScene() {
     std::vector<std::string> o = {
         R"({ "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] })",
-        Obj("Background", 0, 0, "shared/background", -100),
+        SpriteObject("Background", 0, 0, "shared/background", -100),
     };
     for (size_t i = 0; i < kTools.size(); ++i) {
         float x = -8.1f + float(i % 11) * 1.62f;
         float y = i < 11 ? 3.6f : 1.2f;
-        o.push_back(Obj("Rest" + std::to_string(i), x, y, "tools/" + kTools[i], 0, 0.7f));
+        o.push_back(SpriteObject("Rest" + std::to_string(i), x, y, "tools/" + kTools[i], 0, 0.7f));
     }
     for (size_t i = 0; i < 11; ++i)
-        o.push_back(Obj("Hand" + std::to_string(i), -8.1f + float(i) * 1.62f, -1.6f,
-                        "tools/" + kTools[i * 2], 1, 0.8f, 20));
+        o.push_back(SpriteObject("Hand" + std::to_string(i), -8.1f + float(i) * 1.62f, -1.6f,
+                                 "tools/" + kTools[i * 2], 1, 0.8f, 20));
     for (size_t i = 0; i < kToolIcons.size(); ++i) {
         float x = -8.1f + float(i % 11) * 1.62f;
         float y = i < 11 ? -3.6f : -4.6f;
-        o.push_back(Obj("Icon" + std::to_string(i), x, y, "ToolsIcons/" + kToolIcons[i], 2, 0.9f));
+        o.push_back(
+            SpriteObject("Icon" + std::to_string(i), x, y, "ToolsIcons/" + kToolIcons[i], 2, 0.9f));
     }
     return Scene(o);
 }
