@@ -11,6 +11,11 @@ namespace engine {
 
 Component::~Component() = default;
 
+std::string DescribeEventOwner(const Component* c) {
+    return Str(c->gameObject() ? c->gameObject()->path() : std::string("?"), " (", c->typeName(),
+               ")");
+}
+
 Transform* Component::transform() const {
     return owner_->transform();
 }

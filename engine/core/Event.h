@@ -3,12 +3,25 @@
 // handler added twice is removed by one Remove, and timers can stop "every timer of this
 // handler". A handler added while the event is raised is called from the next raise on;
 // a handler removed while it is raised is not called any more.
+//
+// Every handler is called inside the engine's error boundary: an exception it throws is
+// logged with the handler's owner and the event's name, and the other handlers still run.
 
 #include <algorithm>
+#include <exception>
 #include <functional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
+
+class Component;
+
+// "Root/Pad (Pad)" for a component; defined with Component.
+std::string DescribeEventOwner(const Component* c);
 
 template <class... A>
 class Handler {
@@ -22,6 +35,7 @@ class Handler {
         h.owner_ = owner;
         h.key_ = &Tag<Method>::id;
         h.thunk_ = [](void* o, A... a) { (static_cast<C*>(o)->*Method)(a...); };
+        h.describe_ = DescriberFor<C>();
         return h;
     }
     // Any callable, identified by the owner and a key of the caller's choice.
@@ -30,6 +44,13 @@ class Handler {
         h.owner_ = const_cast<void*>(owner);
         h.key_ = key;
         h.fn_ = std::move(fn);
+        return h;
+    }
+    // The same with a typed owner, which the error boundary can name.
+    template <class O>
+    static Handler Fn(const O* owner, const void* key, std::function<void(A...)> fn) {
+        Handler h = Fn(static_cast<const void*>(owner), key, std::move(fn));
+        h.describe_ = DescriberFor<O>();
         return h;
     }
 
@@ -42,8 +63,22 @@ class Handler {
     explicit operator bool() const { return thunk_ || fn_; }
     bool operator==(const Handler& o) const { return owner_ == o.owner_ && key_ == o.key_; }
     const void* owner() const { return owner_; }
+    // Names the owner for error reports.
+    std::string DescribeOwner() const {
+        if (describe_ && owner_) return describe_(owner_);
+        return owner_ ? "an object" : "a free handler";
+    }
 
   private:
+    template <class C>
+    static std::string (*DescriberFor())(const void*) {
+        if constexpr (std::is_convertible_v<const C*, const Component*>)
+            return [](const void* o) {
+                return DescribeEventOwner(static_cast<const Component*>(static_cast<const C*>(o)));
+            };
+        else
+            return nullptr;
+    }
     template <auto M>
     struct Tag {
         static constexpr char id = 0;
@@ -52,12 +87,17 @@ class Handler {
     const void* key_ = nullptr;
     void (*thunk_)(void*, A...) = nullptr;
     std::function<void(A...)> fn_;
+    std::string (*describe_)(const void*) = nullptr;
 };
 
 template <class... A>
 class Event {
   public:
     using HandlerType = Handler<A...>;
+
+    Event() = default;
+    // The name appears in the report of a handler that throws.
+    explicit Event(const char* name) : name_(name) {}
 
     void Add(HandlerType h) { entries_.push_back({std::move(h), true}); }
     template <auto Method, class C>
@@ -86,15 +126,26 @@ class Event {
     }
 
     void Raise(A... a) {
-        ++raising_;
+        // The count drops and removed entries go even when something escapes a handler.
+        struct Raising {
+            Event& ev;
+            explicit Raising(Event& e) : ev(e) { ++ev.raising_; }
+            ~Raising() {
+                --ev.raising_;
+                ev.Compact();
+            }
+        } raising(*this);
         size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
             if (!entries_[i].live) continue;
             HandlerType h = entries_[i].handler;  // the entry may move if a handler adds
-            h(a...);
+            try {
+                h(a...);
+            } catch (const std::exception& e) {
+                Log::Error(Str(h.DescribeOwner(), " handler of ", name_ ? name_ : "an event", ": ",
+                               e.what()));
+            }
         }
-        --raising_;
-        Compact();
     }
     size_t size() const {
         return static_cast<size_t>(
@@ -114,6 +165,7 @@ class Event {
                        entries_.end());
     }
     std::vector<Entry> entries_;
+    const char* name_ = nullptr;
     int raising_ = 0;
 };
 

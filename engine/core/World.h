@@ -124,9 +124,9 @@ class World {
     bool LoadSceneFromJson(std::string_view sceneName, std::string_view json,
                            std::string_view file = "<memory>");
 
-    Event<const Scene&, const Scene&> activeSceneChanged;  // old, new
-    Event<const Scene&, LoadSceneMode> sceneLoaded;
-    Event<GameObject*> hierarchyChanged;  // an object moved to another parent
+    Event<const Scene&, const Scene&> activeSceneChanged{"activeSceneChanged"};  // old, new
+    Event<const Scene&, LoadSceneMode> sceneLoaded{"sceneLoaded"};
+    Event<GameObject*> hierarchyChanged{"hierarchyChanged"};  // an object moved to another parent
 
     // --- frame ---
     void Frame(double dtSeconds);

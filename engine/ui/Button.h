@@ -20,7 +20,7 @@ class Button : public Component, public IPointerClickHandler {
     bool IsInteractable() const;
 
     // Handlers run inside the engine's error boundary.
-    Event<> onClick;
+    Event<> onClick{"onClick"};
 
     void OnPointerClick(const PointerEventData& e) override;
     // A click from code (the driver): the same rules as a pointer click. Returns whether

@@ -28,7 +28,7 @@ class Slider : public Component {
     float normalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * t); }
 
-    Event<float> onValueChanged;
+    Event<float> onValueChanged{"onValueChanged"};
 
     void Read(const Settings& s) override;
     void Start() override;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "TestWorld.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -21,7 +26,77 @@ struct Listener {
     Listener* other = nullptr;
 };
 
+// Throws from a scene-change handler, as a careless level script might.
+class Grumpy : public engine::Component {
+  public:
+    void OnSceneChanged(const engine::Scene&, const engine::Scene&) {
+        throw std::runtime_error("no scene for me");
+    }
+};
+
+struct Counter {
+    int calls = 0;
+    void OnValue(int) { ++calls; }
+};
+
 }  // namespace
+
+TEST(Event, AThrowingHandlerIsReportedAndTheOthersStillRun) {
+    testing_support::TestWorld world;
+    engine::CapturingLogSink log;
+    engine::Log::AddSink(&log);
+    engine::GameObject* kept = world.CreateObject("Grump");
+    world.DontDestroyOnLoad(kept);
+    auto* grumpy = kept->AddComponent<Grumpy>();
+    int calm = 0;
+    world.activeSceneChanged.Add<&Grumpy::OnSceneChanged>(grumpy);
+    world.activeSceneChanged.Add(engine::Handler<const engine::Scene&, const engine::Scene&>::Fn(
+        grumpy, &calm, [&](const engine::Scene&, const engine::Scene&) {
+            ++calm;
+            throw std::runtime_error("second grump");
+        }));
+    world.activeSceneChanged.Add(engine::Handler<const engine::Scene&, const engine::Scene&>::Fn(
+        nullptr, &calm, [&](const engine::Scene&, const engine::Scene&) { ++calm; }));
+
+    EXPECT_TRUE(world.LoadSceneFromJson("Next", R"({"objects":[{"name":"Floor"}]})"));
+    world.Step(2);
+    engine::Log::RemoveSink(&log);
+
+    EXPECT_EQ(calm, 2);
+    EXPECT_EQ(world.activeScene().name, "Next");
+    EXPECT_NE(world.Find("Floor"), nullptr);
+    // The owner is named by its path and type, the event by its name.
+    for (const char* what : {"no scene for me", "second grump"}) {
+        bool named = false;
+        for (const auto& line : log.lines())
+            named |=
+                line.text.starts_with("Grump (") &&
+                line.text.ends_with(engine::Str("Grumpy) handler of activeSceneChanged: ", what));
+        EXPECT_TRUE(named) << what;
+    }
+}
+
+TEST(Event, AnEscapingThrowLeavesTheEventUsable) {
+    // Something that is not a std::exception leaves the raise; removals made in it hold and
+    // later raises run as usual.
+    engine::Event<int> ev("ticks");
+    Counter kept, removed;
+    bool thrown = false;
+    ev.Add<&Counter::OnValue>(&kept);
+    ev.Add<&Counter::OnValue>(&removed);
+    ev.Add(engine::Handler<int>::Fn(nullptr, &ev, [&](int) {
+        ev.Remove<&Counter::OnValue>(&removed);
+        if (!thrown) {
+            thrown = true;
+            throw 7;
+        }
+    }));
+    EXPECT_THROW(ev.Raise(1), int);
+    EXPECT_EQ(ev.size(), 2u);
+    ev.Raise(2);
+    EXPECT_EQ(kept.calls, 2);
+    EXPECT_EQ(removed.calls, 1);
+}
 
 TEST(Event, HandlersAreIdentifiedByOwnerAndMethod) {
     engine::Event<int> ev;
