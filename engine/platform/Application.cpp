@@ -11,32 +11,32 @@ namespace engine {
 
 namespace {
 
-RuntimePlatform BuildPlatform() {
+PlatformKind BuildPlatform() {
 #if defined(__ANDROID__)
-    return RuntimePlatform::Android;
+    return PlatformKind::Android;
 #elif defined(__APPLE__)
-    return RuntimePlatform::OSXPlayer;
+    return PlatformKind::MacOS;
 #elif defined(_WIN32)
-    return RuntimePlatform::WindowsPlayer;
+    return PlatformKind::Windows;
 #else
-    return RuntimePlatform::LinuxPlayer;
+    return PlatformKind::Linux;
 #endif
 }
 
 }  // namespace
 
-const char* RuntimePlatformName(RuntimePlatform p) {
+const char* PlatformKindName(PlatformKind p) {
     switch (p) {
-        case RuntimePlatform::Android:
+        case PlatformKind::Android:
             return "Android";
-        case RuntimePlatform::IPhonePlayer:
-            return "IPhonePlayer";
-        case RuntimePlatform::LinuxPlayer:
-            return "LinuxPlayer";
-        case RuntimePlatform::WindowsPlayer:
-            return "WindowsPlayer";
-        case RuntimePlatform::OSXPlayer:
-            return "OSXPlayer";
+        case PlatformKind::IOS:
+            return "iOS";
+        case PlatformKind::Linux:
+            return "Linux";
+        case PlatformKind::Windows:
+            return "Windows";
+        case PlatformKind::MacOS:
+            return "macOS";
     }
     return "?";
 }
@@ -55,7 +55,7 @@ Application& Application::Get() {
 }
 
 bool Application::isMobilePlatform() const {
-    return platform_ == RuntimePlatform::Android || platform_ == RuntimePlatform::IPhonePlayer;
+    return platform_ == PlatformKind::Android || platform_ == PlatformKind::IOS;
 }
 
 template <class E, class... A>

@@ -17,11 +17,11 @@ namespace engine {
 class World;
 class LinkOpener;
 
-enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer };
+enum class PlatformKind { Android, IOS, Linux, Windows, MacOS };
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 enum class AppState { Foreground, Background };
 
-const char* RuntimePlatformName(RuntimePlatform p);
+const char* PlatformKindName(PlatformKind p);
 const char* AppStateName(AppState s);
 
 class Application {
@@ -36,8 +36,8 @@ class Application {
 
     // --- platform ---
     // The platform this build runs on unless a test or the driver says otherwise.
-    RuntimePlatform platform() const { return platform_; }
-    void SetPlatform(RuntimePlatform p) { platform_ = p; }
+    PlatformKind platform() const { return platform_; }
+    void SetPlatform(PlatformKind p) { platform_ = p; }
     bool isMobilePlatform() const;
 
     // --- network ---
@@ -77,7 +77,7 @@ class Application {
     void Notify(E& event, const char* what, A... a);
 
     World& world_;
-    RuntimePlatform platform_;
+    PlatformKind platform_;
     NetworkReachability reachability_ = NetworkReachability::ViaLocalAreaNetwork;
     std::shared_ptr<LinkOpener> opener_;
     bool quitRequested_ = false;

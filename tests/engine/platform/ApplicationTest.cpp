@@ -125,11 +125,20 @@ TEST_F(ApplicationTest, QuitIsAnnouncedOnceAndAFailingListenerIsLogged) {
 }
 
 TEST_F(ApplicationTest, PlatformIsSettableForTests) {
-    app.SetPlatform(RuntimePlatform::Android);
-    EXPECT_TRUE(app.isMobilePlatform());
-    EXPECT_EQ(Application::Get().platform(), RuntimePlatform::Android);
-    app.SetPlatform(RuntimePlatform::LinuxPlayer);
-    EXPECT_FALSE(app.isMobilePlatform());
+    struct Case {
+        PlatformKind kind;
+        const char* name;
+        bool mobile;
+    };
+    for (const Case& c :
+         {Case{PlatformKind::Android, "Android", true}, Case{PlatformKind::IOS, "iOS", true},
+          Case{PlatformKind::Linux, "Linux", false}, Case{PlatformKind::Windows, "Windows", false},
+          Case{PlatformKind::MacOS, "macOS", false}}) {
+        app.SetPlatform(c.kind);
+        EXPECT_EQ(Application::Get().platform(), c.kind) << c.name;
+        EXPECT_EQ(app.isMobilePlatform(), c.mobile) << c.name;
+        EXPECT_STREQ(PlatformKindName(c.kind), c.name);
+    }
 }
 
 TEST(SystemLinkOpenerTest, MissingHandlerIsAnErrorNotACrash) {
