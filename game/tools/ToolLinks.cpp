@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/media/SpriteRenderer.h"
 #include "game/core/Game.h"
 #include "game/core/IButtonHandler.h"
@@ -83,11 +84,7 @@ engine::GameObject* ToolLinks::Child(engine::GameObject* obj, std::string_view p
 }
 
 engine::GameObject* ToolLinks::RequireChild(engine::GameObject* obj, std::string_view path) {
-    engine::GameObject* child = Child(obj, path);
-    if (!child)
-        throw engine::MissingObject("child \"" + std::string(path) + "\" of tool \"" +
-                                    (obj ? obj->name() : std::string("?")) + "\"");
-    return child;
+    return engine::Require(obj, path);
 }
 
 }  // namespace game::tools

@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/core/Transform.h"
 #include "game/treatment/EyeController.h"
 #include "game/treatment/HeadComponent.h"
@@ -13,9 +14,7 @@ namespace game::treatment {
 
 namespace {
 engine::Transform* Need(engine::Transform* parent, const char* path) {
-    engine::Transform* t = parent->Find(path);
-    if (!t) throw engine::MissingObject(parent->gameObject()->name() + "/" + path);
-    return t;
+    return engine::Require(parent, path)->transform();
 }
 }  // namespace
 

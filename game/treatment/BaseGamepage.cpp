@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -53,16 +54,11 @@ void BaseGamepage::Init() {
 }
 
 ui::C_Particle* BaseGamepage::Particles(engine::Transform* root, const char* name) {
-    engine::Transform* t = root->Find(name);
-    auto* particles = t ? t->gameObject()->GetComponent<ui::C_Particle>() : nullptr;
-    if (!particles) throw engine::MissingObject(std::string("C_Particle on Game/") + name);
-    return particles;
+    return engine::Require<ui::C_Particle>(root, name);
 }
 
 void BaseGamepage::AddButton(std::string_view path, core::GameButton::Action action) {
-    engine::Transform* t = _gamePage->transform()->Find(path);
-    if (!t) throw engine::MissingObject("Game/" + std::string(path));
-    _gameButtons.emplace_back(t->gameObject(), std::move(action));
+    _gameButtons.emplace_back(engine::Require(_gamePage.get(), path), std::move(action));
 }
 
 void BaseGamepage::ExecuteButton(engine::GameObject* button, const std::any& data) {

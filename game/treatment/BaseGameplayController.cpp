@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -39,25 +40,6 @@ constexpr float kChairReturnSpeed = 4.43f;
 constexpr float kWorkTableSpeed = 2.0f;  // fraction of the way per second
 constexpr Vector3 kLionChairGamePosition{0.12f, -3.5f, 1};
 
-engine::GameObject* Need(engine::Transform* parent, const char* path) {
-    engine::Transform* t = parent->Find(path);
-    if (!t) throw engine::MissingObject(parent->gameObject()->name() + "/" + path);
-    return t->gameObject();
-}
-
-engine::GameObject* NeedInScene(const char* path) {
-    engine::GameObject* go = engine::World::Get().Find(path);
-    if (!go) throw engine::MissingObject(path);
-    return go;
-}
-
-template <class T>
-T* NeedComponent(engine::GameObject* go) {
-    T* c = go->GetComponent<T>();
-    if (!c) throw engine::MissingObject("component on " + go->name());
-    return c;
-}
-
 Scene CurrentScene() {
     return core::GameSceneManager::me_currentGameScene;
 }
@@ -85,29 +67,31 @@ BaseGameplayController::BaseGameplayController(engine::Transform* gamePage) {
     // 1.
     _timer = core::Game::Instance().GetManager<core::ITimerManager>();
     if (!_timer) throw engine::MissingObject("timer manager");
-    _fadePanel = NeedComponent<engine::Image>(NeedInScene("Canvas/FadePanel"));
-    _mainCamera = NeedComponent<engine::Camera>(NeedInScene(engine::Camera::kMainName));
-    _background = Need(gamePage, "Background");
+    _fadePanel =
+        engine::Require<engine::Image>(engine::Require(engine::World::Get(), "Canvas/FadePanel"));
+    _mainCamera = engine::Require<engine::Camera>(
+        engine::Require(engine::World::Get(), engine::Camera::kMainName));
+    _background = engine::Require(gamePage, "Background");
 
     // 2.
-    _bin = Need(gamePage, "Bin");
-    _binCollider = NeedComponent<engine::Collider2D>(_bin.get());
+    _bin = engine::Require(gamePage, "Bin");
+    _binCollider = engine::Require<engine::Collider2D>(_bin.get());
     _binCollider->SetEnabled(false);
-    _binHolderPoint = Need(_bin->transform(), "HolderPoint");
+    _binHolderPoint = engine::Require(_bin->transform(), "HolderPoint");
 
     // 3.
-    _chair = Need(gamePage, "Chair");
-    _smallCharacter = Need(_chair->transform(), "SmallCharacter");
+    _chair = engine::Require(gamePage, "Chair");
+    _smallCharacter = engine::Require(_chair->transform(), "SmallCharacter");
     _smallCharacter->SetActive(true);
-    _headSad = Need(_smallCharacter->transform(), "HeadSad");
-    _headHappy = Need(_smallCharacter->transform(), "HeadFun");
+    _headSad = engine::Require(_smallCharacter->transform(), "HeadSad");
+    _headHappy = engine::Require(_smallCharacter->transform(), "HeadFun");
 
     // 4.
-    _largeCharacter = Need(gamePage, "LargeCharacter");
+    _largeCharacter = engine::Require(gamePage, "LargeCharacter");
     _largeCharacter->SetActive(false);
-    _victory = Need(gamePage, "Victory");
+    _victory = engine::Require(gamePage, "Victory");
     _victory->SetActive(false);
-    _workTable = Need(gamePage, "WorkTable");
+    _workTable = engine::Require(gamePage, "WorkTable");
 
     // 5.
     _progress = core::Game::Instance().GetManager<IPlayerProgressManager>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Require.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -20,9 +21,7 @@ namespace {
 constexpr float kBarWidth = 0.8f;
 
 engine::Transform* Child(engine::Transform* parent, const char* name) {
-    engine::Transform* t = parent->Find(name);
-    if (!t) throw engine::MissingObject(std::string("progress bar object ") + name);
-    return t;
+    return engine::Require(parent, name)->transform();
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Require.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -44,19 +45,6 @@ struct ChooseGamePage::Animal {
 namespace {
 
 constexpr int kAnimalCount = 4;
-
-engine::GameObject* Below(engine::GameObject* root, const std::string& path) {
-    engine::Transform* t = root->transform()->Find(path);
-    if (!t) throw engine::MissingObject("no object " + root->name() + "/" + path);
-    return t->gameObject();
-}
-
-template <class T>
-T* Need(engine::GameObject* go) {
-    T* c = go->GetComponent<T>();
-    if (!c) throw engine::MissingObject(go->path() + " lacks a needed component");
-    return c;
-}
 
 }  // namespace
 
@@ -128,8 +116,8 @@ void ChooseGamePage::Init() {
     engine::World& world = engine::World::Get();
     engine::GameObject* canvas = world.Find("Canvas");
     if (!canvas) throw engine::MissingObject("no object Canvas");
-    _selfPage = Below(canvas, "ChooseLevelMenu");
-    _popup = Below(canvas, "PanelWarning");
+    _selfPage = engine::Require(canvas, "ChooseLevelMenu");
+    _popup = engine::Require(canvas, "PanelWarning");
     if (engine::Transform* close = _popup->transform()->Find("ButtonClose")) {
         if (auto* button = close->gameObject()->GetComponent<engine::Button>()) {
             _popupClose = button;
@@ -142,20 +130,21 @@ void ChooseGamePage::Init() {
     _room = world.Find("Game/BackgroundHolder/Room");
     if (!_room) throw engine::MissingObject("no object Game/BackgroundHolder/Room");
     engine::GameObject* room = _room.get();
-    _door = Need<engine::Animator>(Below(room, "Door"));
-    _leftBlockPoint = Below(room, "LeftBlockPoint");
-    _rightBlockPoint = Below(room, "RightBlockPoint");
-    _doctorWalk = Need<engine::Animator>(Below(room, "Characters/DoctorWalk"));
+    _door = engine::Require<engine::Animator>(engine::Require(room, "Door"));
+    _leftBlockPoint = engine::Require(room, "LeftBlockPoint");
+    _rightBlockPoint = engine::Require(room, "RightBlockPoint");
+    _doctorWalk = engine::Require<engine::Animator>(engine::Require(room, "Characters/DoctorWalk"));
     for (int i = 0; i < kAnimalCount; ++i) {
-        _animals[i].walk = Need<engine::Animator>(Below(room, _animals[i].walkPath));
-        _animals[i].seated = Below(room, _animals[i].seatedPath);
+        _animals[i].walk =
+            engine::Require<engine::Animator>(engine::Require(room, _animals[i].walkPath));
+        _animals[i].seated = engine::Require(room, _animals[i].seatedPath);
     }
-    _fadePanel = Need<engine::Image>(Below(_selfPage.get(), "FadePanel"));
+    _fadePanel = engine::Require<engine::Image>(engine::Require(_selfPage.get(), "FadePanel"));
     engine::Camera* cam = engine::Camera::MainOf(world);
     if (!cam) throw engine::MissingObject("no main camera");
     _camera = cam->gameObject();
-    _cameraDrag = Need<treatment::CameraDrag>(_camera.get());
-    _motion = Need<treatment::CameraMotionHelper>(_camera.get());
+    _cameraDrag = engine::Require<treatment::CameraDrag>(_camera.get());
+    _motion = engine::Require<treatment::CameraMotionHelper>(_camera.get());
     _timer = core::Game::Instance().GetManager<core::ITimerManager>();
     _scene = core::Game::Instance().GetManager<core::ISceneManager>();
     if (!_timer || !_scene) throw engine::MissingObject("no timer or scene manager");

@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Require.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -28,9 +29,7 @@ constexpr int TWO_STARS = 60;
 
 template <class C>
 C* ComponentAt(const engine::Component* from, const std::string& path) {
-    auto* c = ObjectPath::Require(from, path)->GetComponent<C>();
-    if (!c) throw engine::MissingObject(engine::Str("missing component on ", path));
-    return c;
+    return engine::Require<C>(ObjectPath::Require(from, path));
 }
 
 }  // namespace

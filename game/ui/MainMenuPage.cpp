@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Require.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
@@ -18,15 +19,7 @@ namespace game::ui {
 
 GAME_REGISTER_PAGE(MainMenuPage);
 
-namespace {
-
-engine::GameObject* Below(engine::GameObject* root, const std::string& path) {
-    engine::Transform* t = root->transform()->Find(path);
-    if (!t) throw engine::MissingObject("no object " + root->name() + "/" + path);
-    return t->gameObject();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MainMenuPage::~MainMenuPage() {
     core::Game* game = core::Game::Existing();
@@ -42,11 +35,11 @@ void MainMenuPage::Init() {
     _selfPage = world.Find("Game");
     if (!_selfPage) throw engine::MissingObject("no object Game");
     engine::GameObject* page = _selfPage.get();
-    _playButton = Below(page, "Background/ZezizazButton");
-    engine::GameObject* site = Below(page, "Background/UI/SiteButton");
-    engine::GameObject* market = Below(page, "Background/UI/MarketButton");
-    engine::GameObject* exit = Below(page, "Background/UI/ExitButton");
-    _soundButton = Below(page, "Background/UI/SoundButton");
+    _playButton = engine::Require(page, "Background/ZezizazButton");
+    engine::GameObject* site = engine::Require(page, "Background/UI/SiteButton");
+    engine::GameObject* market = engine::Require(page, "Background/UI/MarketButton");
+    engine::GameObject* exit = engine::Require(page, "Background/UI/ExitButton");
+    _soundButton = engine::Require(page, "Background/UI/SoundButton");
     engine::GameObject* fade = world.Find("Canvas/MainMenuPage/FadePanel");
     _fadePanel = fade ? fade->GetComponent<engine::Image>() : nullptr;
     if (!_fadePanel) throw engine::MissingObject("no image Canvas/MainMenuPage/FadePanel");

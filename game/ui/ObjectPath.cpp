@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Require.h"
 #include "engine/core/World.h"
 
 namespace game::ui {
@@ -31,7 +32,11 @@ engine::GameObject* ObjectPath::Resolve(const engine::Component* from, std::stri
 
 engine::GameObject* ObjectPath::Require(const engine::Component* from, std::string_view path) {
     engine::GameObject* go = Resolve(from, path);
-    if (!go) throw engine::MissingObject(engine::Str("no object at ", path));
+    if (!go)
+        engine::ThrowMissing(path.empty() || path.front() == '/'
+                                 ? std::string(path)
+                                 : engine::ChildPath(from ? from->transform() : nullptr, path),
+                             typeid(engine::GameObject));
     return go;
 }
 

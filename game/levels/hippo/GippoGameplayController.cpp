@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Animator.h"
@@ -44,19 +45,6 @@ constexpr int kXraySound = 35;
 constexpr int kPusSound = 36;
 constexpr float kPusPeriod = 0.03f;
 
-GameObject* Need(Transform* parent, std::string_view path) {
-    Transform* t = parent->Find(path);
-    if (!t) throw engine::MissingObject(parent->gameObject()->path() + "/" + std::string(path));
-    return t->gameObject();
-}
-
-template <class T>
-T* NeedComponent(GameObject* go) {
-    T* c = go->GetComponent<T>();
-    if (!c) throw engine::MissingObject("component on " + go->path());
-    return c;
-}
-
 void SetActive(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -83,55 +71,58 @@ GippoGameplayController::GippoGameplayController(Transform* gamePage)
     _animal = std::make_unique<treatment::GippoController>();
     _animal->Init(gamePage);
 
-    _firstTable = Need(gamePage, "Table_First");
-    _secondTable = Need(gamePage, "Table_Second");
-    _thirdTable = Need(gamePage, "Table_Third");
-    _detailTooth = Need(gamePage, "DetailTooth");
-    Transform* toothBackground = Need(_detailTooth->transform(), "ToothBackground")->transform();
-    _targetForInjection = Need(toothBackground, "InjectTarget/InjectionTarget");
-    _lineForCut = Need(toothBackground, "CutLine");
-    _puse = Need(toothBackground, "Pus");
-    _abscess = Need(toothBackground, "Abscess");
-    _xRay = Need(gamePage, "Xray");
-    _xRayCollider = NeedComponent<engine::Collider2D>(_xRay.get());
-    _xRayScreen = Need(gamePage, "XrayScreen");
-    _xRayScreenCollider = NeedComponent<engine::Collider2D>(_xRayScreen.get());
-    _screenDrag = NeedComponent<tools::DragHandler>(_xRayScreen.get());
-    _xRayCharacter = Need(gamePage, "XrayCharacter");
-    _flux = Need(_headSad->transform(), "Flux");
+    _firstTable = engine::Require(gamePage, "Table_First");
+    _secondTable = engine::Require(gamePage, "Table_Second");
+    _thirdTable = engine::Require(gamePage, "Table_Third");
+    _detailTooth = engine::Require(gamePage, "DetailTooth");
+    Transform* toothBackground =
+        engine::Require(_detailTooth->transform(), "ToothBackground")->transform();
+    _targetForInjection = engine::Require(toothBackground, "InjectTarget/InjectionTarget");
+    _lineForCut = engine::Require(toothBackground, "CutLine");
+    _puse = engine::Require(toothBackground, "Pus");
+    _abscess = engine::Require(toothBackground, "Abscess");
+    _xRay = engine::Require(gamePage, "Xray");
+    _xRayCollider = engine::Require<engine::Collider2D>(_xRay.get());
+    _xRayScreen = engine::Require(gamePage, "XrayScreen");
+    _xRayScreenCollider = engine::Require<engine::Collider2D>(_xRayScreen.get());
+    _screenDrag = engine::Require<tools::DragHandler>(_xRayScreen.get());
+    _xRayCharacter = engine::Require(gamePage, "XrayCharacter");
+    _flux = engine::Require(_headSad->transform(), "Flux");
 
     Transform* first = _firstTable->transform();
     Transform* second = _secondTable->transform();
     Transform* third = _thirdTable->transform();
-    _brush = Need(first, "Toothbrush_Gippo");
-    _toothbrush =
-        NeedComponent<tools::BrushComponent>(Need(first, "Toothbrush_Gippo/ToothbrashPointer"));
-    _brushDrag = NeedComponent<tools::DragHandler>(_brush.get());
-    GameObject* lamp = Need(first, "Ultraviolettool");
-    _ultravioletComponent =
-        NeedComponent<tools::UltravioletComponent>(Need(lamp->transform(), "UltravioletPoint"));
-    _lampDrag = NeedComponent<tools::DragHandler>(lamp);
-    GameObject* stone = Need(first, "StoneTool");
-    _stoneComponent =
-        NeedComponent<tools::StoneCleanerComponent>(Need(stone->transform(), "StonePointer"));
-    _stoneDrag = NeedComponent<tools::DragHandler>(stone);
-    GameObject* syringe = Need(second, "Syringe");
-    _syringe = NeedComponent<tools::SyringeComponent>(Need(syringe->transform(), "SyringePointer"));
-    _syringeDrag = NeedComponent<tools::DragHandler>(syringe);
-    GameObject* knife = Need(second, "Knife");
-    _knife = NeedComponent<tools::KnifeComponent>(Need(knife->transform(), "KnifePointer"));
-    _knifeDrag = NeedComponent<tools::DragHandler>(knife);
-    _spray = Need(third, "Spray");
-    _sprayComponent =
-        NeedComponent<tools::SprayComponent>(Need(_spray->transform(), "SprayPointer"));
-    _sprayDrag = NeedComponent<tools::DragHandler>(_spray.get());
-    for (Transform* swab : Need(third, "TamponBasket")->transform()->children()) {
-        _tamponComponent.emplace_back(NeedComponent<tools::TamponComponent>(swab->gameObject()));
-        _tamponDrags.emplace_back(NeedComponent<tools::DragHandler>(swab->gameObject()));
+    _brush = engine::Require(first, "Toothbrush_Gippo");
+    _toothbrush = engine::Require<tools::BrushComponent>(
+        engine::Require(first, "Toothbrush_Gippo/ToothbrashPointer"));
+    _brushDrag = engine::Require<tools::DragHandler>(_brush.get());
+    GameObject* lamp = engine::Require(first, "Ultraviolettool");
+    _ultravioletComponent = engine::Require<tools::UltravioletComponent>(
+        engine::Require(lamp->transform(), "UltravioletPoint"));
+    _lampDrag = engine::Require<tools::DragHandler>(lamp);
+    GameObject* stone = engine::Require(first, "StoneTool");
+    _stoneComponent = engine::Require<tools::StoneCleanerComponent>(
+        engine::Require(stone->transform(), "StonePointer"));
+    _stoneDrag = engine::Require<tools::DragHandler>(stone);
+    GameObject* syringe = engine::Require(second, "Syringe");
+    _syringe = engine::Require<tools::SyringeComponent>(
+        engine::Require(syringe->transform(), "SyringePointer"));
+    _syringeDrag = engine::Require<tools::DragHandler>(syringe);
+    GameObject* knife = engine::Require(second, "Knife");
+    _knife =
+        engine::Require<tools::KnifeComponent>(engine::Require(knife->transform(), "KnifePointer"));
+    _knifeDrag = engine::Require<tools::DragHandler>(knife);
+    _spray = engine::Require(third, "Spray");
+    _sprayComponent = engine::Require<tools::SprayComponent>(
+        engine::Require(_spray->transform(), "SprayPointer"));
+    _sprayDrag = engine::Require<tools::DragHandler>(_spray.get());
+    for (Transform* swab : engine::Require(third, "TamponBasket")->transform()->children()) {
+        _tamponComponent.emplace_back(engine::Require<tools::TamponComponent>(swab->gameObject()));
+        _tamponDrags.emplace_back(engine::Require<tools::DragHandler>(swab->gameObject()));
     }
     Transform* large = _largeCharacter->transform();
     for (const char* path : {"Head/Ears", "Head/Brows", "Head/Eyes", "Body"})
-        _animators.emplace_back(NeedComponent<engine::Animator>(Need(large, path)));
+        _animators.emplace_back(engine::Require<engine::Animator>(engine::Require(large, path)));
 
     _targetForInjection->SetActive(false);
     _lineForCut->SetActive(false);
