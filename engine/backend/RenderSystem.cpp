@@ -1,5 +1,7 @@
 #include "engine/backend/RenderSystem.h"
 
+#include "engine/core/World.h"
+
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasSystem.h"
 

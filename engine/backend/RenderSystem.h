@@ -6,7 +6,8 @@
 
 #include "engine/backend/FrameBuilder.h"
 #include "engine/backend/Renderer.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/core/fwd.h"
 
 namespace engine {
 

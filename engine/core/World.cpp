@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Component.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneLoading.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World() {
+World::World() : scenes_(std::make_unique<SceneLoading>(*this)) {
     activeScene_ = Scene{nextSceneHandle_++, "Untitled", -1};
     g_current = this;
 }
@@ -23,6 +24,7 @@ World::~World() {
     flushing_ = true;
     DestroyNow(std::vector<GameObject*>(roots_));
     staged_.clear();
+    scenes_->Clear();
     objects_.clear();
     while (!services_.empty()) services_.pop_back();  // newest first: it may use older ones
     if (g_current == this) g_current = nullptr;
@@ -39,14 +41,6 @@ World& World::Get() {
 
 void World::MakeCurrent() {
     g_current = this;
-}
-
-void World::Guard(GameObject* go, const char* call, const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(Str(go ? go->path() : std::string("?"), " ", call, ": ", e.what()));
-    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -116,32 +110,12 @@ void World::CommitStaged(const std::vector<GameObject*>& roots, int sceneHandle,
 }
 
 GameObject* World::Instantiate(std::string_view prefab, Transform* parent) {
-    std::vector<GameObject*> roots;
-    try {
-        SceneLoader loader(*this);
-        roots.push_back(loader.BuildPrefab(prefab));
-    } catch (const SceneError& e) {
-        DiscardStaged();
-        Log::Error(e.what());
-        return nullptr;
-    }
-    CommitStaged(roots, activeScene_.handle, parent);
-    return roots.front();
+    return scenes_->Instantiate(prefab, parent);
 }
 
 GameObject* World::InstantiateFromText(std::string_view text, std::string_view file,
                                        Transform* parent) {
-    std::vector<GameObject*> roots;
-    try {
-        SceneLoader loader(*this);
-        roots.push_back(loader.BuildObjectFromText(text, file));
-    } catch (const SceneError& e) {
-        DiscardStaged();
-        Log::Error(e.what());
-        return nullptr;
-    }
-    CommitStaged(roots, activeScene_.handle, parent);
-    return roots.front();
+    return scenes_->InstantiateFromText(text, file, parent);
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {
@@ -172,11 +146,11 @@ void World::OnComponentAdded(Component* c) {
     if (go->activeInHierarchy_) {
         if (!c->awoken_) {
             c->awoken_ = true;
-            Guard(c, "Awake", [&] { c->Awake(); });
+            ErrorBoundary::Guard(c, "Awake", [&] { c->Awake(); });
         }
         if (c->enabled_ && go->activeInHierarchy_ && !c->live_ && !c->destroyRequested_) {
             c->live_ = true;
-            Guard(c, "OnEnable", [&] { c->OnEnable(); });
+            ErrorBoundary::Guard(c, "OnEnable", [&] { c->OnEnable(); });
         }
     }
 }
@@ -189,13 +163,13 @@ void World::SetComponentEnabled(Component* c, bool on) {
     if (on && !c->live_) {
         if (!c->awoken_) {
             c->awoken_ = true;
-            Guard(c, "Awake", [&] { c->Awake(); });
+            ErrorBoundary::Guard(c, "Awake", [&] { c->Awake(); });
         }
         c->live_ = true;
-        Guard(c, "OnEnable", [&] { c->OnEnable(); });
+        ErrorBoundary::Guard(c, "OnEnable", [&] { c->OnEnable(); });
     } else if (!on && c->live_) {
         c->live_ = false;
-        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+        ErrorBoundary::Guard(c, "OnDisable", [&] { c->OnDisable(); });
     }
 }
 
@@ -226,11 +200,11 @@ void World::Activate(GameObject* go) {
         if (c->destroyRequested_) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
-            Guard(c, "Awake", [&] { c->Awake(); });
+            ErrorBoundary::Guard(c, "Awake", [&] { c->Awake(); });
         }
         if (c->enabled_ && !c->live_ && go->activeInHierarchy_) {
             c->live_ = true;
-            Guard(c, "OnEnable", [&] { c->OnEnable(); });
+            ErrorBoundary::Guard(c, "OnEnable", [&] { c->OnEnable(); });
         }
     }
 }
@@ -241,7 +215,7 @@ void World::Deactivate(GameObject* go) {
         routines_.StopAllOf(c);
         if (c->live_) {
             c->live_ = false;
-            Guard(c, "OnDisable", [&] { c->OnDisable(); });
+            ErrorBoundary::Guard(c, "OnDisable", [&] { c->OnDisable(); });
         }
     }
 }
@@ -288,9 +262,9 @@ void World::DestroyComponentNow(Component* c) {
     routines_.StopAllOf(c);
     if (c->live_) {
         c->live_ = false;
-        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+        ErrorBoundary::Guard(c, "OnDisable", [&] { c->OnDisable(); });
     }
-    if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (c->awoken_) ErrorBoundary::Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
     components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
     auto& own = c->owner_->components_;
     own.erase(std::remove_if(own.begin(), own.end(), [&](auto& p) { return p.get() == c; }),
@@ -320,7 +294,7 @@ void World::DestroyNow(const std::vector<GameObject*>& tops) {
         for (auto& c : g->components_) {
             Component* comp = c.get();
             routines_.StopAllOf(comp);
-            if (comp->awoken_) Guard(comp, "OnDestroy", [&] { comp->OnDestroy(); });
+            if (comp->awoken_) ErrorBoundary::Guard(comp, "OnDestroy", [&] { comp->OnDestroy(); });
         }
     };
     for (GameObject* go : tops) destroyPostOrder(go);
@@ -479,134 +453,32 @@ std::vector<Scene> World::loadedScenes() const {
 }
 
 const std::vector<std::string>& World::buildList() const {
-    if (!buildListRead_) {
-        buildListRead_ = true;
-        buildList_ = SceneLoader::ReadBuildList();
-    }
-    return buildList_;
+    return scenes_->buildList();
 }
 
 int World::BuildIndexOf(std::string_view name) const {
-    const auto& list = buildList();
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i] == name) return static_cast<int>(i);
-    return -1;
+    return scenes_->BuildIndexOf(name);
 }
 
 bool World::LoadScene(std::string_view name) {
-    if (!SceneLoader::SceneExists(name)) {
-        Log::Error(
-            Str("Scene '", name, "' couldn't be loaded: no file assets/scenes/", name, ".json"));
-        return false;
-    }
-    loads_.push_back({std::string(name), nullptr, {}, false});
-    return true;
+    return scenes_->LoadScene(name);
 }
 
 bool World::LoadScene(int buildIndex) {
-    const auto& list = buildList();
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
-        Log::Error(Str("Scene with build index ", buildIndex, " couldn't be loaded"));
-        return false;
-    }
-    return LoadScene(list[buildIndex]);
+    return scenes_->LoadScene(buildIndex);
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
-    auto op = std::make_shared<AsyncOperation>();
-    if (!SceneLoader::SceneExists(name)) {
-        Log::Error(
-            Str("Scene '", name, "' couldn't be loaded: no file assets/scenes/", name, ".json"));
-        op->failed = true;
-        op->isDone = true;
-        return op;
-    }
-    loads_.push_back({std::string(name), op, {}, false});
-    return op;
-}
-
-bool World::BuildScene(std::string_view name, std::vector<GameObject*>& roots) {
-    try {
-        SceneLoader loader(*this);
-        roots = loader.BuildScene(name);
-        return true;
-    } catch (const SceneError& e) {
-        DiscardStaged();
-        Log::Error(e.what());
-        return false;
-    }
-}
-
-void World::ActivateScene(std::string_view name, const std::vector<GameObject*>& roots) {
-    Scene old = activeScene_;
-    // The old scene's objects go first (kept-alive objects stay).
-    DestroyNow(Roots(old.handle));
-    activeScene_ = Scene{nextSceneHandle_++, std::string(name), BuildIndexOf(name)};
-    CommitStaged(roots, activeScene_.handle, nullptr);
-    activeSceneChanged.Raise(old, activeScene_);
-    sceneLoaded.Raise(activeScene_, LoadSceneMode::Single);
+    return scenes_->LoadSceneAsync(name);
 }
 
 bool World::LoadSceneNow(std::string_view name) {
-    std::vector<GameObject*> roots;
-    if (!BuildScene(name, roots)) return false;
-    ActivateScene(name, roots);
-    return true;
+    return scenes_->LoadSceneNow(name);
 }
 
 bool World::LoadSceneFromJson(std::string_view sceneName, std::string_view json,
                               std::string_view file) {
-    std::vector<GameObject*> roots;
-    try {
-        SceneLoader loader(*this);
-        roots = loader.BuildSceneFromText(json, file);
-    } catch (const SceneError& e) {
-        DiscardStaged();
-        Log::Error(e.what());
-        return false;
-    }
-    ActivateScene(sceneName, roots);
-    return true;
-}
-
-void World::ProcessSceneLoads() {
-    // One load completes per frame; later ones wait for it.
-    while (!loads_.empty()) {
-        PendingLoad& l = loads_.front();
-        if (!l.op) {
-            std::vector<GameObject*> roots;
-            std::string name = l.name;
-            loads_.erase(loads_.begin());
-            if (BuildScene(name, roots)) {
-                ActivateScene(name, roots);
-                return;
-            }
-            continue;  // a bad file: the current scene goes on
-        }
-        if (!l.built) {
-            l.built = true;
-            if (!BuildScene(l.name, l.staged)) {
-                l.op->failed = true;
-                l.op->isDone = true;
-                loads_.erase(loads_.begin());
-                continue;
-            }
-            // Staged objects stay out of the world until activation.
-            l.op->progress = 0.9f;
-            stagedHeld_.swap(staged_);
-            return;
-        }
-        if (!l.op->allowSceneActivation) return;
-        staged_.swap(stagedHeld_);
-        auto op = l.op;
-        std::string name = l.name;
-        std::vector<GameObject*> roots = std::move(l.staged);
-        loads_.erase(loads_.begin());
-        ActivateScene(name, roots);
-        op->progress = 1.0f;
-        op->isDone = true;
-        return;
-    }
+    return scenes_->LoadSceneFromJson(sceneName, json, file);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -633,13 +505,19 @@ void World::RunStarts() {
     ForEachLive([&](Component* c) {
         if (!c->started_) {
             c->started_ = true;
-            Guard(c, "Start", [&] { c->Start(); });
+            ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
         }
     });
 }
 
 void World::Frame(double dtSeconds) {
     MakeCurrent();
+    struct Running {
+        bool& flag;
+        bool was;
+        explicit Running(bool& f) : flag(f), was(f) { flag = true; }
+        ~Running() { flag = was; }
+    } running(inFrame_);
     // 1. Time.
     int64_t raw = static_cast<int64_t>(std::llround(std::max(0.0, dtSeconds) * 1e6));
     int64_t clamped = std::min(raw, TimeState::kMaxDeltaUs);
@@ -661,10 +539,10 @@ void World::Frame(double dtSeconds) {
         ForEachLive([&](Component* c) {
             if (!c->started_) {
                 c->started_ = true;
-                Guard(c, "Start", [&] { c->Start(); });
+                ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
                 if (!c->live_ || !c->enabled_) return;
             }
-            Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+            ErrorBoundary::Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
         });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
         routines_.ResumeFixed();
@@ -678,17 +556,17 @@ void World::Frame(double dtSeconds) {
     ForEachLive([&](Component* c) {
         if (!c->started_) {
             c->started_ = true;
-            Guard(c, "Start", [&] { c->Start(); });
+            ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
             if (!c->live_ || !c->enabled_) return;
         }
-        Guard(c, "Update", [&] { c->Update(); });
+        ErrorBoundary::Guard(c, "Update", [&] { c->Update(); });
     });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update();
     routines_.ResumeFrame();
 
     // 6. LateUpdate, then the destroy flush.
     ForEachLive([&](Component* c) {
-        if (c->started_) Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (c->started_) ErrorBoundary::Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
     });
     FlushDestroyed();
 
@@ -699,7 +577,7 @@ void World::Frame(double dtSeconds) {
     routines_.ResumeEndOfFrame();
     FlushDestroyed();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
-    ProcessSceneLoads();
+    scenes_->ProcessPending();
 }
 
 }  // namespace engine

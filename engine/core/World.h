@@ -10,7 +10,8 @@
 //
 // Each phase walks a snapshot: objects created during a phase join from the next one.
 // Destroy and scene loads wait for the end of the frame. Every call into a component is
-// guarded: an exception is logged with the object and the call, and the frame goes on.
+// guarded (see ErrorBoundary): an exception is logged with the object and the call, and the
+// frame goes on. Scene changes are SceneLoading's.
 
 #include <functional>
 #include <memory>
@@ -18,25 +19,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/core/fwd.h"
 
 namespace engine {
-
-// A subsystem the frame drives (physics, input, tweens, rendering). Not owned.
-class WorldSystem {
-  public:
-    virtual ~WorldSystem() = default;
-    virtual void FixedStep() {}  // after FixedUpdate of every component
-    virtual void Input() {}      // after the fixed steps
-    virtual void Update() {}     // after Update of every component
-    virtual void Render() {}     // after LateUpdate and the destroy flush
-    virtual void EndFrame() {}   // after end-of-frame routines
-};
 
 class World {
   public:
@@ -117,10 +108,12 @@ class World {
     bool LoadScene(int buildIndex);
     // Background load; see AsyncOperation.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-    // Loads now, outside the frame (start-up and tests). Returns false on a bad file, leaving
-    // the current scene as it was.
+    // Loads now, between frames (start-up and tests). Returns false on a bad file, leaving
+    // the current scene as it was. Inside a frame an engine check fails (see Assert) and the
+    // load waits for the end of the frame instead.
     bool LoadSceneNow(std::string_view name);
-    // Builds a scene from JSON text (tests); file is the name used in errors.
+    // Builds a scene from JSON text (tests); file is the name used in errors. Between frames
+    // only, as LoadSceneNow; a load that waits reports a bad text when it is built.
     bool LoadSceneFromJson(std::string_view sceneName, std::string_view json,
                            std::string_view file = "<memory>");
 
@@ -150,12 +143,17 @@ class World {
         return *raw;
     }
 
-    // Calls a component hook with the engine's error boundary.
-    template <class F>
-    void Guard(Component* c, const char* call, F&& f);
-    void Guard(GameObject* go, const char* call, const std::function<void()>& f);
+    // True while Frame runs.
+    bool inFrame() const { return inFrame_; }
 
-    // --- used by Transform, GameObject, Component and the scene builder ---
+  private:
+    // The hooks below belong to the objects, the scene builder and the scene changes.
+    friend class Transform;
+    friend class GameObject;
+    friend class Component;
+    friend class SceneLoader;
+    friend class SceneLoading;
+
     void Reparent(GameObject* go, Transform* newParent);
     void OnComponentAdded(Component* c);
     void SetComponentEnabled(Component* c, bool on);
@@ -164,16 +162,9 @@ class World {
     void CommitStaged(const std::vector<GameObject*>& roots, int sceneHandle, Transform* parent);
     void DiscardStaged();
 
-  private:
     struct ServiceEntry {
         const void* key;
         std::shared_ptr<void> ptr;
-    };
-    struct PendingLoad {
-        std::string name;
-        std::shared_ptr<AsyncOperation> op;  // null: a plain single load
-        std::vector<GameObject*> staged;     // built, waiting for activation
-        bool built = false;
     };
 
     void RunStarts();
@@ -187,9 +178,6 @@ class World {
     void DestroyNow(GameObject* go);
     void DestroyNow(const std::vector<GameObject*>& tops);
     void DestroyComponentNow(Component* c);
-    void ProcessSceneLoads();
-    bool BuildScene(std::string_view name, std::vector<GameObject*>& roots);
-    void ActivateScene(std::string_view name, const std::vector<GameObject*>& roots);
     void Walk(GameObject* go, const std::function<bool(GameObject*)>& f, bool includeInactive,
               bool& go_on) const;
     GameObject* FindPath(std::string_view path) const;
@@ -201,36 +189,20 @@ class World {
 
     TimeState time_;
     RoutineScheduler routines_{*this};
-    std::vector<std::unique_ptr<GameObject>> objects_;     // live objects
-    std::vector<std::unique_ptr<GameObject>> staged_;      // built, not yet in a scene
-    std::vector<std::unique_ptr<GameObject>> stagedHeld_;  // a background load's objects
-    std::vector<GameObject*> roots_;                       // live roots, creation order
-    std::vector<Component*> components_;                   // live components, creation order
-    std::vector<Component*> scratch_;                      // phase snapshot (capacity reused)
+    std::vector<std::unique_ptr<GameObject>> objects_;  // live objects
+    std::vector<std::unique_ptr<GameObject>> staged_;   // built, not yet in a scene
+    std::vector<GameObject*> roots_;                    // live roots, creation order
+    std::vector<Component*> components_;                // live components, creation order
+    std::vector<Component*> scratch_;                   // phase snapshot (capacity reused)
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<WorldSystem*> systems_;
-    std::vector<PendingLoad> loads_;
     std::vector<ServiceEntry> services_;
     Scene activeScene_;
     int nextSceneHandle_ = 1;
-    mutable std::vector<std::string> buildList_;
-    mutable bool buildListRead_ = false;
+    std::unique_ptr<SceneLoading> scenes_;
     bool flushing_ = false;
+    bool inFrame_ = false;
 };
 
-}  // namespace engine
-
-#include "engine/core/Log.h"
-
-namespace engine {
-template <class F>
-void World::Guard(Component* c, const char* call, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(Str(c->gameObject() ? c->gameObject()->path() : std::string("?"), " (",
-                       c->typeName(), ") ", call, ": ", e.what()));
-    }
-}
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/input/PointerInput.h"
+#include "engine/core/ErrorBoundary.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ void PointerInput::Send(GameObject* go, const char* call, F&& f) {
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->isActiveAndEnabled()) continue;  // checked at every call
-        if (I* h = dynamic_cast<I*>(c)) world_.Guard(c, call, [&] { f(h); });
+        if (I* h = dynamic_cast<I*>(c)) ErrorBoundary::Guard(c, call, [&] { f(h); });
     }
 }
 
@@ -92,7 +93,7 @@ void PointerInput::SendMouse(GameObject* go, const char* call, F&& f) {
     const auto& comps = go->components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (c->isActiveAndEnabled()) world_.Guard(c, call, [&] { f(c); });
+        if (c->isActiveAndEnabled()) ErrorBoundary::Guard(c, call, [&] { f(c); });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/media/AnimatorSystem.h"
+#include "engine/core/ErrorBoundary.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void AnimatorSystem::Update() {
         // An earlier animator may have switched this one's object off during the pass.
         if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) continue;
         if (!a->isActiveAndEnabled()) continue;
-        world_.Guard(a, "Animator", [&] { a->Tick(dt); });
+        ErrorBoundary::Guard(a, "Animator", [&] { a->Tick(dt); });
     }
 }
 

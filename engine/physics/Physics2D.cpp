@@ -1,4 +1,5 @@
 #include "engine/physics/Physics2D.h"
+#include "engine/core/ErrorBoundary.h"
 
 #include <box2d/box2d.h>
 
@@ -367,13 +368,13 @@ void Physics2D::Deliver(Collider2D* self, Collider2D* other, ContactKind kind) {
         Component* c = comps[i].get();  // a component waiting to be destroyed still works
         switch (kind) {
             case ContactKind::Enter:
-                world_.Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); });
+                ErrorBoundary::Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); });
                 break;
             case ContactKind::Stay:
-                world_.Guard(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); });
+                ErrorBoundary::Guard(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); });
                 break;
             case ContactKind::Exit:
-                world_.Guard(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); });
+                ErrorBoundary::Guard(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); });
                 break;
         }
     }

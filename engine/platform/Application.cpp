@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/core/ErrorBoundary.h"
 
 #include <string>
 
@@ -60,8 +61,8 @@ bool Application::isMobilePlatform() const {
 
 template <class E, class... A>
 void Application::Notify(E& event, const char* what, A... a) {
-    world_.Guard(static_cast<GameObject*>(nullptr), what,
-                 std::function<void()>([&] { event.Raise(a...); }));
+    ErrorBoundary::Guard(static_cast<GameObject*>(nullptr), what,
+                         std::function<void()>([&] { event.Raise(a...); }));
 }
 
 void Application::SetInternetReachability(NetworkReachability r) {

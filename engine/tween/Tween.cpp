@@ -1,4 +1,5 @@
 #include "engine/tween/Tween.h"
+#include "engine/core/ErrorBoundary.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace {
 void Call(TweenState& s, const char* what, const std::function<void()>& f) {
     if (!f) return;
     if (s.world)
-        s.world->Guard(s.owner, what, f);
+        ErrorBoundary::Guard(s.owner, what, f);
     else
         f();
 }

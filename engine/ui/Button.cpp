@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/core/ErrorBoundary.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Settings.h"
@@ -19,7 +20,7 @@ void Button::OnPointerClick(const PointerEventData&) {
 
 bool Button::Click() {
     if (!IsInteractable()) return false;
-    world().Guard(this, "onClick", [&] { onClick.Raise(); });
+    ErrorBoundary::Guard(this, "onClick", [&] { onClick.Raise(); });
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Slider.h"
+#include "engine/core/ErrorBoundary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ void Slider::Apply(float v, bool notify) {
     value_ = v;
     UpdateFill();
     if (changed && notify && gameObject())
-        world().Guard(this, "onValueChanged", [&] { onValueChanged.Raise(v); });
+        ErrorBoundary::Guard(this, "onValueChanged", [&] { onValueChanged.Raise(v); });
 }
 
 void Slider::SetValue(float v) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -69,7 +70,7 @@ AdManager::~AdManager() = default;
 template <class... A>
 void AdManager::Raise(const char* name, engine::Event<A...>& ev, A... args) {
     if (ev.empty()) return;
-    world().Guard(this, name, [&] { ev.Raise(args...); });
+    engine::ErrorBoundary::Guard(this, name, [&] { ev.Raise(args...); });
 }
 
 double AdManager::Now() const {
@@ -335,8 +336,8 @@ void AdManager::ShowAd(AdType adType, const std::string& position) {
     }
     auto* component = dynamic_cast<engine::Component*>(presenter);
     auto ad = unit->GetNativeAd();
-    world().Guard(component ? component : this, "BindNativeAd",
-                  [&] { presenter->BindNativeAd(ad); });
+    engine::ErrorBoundary::Guard(component ? component : this, "BindNativeAd",
+                                 [&] { presenter->BindNativeAd(ad); });
 }
 
 void AdManager::ShowReward(std::function<void()> onRewarded, const std::string& position) {
@@ -344,7 +345,7 @@ void AdManager::ShowReward(std::function<void()> onRewarded, const std::string& 
     engine::Ref<AdManager> self(this);
     OnUserEarnedReward.Add(engine::Handler<>::Fn(this, &kRewardCallbackKey, [self, onRewarded] {
         if (AdManager* m = self.get())
-            if (onRewarded) m->world().Guard(m, "reward callback", onRewarded);
+            if (onRewarded) engine::ErrorBoundary::Guard(m, "reward callback", onRewarded);
     }));
     ShowAd(AdType::Rewarded, position);
 }

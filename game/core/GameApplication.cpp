@@ -1,14 +1,15 @@
 #include "game/core/GameApplication.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/core/Game.h"
-#include "game/core/ISceneManager.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/GameConfig.h"
+#include "game/core/Game.h"
+#include "game/core/ISceneManager.h"
 #include "game/publisher/PelManager.h"
 #include "game/services/IAPManager.h"
 
@@ -41,7 +42,7 @@ void GameApplication::Awake() {
 void GameApplication::SceneWasLoadedEventHandler(const engine::Scene& scene,
                                                  engine::LoadSceneMode mode) {
     // The notice comes straight from the engine's loader: keep failures on this side.
-    world().Guard(this, "SceneWasLoadedEventHandler", [&] {
+    engine::ErrorBoundary::Guard(this, "SceneWasLoadedEventHandler", [&] {
         engine::Log::Info(">>>>>>>>>>>>>>SceneWasLoadedEventHandler.........");
         Game::Instance().GetManager<ISceneManager>()->SceneLoadedEventHandler(scene, mode);
         engine::PlayerPrefs::SetInt("Play_Game", engine::PlayerPrefs::GetInt("Play_Game", 0) + 1);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
@@ -47,7 +48,7 @@ void FirebaseManager::Awake() {
     engine::Ref<FirebaseManager> self(this);
     analytics.CheckAndFixDependenciesAsync([self](sdk::analytics::DependencyStatus status) {
         if (FirebaseManager* m = self.get())
-            m->world().Guard(m, "OnDependencies", [&] { m->OnDependencies(status); });
+            engine::ErrorBoundary::Guard(m, "OnDependencies", [&] { m->OnDependencies(status); });
     });
 }
 
@@ -167,7 +168,7 @@ void FirebaseManager::InitRemoteConfig() {
         if (!self) return;
         RemoteConfigService::Get().FetchAsync(0, [self](bool ok) {
             if (FirebaseManager* m = self.get())
-                m->world().Guard(m, "OnFetched", [&] { m->OnFetched(ok); });
+                engine::ErrorBoundary::Guard(m, "OnFetched", [&] { m->OnFetched(ok); });
         });
     });
 }
@@ -180,7 +181,7 @@ void FirebaseManager::OnFetched(bool ok) {
     engine::Ref<FirebaseManager> self(this);
     RemoteConfigService::Get().ActivateAsync([self](bool) {
         if (FirebaseManager* m = self.get())
-            m->world().Guard(m, "OnActivated", [&] { m->OnActivated(); });
+            engine::ErrorBoundary::Guard(m, "OnActivated", [&] { m->OnActivated(); });
     });
 }
 
