@@ -5,5 +5,5 @@ set -euo pipefail
 DENTIST_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$DENTIST_ROOT/tools/setup.sh"
 dentist_install_packages
-dentist_build "$DENTIST_ROOT/build" -DDENTIST_BENCH=OFF >&2
+dentist_build "$DENTIST_ROOT/build" "${DENTIST_BUILD_OPTIONS[@]}" >&2
 exec "$DENTIST_ROOT/build/dentist" "$@"

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build under CTest, then the sanitizer build.
+# Builds and runs every test: the normal build under CTest and a short run of the
+# benchmarks, then the sanitizer build.
 set -euo pipefail
 DENTIST_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$DENTIST_ROOT/tools/setup.sh"
 dentist_install_packages
 jobs=${DENTIST_JOBS:-$(nproc)}
 
-dentist_build "$DENTIST_ROOT/build"
+dentist_build "$DENTIST_ROOT/build" "${DENTIST_BUILD_OPTIONS[@]}"
 (cd "$DENTIST_ROOT/build" && ctest --output-on-failure -j"$jobs")
+# One quick pass over every benchmark: they still run (the numbers are for bench/ readers).
+"$DENTIST_ROOT/build/dentist_bench" --benchmark_min_time=0.01 >/dev/null
 
-dentist_build "$DENTIST_ROOT/build-asan" -DDENTIST_SANITIZE=ON -DDENTIST_BENCH=OFF
+dentist_build "$DENTIST_ROOT/build-asan" "${DENTIST_ASAN_OPTIONS[@]}"
 (cd "$DENTIST_ROOT/build-asan" &&
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs")

@@ -31,11 +31,17 @@ dentist_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Configures (once) and builds one build folder. $1: folder, rest: extra cmake options.
+# The options of the normal build folder (build/). play.sh and test.sh both use them, so
+# neither reconfigures the other's folder and the benchmarks are built there too.
+DENTIST_BUILD_OPTIONS=(-DDENTIST_BENCH=ON -DDENTIST_WERROR=ON)
+# The sanitizer build folder (build-asan/): engine checks off, so the suite covers the
+# fallbacks the engine takes in a release game.
+DENTIST_ASAN_OPTIONS=(-DDENTIST_SANITIZE=ON -DDENTIST_BENCH=OFF -DDENTIST_ASSERTS=OFF -DDENTIST_WERROR=ON)
+
+# Configures and builds one build folder. $1: folder, rest: cmake options (applied every
+# time, so a folder configured by hand with other options is brought back in line).
 dentist_build() {
   local dir=$1; shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$DENTIST_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  fi
+  cmake -S "$DENTIST_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -- -j"${DENTIST_JOBS:-$(nproc)}"
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/InstallLayout.h"
 #include "engine/core/Log.h"
 
 #ifndef DENTIST_SOURCE_DIR
@@ -22,9 +23,12 @@ struct Roots {
     fs::path authored;
     fs::path generated;
     Roots() {
+        // An installed game reads its own copy; a development build reads its checkout.
         const char* env = std::getenv("DENTIST_ASSETS");
-        authored = env && *env ? fs::path(env) : fs::path(DENTIST_SOURCE_DIR) / "assets";
-        generated = fs::path(DENTIST_BUILD_DIR) / "assets";
+        auto installed = InstallLayout::DataDir();
+        fs::path dev = fs::path(DENTIST_SOURCE_DIR) / "assets";
+        authored = env && *env ? fs::path(env) : installed ? *installed / "assets" : dev;
+        generated = installed ? *installed / "generated" : fs::path(DENTIST_BUILD_DIR) / "assets";
     }
 };
 Roots& R() {
