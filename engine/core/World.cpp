@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
@@ -511,12 +512,16 @@ void World::RunStarts() {
 }
 
 void World::Frame(double dtSeconds) {
+    if (inFrame_) {
+        // A frame inside a frame would rebuild the phase snapshot under the running walk.
+        Assert::Fail("World::Frame called from inside a frame; the inner call is skipped");
+        return;
+    }
     MakeCurrent();
     struct Running {
         bool& flag;
-        bool was;
-        explicit Running(bool& f) : flag(f), was(f) { flag = true; }
-        ~Running() { flag = was; }
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
     } running(inFrame_);
     // 1. Time.
     int64_t raw = static_cast<int64_t>(std::llround(std::max(0.0, dtSeconds) * 1e6));

@@ -122,6 +122,8 @@ class World {
     Event<GameObject*> hierarchyChanged{"hierarchyChanged"};  // an object moved to another parent
 
     // --- frame ---
+    // One frame. Not from inside a frame: that is an engine check failure (see Assert) and,
+    // with checks off, the inner call does nothing.
     void Frame(double dtSeconds);
     const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }

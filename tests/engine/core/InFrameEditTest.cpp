@@ -1,6 +1,7 @@
-// Replacing the scene at once from inside a frame would free the objects whose code is
-// running: with engine checks off the load waits for the end of the frame (the sanitizer
-// build runs this way), with checks on it stops the game with the message.
+// Edits of the world that cannot be done inside a frame. Replacing the scene at once would
+// free the objects whose code is running: with engine checks off the load waits for the end
+// of the frame (the sanitizer build runs this way), with checks on it stops the game with
+// the message. A frame run from inside a frame is skipped.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -127,6 +128,26 @@ TEST(InFrameSceneLoad, AHandlerOfASceneChangeThatLoadsAgainWaits) {
     EXPECT_TRUE(log.Contains("engine check failed: LoadSceneNow(\"Next\")"));
     EXPECT_EQ(world.activeScene().name, "Next");
     EXPECT_EQ(changes, 2);
+}
+
+namespace {
+// Runs a whole frame from its Update, as a confused test helper might.
+class FrameInFrame : public engine::Component {
+  public:
+    void Update() override { world().Frame(1.0 / 60.0); }
+};
+}  // namespace
+
+TEST(InFrameEdit, WithChecksOffAFrameInsideAFrameIsSkipped) {
+    ChecksSwitched off(false);
+    TestWorld world;
+    world.CreateObject("Looper")->AddComponent<FrameInFrame>();
+    engine::CapturingLogSink log;
+    engine::Log::AddSink(&log);
+    world.Step(3);
+    engine::Log::RemoveSink(&log);
+    EXPECT_EQ(world.time().frameCount, 3u);
+    EXPECT_EQ(log.Count("engine check failed: World::Frame called from inside a frame"), 3);
 }
 
 TEST(InFrameSceneLoadDeathTest, WithChecksOnTheLoadStopsTheGame) {
