@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "e2e/TempDir.h"
 #include "e2e/XvfbServer.h"
 #include "engine/backend/ImageCatalog.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
@@ -68,7 +69,7 @@ TEST(WindowXvfbTest, DragMovesTheToolAndTheWindowShowsTheHeadlessFrame) {
     testing_support::TestWorld world;
     ASSERT_TRUE(world.LoadSceneFromJson("WindowTest", kScene));
     world.Find("Brush")->AddComponent<DragToPointer>();
-    std::filesystem::path dir = testing_support::MakeTempDir("window-shot");
+    testing_support::TempDir dir("window-shot");
     engine::ImageCatalog catalog;
     engine::SdlWindow::Options o;
     o.screenshotDir = dir.string();
