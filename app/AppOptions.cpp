@@ -9,6 +9,8 @@ namespace app {
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     AppOptions o;
     CLI::App cli{"dentist: a children's dentist game"};
+    cli.set_version_flag("--version", std::string("dentist ") + DENTIST_VERSION,
+                         "print the game's version and exit");
     cli.add_flag("--headless", o.headless, "run without a window");
     cli.add_flag("--check-assets", o.checkAssets, "load every scene and prefab, print errors");
     long frames = 0;
@@ -31,9 +33,12 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     auto* eOpt = cli.add_option("--screenshot-every", every,
                                 "write a picture every S game seconds (to --out)")
                      ->check(CLI::PositiveNumber);
-    cli.add_option("--screenshot-at", o.screenshotAt, "write a picture at game second T")
+    cli.add_option("--screenshot-at", o.screenshotAt,
+                   "write a picture at each game second T (several: 1 2.5 4 or 1,2.5,4)")
         ->check(CLI::NonNegativeNumber)
-        ->allow_extra_args(false);
+        ->delimiter(',')
+        ->expected(1, CLI::detail::expected_max_vector_size)
+        ->allow_extra_args(true);
     cli.add_option("--out", o.out, "folder the pictures go to");
     std::string size;
     cli.add_option("--size", size, "window (or picture) size in pixels, WxH")

@@ -22,10 +22,11 @@ struct AppOptions {
     bool autoplay = false;
     std::string trace;  // --trace FILE
     std::string input;  // --input FILE
-    // Pictures: --screenshot-every S and --screenshot-at T (game seconds, repeatable) write
-    // PNGs to --out; headless they come from the off-screen renderer. --size WxH is the
-    // window's size, or the pictures' size headless (0: 1280 x 720 window, 1920 x 1080
-    // pictures). --software-render keeps the window off the GPU.
+    // Pictures: --screenshot-every S and --screenshot-at T (game seconds; several after one
+    // flag, between commas, or the flag repeated) write PNGs to --out; headless they come
+    // from the off-screen renderer. --size WxH is the window's size, or the pictures' size
+    // headless (0: 1280 x 720 window, 1920 x 1080 pictures). --software-render keeps the
+    // window off the GPU.
     std::optional<double> screenshotEvery;
     std::vector<double> screenshotAt;
     std::string out = "screenshots";

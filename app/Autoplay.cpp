@@ -73,11 +73,10 @@ void Autoplay::OnEvent(const nlohmann::json& e) {
         icon_.clear();
         step_ = -1;
         endPanel_ = false;
-        mode_ = Mode::Idle;
+        state_ = State::Idle;
         queue_.clear();
-        spot_ = nullptr;
-        tool_ = nullptr;
-        dropPending_ = false;
+        spot_.reset();
+        tool_.reset();
         idleUntil_ = Now() + 0.5;
         if (IsAnimalScene(scene_)) sceneStart_ = Now();
         if (remaining_.empty() && !exitCode_) Finish(0, "");
@@ -162,7 +161,7 @@ void Autoplay::PlanTaps() {
         Waypoint at = TapPoint(go);
         Push(Waypoint::Down, at.at, at.screen);
         Push(Waypoint::Up, at.at, at.screen);
-        mode_ = Mode::Working;
+        state_ = State::Moving;
         return;
     }
 }
@@ -184,12 +183,11 @@ void Autoplay::PlanLevel() {
     if (!ToolAtRest(icon_)) return;
     plan_ = AutoplayPlans::For(scene_, icon_);
     tool_ = world_.Find(icon_);
-    dropPending_ = false;
     home_ = ToolPosition(icon_);
     Push(Waypoint::Down, home_);
     pen_ = home_;
-    mode_ = Mode::Working;
-    spot_ = nullptr;
+    state_ = State::Moving;
+    spot_.reset();
     if (plan_.gesture == Gesture::Tap) {
         Push(Waypoint::Up, home_);
         return;
@@ -202,124 +200,143 @@ void Autoplay::PlanLevel() {
         Push(Waypoint::Up, home_);
         return;
     }
-    Carry(home_, Aim(spot_));
+    state_ = State::Working;
+    Carry(home_, Aim(spot_.get()));
     spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
     strokePhase_ = 0;
 }
 
+bool Autoplay::Stuck() {
+    if (Now() - lastProgress_ <= kStuckSeconds) return false;
+    Finish(1, "autoplay stuck for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s in " +
+                  scene_ + " at step " + std::to_string(step_) + ", tool " +
+                  (icon_.empty() ? std::string("none") : icon_));
+    return true;
+}
+
 void Autoplay::BeforeFrame() {
-    if (exitCode_) return;
-    if (Now() - lastProgress_ > kStuckSeconds) {
-        Finish(1, "autoplay stuck for " + std::to_string(static_cast<int>(kStuckSeconds)) +
-                      " s in " + scene_ + " at step " + std::to_string(step_) + ", tool " +
-                      (icon_.empty() ? std::string("none") : icon_));
-        return;
+    if (exitCode_ || Stuck()) return;
+    switch (state_) {
+        case State::Idle:
+            if (Now() >= idleUntil_ && !endPanel_) PlanGesture();
+            return;
+        case State::Moving:
+            break;
+        case State::Working:
+            if (queue_.empty()) WorkSpot();
+            break;
+        case State::Dropping:
+            if (queue_.empty()) LetGoOverBin();
+            break;
     }
-    auto& pointer = world_.Service<engine::PointerInput>();
-    int64_t next = static_cast<int64_t>(world_.time().frameCount) + 1;
+    if (!queue_.empty()) PlayWaypoint();
+}
 
-    if (mode_ == Mode::Working && queue_.empty() && dropPending_) {
-        // The used tool goes over the place it is thrown into, and is let go there.
-        dropPending_ = false;
-        GameObject* drop = world_.Find(plan_.dropOn);
-        Vector2 at = drop ? drop->transform()->position().xy() : home_;
-        Carry(pen_, at);
-        Push(Waypoint::Up, at);
-    } else if (mode_ == Mode::Working && queue_.empty() && spot_ && ToolSpent() &&
-               !plan_.dropOn.empty()) {
+void Autoplay::PlanGesture() {
+    if (IsAnimalScene(scene_))
+        PlanLevel();
+    else
+        PlanTaps();
+    if (state_ == State::Idle) idleUntil_ = Now() + 0.25;
+}
+
+void Autoplay::LetGoOverBin() {
+    // The used tool goes over the place it is thrown into, and is let go there.
+    GameObject* drop = world_.Find(plan_.dropOn);
+    Vector2 at = drop ? drop->transform()->position().xy() : home_;
+    Carry(pen_, at);
+    Push(Waypoint::Up, at);
+    state_ = State::Moving;
+}
+
+void Autoplay::WorkSpot() {
+    if (ToolSpent() && !plan_.dropOn.empty()) {
         // Its share is done: wait a moment for the bin to come, then throw it away.
-        spot_ = nullptr;
-        dropPending_ = true;
+        spot_.reset();
+        state_ = State::Dropping;
         for (int i = 0; i < 45; ++i) Push(Waypoint::Move, pen_);
-    } else if (mode_ == Mode::Working && queue_.empty() && spot_) {
-        // Working on a spot: until it is done, then the next one, then home.
-        bool timedOut = Now() - spotSince_ > plan_.workSeconds;
-        if (SpotDone(spot_) || timedOut) {
-            GameObject* nextSpot = NextSpot(plan_);
-            if (timedOut && nextSpot == spot_) nextSpot = nullptr;
-            spot_ = nextSpot;
-            if (spot_) {
-                Carry(pen_, Aim(spot_));
-                spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
-            } else {
-                Carry(pen_, home_);
-                Push(Waypoint::Up, home_);
-            }
-        } else {
-            Vector2 c = Aim(spot_);
-            switch (plan_.gesture) {
-                case Gesture::Stroke:
-                    for (int i = 0; i < 8; ++i, ++strokePhase_) {
-                        float a = static_cast<float>(strokePhase_) * 0.6f;
-                        Push(Waypoint::Move,
-                             c + Vector2{kStrokeWidth * std::sin(a), 0.12f * std::sin(2 * a)});
-                    }
-                    break;
-                case Gesture::Hold:
-                    Push(Waypoint::Move, c);
-                    break;
-                case Gesture::Touch:
-                    Carry(c, c + Vector2{0, 0.9f});
-                    Carry(pen_, c);
-                    for (int i = 0; i < 3; ++i) Push(Waypoint::Move, c);
-                    break;
-                case Gesture::DropOn:
-                    Push(Waypoint::Up, c);
-                    spot_ = nullptr;
-                    break;
-                case Gesture::Slash: {
-                    // Down across the spot, then back up beside it.
-                    const Vector2 top = c + Vector2{0, 1.3f};
-                    const Vector2 bottom = c - Vector2{0, 1.3f};
-                    const Vector2 side{1.8f, 0};
-                    Carry(pen_, top);
-                    for (int i = 1; i <= 24; ++i)
-                        Push(Waypoint::Move, top + (bottom - top) * (static_cast<float>(i) / 24));
-                    pen_ = bottom;
-                    Carry(bottom, bottom + side);
-                    Carry(pen_, top + side);
-                    break;
-                }
-                case Gesture::Tap:
-                    break;
-            }
-        }
+        return;
     }
-
-    if (mode_ == Mode::Working && !queue_.empty()) {
-        Waypoint w = queue_.front();
-        queue_.pop_front();
-        engine::PointerAction a;
-        auto space = w.screen ? engine::PointerSpace::Screen : engine::PointerSpace::Scene;
-        switch (w.kind) {
-            case Waypoint::Down:
-                a = engine::PointerAction::Press(w.at, space);
-                break;
-            case Waypoint::Move:
-                a = engine::PointerAction::Move(w.at, space);
-                break;
-            case Waypoint::Up:
-                a = engine::PointerAction::Release(w.at, space);
-                break;
-        }
-        a.atFrame = next;
-        pointer.script().Push(a);
-        if (!w.screen) pen_ = w.at;
-        if (w.kind == Waypoint::Up && queue_.empty()) {
-            mode_ = Mode::Idle;
-            spot_ = nullptr;
-            tool_ = nullptr;
-            idleUntil_ = Now() + 1.0;
+    // Working on a spot: until it is done, then the next one, then home.
+    bool timedOut = Now() - spotSince_ > plan_.workSeconds;
+    if (SpotDone(spot_.get()) || timedOut) {
+        GameObject* nextSpot = NextSpot(plan_);
+        if (timedOut && spot_ == nextSpot) nextSpot = nullptr;
+        spot_ = nextSpot;
+        if (nextSpot) {
+            Carry(pen_, Aim(nextSpot));
+            spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
+        } else {
+            state_ = State::Moving;
+            Carry(pen_, home_);
+            Push(Waypoint::Up, home_);
         }
         return;
     }
+    Vector2 c = Aim(spot_.get());
+    switch (plan_.gesture) {
+        case Gesture::Stroke:
+            for (int i = 0; i < 8; ++i, ++strokePhase_) {
+                float a = static_cast<float>(strokePhase_) * 0.6f;
+                Push(Waypoint::Move,
+                     c + Vector2{kStrokeWidth * std::sin(a), 0.12f * std::sin(2 * a)});
+            }
+            break;
+        case Gesture::Hold:
+            Push(Waypoint::Move, c);
+            break;
+        case Gesture::Touch:
+            Carry(c, c + Vector2{0, 0.9f});
+            Carry(pen_, c);
+            for (int i = 0; i < 3; ++i) Push(Waypoint::Move, c);
+            break;
+        case Gesture::DropOn:
+            Push(Waypoint::Up, c);
+            spot_.reset();
+            state_ = State::Moving;
+            break;
+        case Gesture::Slash: {
+            // Down across the spot, then back up beside it.
+            const Vector2 top = c + Vector2{0, 1.3f};
+            const Vector2 bottom = c - Vector2{0, 1.3f};
+            const Vector2 side{1.8f, 0};
+            Carry(pen_, top);
+            for (int i = 1; i <= 24; ++i)
+                Push(Waypoint::Move, top + (bottom - top) * (static_cast<float>(i) / 24));
+            pen_ = bottom;
+            Carry(bottom, bottom + side);
+            Carry(pen_, top + side);
+            break;
+        }
+        case Gesture::Tap:
+            break;
+    }
+}
 
-    if (mode_ == Mode::Idle && Now() >= idleUntil_ && !endPanel_) {
-        if (IsAnimalScene(scene_))
-            PlanLevel();
-        else
-            PlanTaps();
-        if (mode_ == Mode::Idle) idleUntil_ = Now() + 0.25;
+void Autoplay::PlayWaypoint() {
+    Waypoint w = queue_.front();
+    queue_.pop_front();
+    auto space = w.screen ? engine::PointerSpace::Screen : engine::PointerSpace::Scene;
+    engine::PointerAction a;
+    switch (w.kind) {
+        case Waypoint::Down:
+            a = engine::PointerAction::Press(w.at, space);
+            break;
+        case Waypoint::Move:
+            a = engine::PointerAction::Move(w.at, space);
+            break;
+        case Waypoint::Up:
+            a = engine::PointerAction::Release(w.at, space);
+            break;
+    }
+    a.atFrame = static_cast<int64_t>(world_.time().frameCount) + 1;
+    world_.Service<engine::PointerInput>().script().Push(a);
+    if (!w.screen) pen_ = w.at;
+    if (w.kind == Waypoint::Up && queue_.empty()) {
+        state_ = State::Idle;
+        spot_.reset();
+        tool_.reset();
+        idleUntil_ = Now() + 1.0;
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include "app/AutoplayPlans.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class World;
@@ -52,9 +53,22 @@ class Autoplay {
         engine::Vector2 at;
         bool screen = false;  // at is in screen pixels (a UI element), not scene units
     };
-    enum class Mode { Idle, Working };
+    // What the hand is doing. Waypoints queued in any state but Idle are played one a frame;
+    // the last one, a let-go, ends the gesture (back to Idle).
+    enum class State {
+        Idle,      // nothing in hand: once idleUntil_ has passed, plans the next gesture
+        Moving,    // playing a gesture with no spot to work (a tap, a tool going home)
+        Working,   // the tool is on spot_: works it as the plan says until it is done
+        Dropping,  // the tool's share is done: waits for the bin, then lets go over it
+    };
 
     void OnEvent(const nlohmann::json& e);
+    // Ends the run when nothing has progressed for kStuckSeconds; true once ended.
+    bool Stuck();
+    void PlanGesture();
+    void WorkSpot();
+    void LetGoOverBin();
+    void PlayWaypoint();
     void PlanLevel();
     void PlanTaps();
     bool SpotDone(engine::GameObject* spot) const;
@@ -85,14 +99,13 @@ class Autoplay {
     bool endPanel_ = false;
     std::optional<int> exitCode_;
 
-    // The gesture in progress.
-    Mode mode_ = Mode::Idle;
+    // The gesture in progress; objects are held by reference, as a level may destroy them.
+    State state_ = State::Idle;
     std::deque<Waypoint> queue_;
     ToolPlan plan_;
     engine::Vector2 home_, pen_;
-    engine::GameObject* spot_ = nullptr;
-    engine::GameObject* tool_ = nullptr;  // the tool in hand
-    bool dropPending_ = false;
+    engine::Ref<engine::GameObject> spot_;
+    engine::Ref<engine::GameObject> tool_;  // the tool in hand
     double spotSince_ = 0;
     double idleUntil_ = 0;
     int strokePhase_ = 0;

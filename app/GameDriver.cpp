@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/FrameRunner.h"
 #include "app/TraceRecorder.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
@@ -36,8 +37,8 @@ std::string StrField(const json& c, const char* key) {
 }
 }  // namespace
 
-GameDriver::GameDriver(engine::World& world, TraceRecorder& trace, double dt)
-    : world_(world), dt_(dt) {
+GameDriver::GameDriver(engine::World& world, TraceRecorder& trace, FrameRunner& runner)
+    : world_(world), runner_(runner) {
     trace.AddListener([this](const json& e) {
         pending_.push_back(e);
         inFrame_.push_back(e);
@@ -58,7 +59,7 @@ GameDriver::GameDriver(engine::World& world, TraceRecorder& trace, double dt)
 }
 
 void GameDriver::StepFrame() {
-    world_.Frame(dt_);
+    runner_.Step();
 }
 
 json GameDriver::FrameInfo() const {

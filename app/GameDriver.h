@@ -20,13 +20,16 @@ class GameObject;
 
 namespace app {
 
+class FrameRunner;
 class TraceRecorder;
 
 class GameDriver {
   public:
     using Command = std::function<nlohmann::json(const nlohmann::json& cmd)>;
 
-    GameDriver(engine::World& world, TraceRecorder& trace, double dt);
+    // Frames run through `runner`, so whatever else is plugged into it (an input script, the
+    // autoplay, pictures) plays along.
+    GameDriver(engine::World& world, TraceRecorder& trace, FrameRunner& runner);
 
     // Adds or replaces a command ("pointer", "set", "screenshot" come from other modules).
     void AddCommand(const std::string& name, Command c) { commands_[name] = std::move(c); }
@@ -42,7 +45,7 @@ class GameDriver {
     // One command line to its answer.
     nlohmann::json HandleLine(const std::string& line);
     bool quitRequested() const { return quit_; }
-    // Runs one frame at the driver's frame time.
+    // Runs one frame at the run's frame time.
     void StepFrame();
 
   private:
@@ -61,7 +64,7 @@ class GameDriver {
                         const nlohmann::json& match);
 
     engine::World& world_;
-    double dt_;
+    FrameRunner& runner_;
     std::map<std::string, Command> commands_;
     std::function<void(nlohmann::json&)> stateHook_;
     std::function<void(engine::GameObject*, nlohmann::json&)> findHook_;

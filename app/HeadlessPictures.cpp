@@ -67,7 +67,7 @@ bool HeadlessPictures::AfterFrame() {
     std::string path = (std::filesystem::path(out_) / name).string();
     if (!MakeFolder() || !target_->SavePng(path)) return false;
     ++written_;
-    std::printf("Screenshot %s at %.2f s\n", path.c_str(), world_.time().timeUs / 1e6);
+    std::fprintf(tell_, "Screenshot %s at %.2f s\n", path.c_str(), world_.time().timeUs / 1e6);
     return true;
 }
 

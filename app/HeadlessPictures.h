@@ -6,6 +6,7 @@
 // writes one on request. The pictures show the sandbox services' overlays; headless they take
 // no presses (ads close by themselves, the store answers as configured).
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ class HeadlessPictures {
                                                   bool onRequest = false);
     ~HeadlessPictures();
 
+    // Where the line naming each picture written goes (standard output unless told).
+    void TellTo(std::FILE* stream) { tell_ = stream; }
     // After each frame: writes a picture when one is due. False when writing failed.
     bool AfterFrame();
     // Writes the current frame to --out/name now. The name is a plain file name ending in
@@ -52,6 +55,7 @@ class HeadlessPictures {
     engine::RenderSystem system_;
     std::unique_ptr<engine::OffscreenTarget> target_;
     int written_ = 0;
+    std::FILE* tell_ = stdout;
 };
 
 }  // namespace app

@@ -2,10 +2,7 @@
 
 #include <cstdio>
 
-#include <SDL.h>
-
-#include "app/InputScript.h"
-#include "app/ScreenshotSchedule.h"
+#include "app/FrameRunner.h"
 #include "engine/backend/sdl/SdlAudioOut.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/World.h"
@@ -17,7 +14,7 @@
 namespace app {
 
 WindowRun::WindowRun(engine::World& world, const AppOptions& options)
-    : world_(world), options_(options) {}
+    : world_(world), options_(options), shots_(options.screenshotEvery, options.screenshotAt) {}
 
 WindowRun::~WindowRun() {
     window_.reset();
@@ -45,43 +42,32 @@ std::unique_ptr<WindowRun> WindowRun::Open(engine::World& world, const AppOption
     return run;
 }
 
-int WindowRun::Run(InputScript* input) {
+void WindowRun::PlugInto(FrameRunner& runner) {
+    runner.UseClock(&clock_);
+    runner.SetPoll([this] { window_->PumpEvents(); });
+    runner.SetHold([this] { return Hold(); });
+    runner.AddAfterFrame([this] { return AfterFrame(); });
+}
+
+bool WindowRun::Hold() {
     auto& app = world_.Service<engine::Application>();
-    ScreenshotSchedule shots(options_.screenshotEvery, options_.screenshotAt);
-    long frameLimit = options_.frames.value_or(-1);
-    double secondsLimit = options_.seconds.value_or(-1);
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    long frames = 0;
-    int shotCount = 0;
-    while (!app.quitRequested()) {
-        window_->PumpEvents();
-        if (app.quitRequested()) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = double(now - last) / double(freq);
-        last = now;
-        if (audio_) audio_->HoldAll(app.isPaused());
-        if (app.isPaused()) {
-            // Nothing moves while paused; keep the picture and wait for the window's news.
-            window_->Redraw();
-            window_->Present();
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
-        if (input) ApplyDueInput(*input, world_, dt);
-        world_.Frame(dt);
-        ++frames;
-        if (!shots.empty() && shots.Due(world_.time().timeUs / 1e6)) {
-            char name[64];
-            std::snprintf(name, sizeof name, "/window_shot_%03d.png", ++shotCount);
-            window_->RequestScreenshot(options_.out + name);
-        }
-        window_->Present();
-        if (frameLimit >= 0 && frames >= frameLimit) break;
-        if (secondsLimit >= 0 && world_.time().timeUs / 1e6 >= secondsLimit) break;
+    if (audio_) audio_->HoldAll(app.isPaused());
+    if (!app.isPaused()) return false;
+    // Nothing moves while paused; keep the picture and wait for the window's news.
+    window_->Redraw();
+    window_->Present();
+    clock_.WaitForEvents(100);
+    return true;
+}
+
+bool WindowRun::AfterFrame() {
+    if (!shots_.empty() && shots_.Due(world_.time().timeUs / 1e6)) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/window_shot_%03d.png", ++shotCount_);
+        window_->RequestScreenshot(options_.out + name);
     }
-    return 0;
+    window_->Present();
+    return true;
 }
 
 }  // namespace app

@@ -1,16 +1,20 @@
 #pragma once
 // The desktop run with a window: the SDL window and renderer, the SDL mixer as the world's
-// sound output (the simulated one stays when there is no audio device), and the frame loop
-// on real time. While the game is paused (unfocused, minimised) no frame runs, the sounds
-// are held and the last picture is redrawn. Ends when the window closes, the game quits, or
-// --frames / --seconds run out; --screenshot-every / --screenshot-at write window pictures to
-// --out. The sandbox services show over the game and answer the player (ServiceOverlays).
+// sound output (the simulated one stays when there is no audio device), and its part of the
+// frame loop (FrameRunner): frames on the window's real-time clock, the window's events before
+// each frame, the picture shown after it. While the game is paused (unfocused, minimised) no
+// frame runs, the sounds are held and the last picture is redrawn. The run ends when the
+// window closes or the game quits (or on the runner's limits); --screenshot-every /
+// --screenshot-at write window pictures to --out. The sandbox services show over the game and
+// answer the player (ServiceOverlays).
 
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/ScreenshotSchedule.h"
 #include "app/ServiceOverlays.h"
 #include "engine/backend/ImageCatalog.h"
+#include "engine/backend/sdl/SdlClock.h"
 
 namespace engine {
 class World;
@@ -20,7 +24,7 @@ class SdlAudioOut;
 
 namespace app {
 
-class InputScript;
+class FrameRunner;
 
 class WindowRun {
   public:
@@ -29,11 +33,14 @@ class WindowRun {
     static std::unique_ptr<WindowRun> Open(engine::World& world, const AppOptions& options);
     ~WindowRun();
 
-    int Run(InputScript* input);
+    // Puts the window's clock, events, pause and pictures into the runner.
+    void PlugInto(FrameRunner& runner);
     engine::SdlWindow& window() { return *window_; }
 
   private:
     WindowRun(engine::World& world, const AppOptions& options);
+    bool Hold();
+    bool AfterFrame();
 
     engine::World& world_;
     AppOptions options_;
@@ -41,6 +48,9 @@ class WindowRun {
     std::shared_ptr<engine::SdlAudioOut> audio_;
     std::unique_ptr<ServiceOverlays> overlays_;
     std::unique_ptr<engine::SdlWindow> window_;
+    engine::SdlClock clock_;
+    ScreenshotSchedule shots_;
+    int shotCount_ = 0;
 };
 
 }  // namespace app

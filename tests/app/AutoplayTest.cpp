@@ -70,8 +70,18 @@ class MiniLevel : public engine::Component {
     bool ended = false;
 };
 
+// A spot that is destroyed, not just switched off, once it is clean.
+class VanishingDirt : public DirtSpot {
+  public:
+    void OnTriggerStay2D(engine::Collider2D* other) override {
+        DirtSpot::OnTriggerStay2D(other);
+        if (!gameObject()->activeSelf()) world().Destroy(gameObject());
+    }
+};
+
 ENGINE_REGISTER_COMPONENT(FollowTool);
 ENGINE_REGISTER_COMPONENT(DirtSpot);
+ENGINE_REGISTER_COMPONENT(VanishingDirt);
 ENGINE_REGISTER_COMPONENT(MiniLevel);
 
 const char* kMiniLevel = R"({"objects":[
@@ -139,4 +149,26 @@ TEST(Autoplay, NamesTheStepAndToolItIsStuckOn) {
     ASSERT_TRUE(autoplay.finished());
     EXPECT_EQ(autoplay.exitCode(), 1);
     EXPECT_NE(out.str().find("step 0, tool Brush"), std::string::npos) << out.str();
+}
+
+TEST(Autoplay, GoesOnWhenTheLevelDestroysTheSpotItWorks) {
+    TempAssets assets;
+    std::string level = kMiniLevel;
+    for (size_t at; (at = level.find(R"("DirtSpot")")) != std::string::npos;)
+        level.replace(at, 10, R"("VanishingDirt")");
+    assets.Write("scenes/HIPPO_SCENE.json", level);
+    app::AutoplayPlans::Add("HIPPO_SCENE", {"Brush", {"Dirt"}, app::Gesture::Stroke, 12.0f});
+    TestWorld world;
+    engine::PrefsStore prefs;
+    app::TraceRecorder trace(world, prefs, "");
+    ASSERT_TRUE(world.LoadSceneNow("HIPPO_SCENE"));
+    std::ostringstream out;
+    app::Autoplay autoplay(world, trace, out);
+    for (int i = 0; i < 60 * 120 && autoplay.remaining().size() == 1; ++i) {
+        autoplay.BeforeFrame();
+        world.Step();
+    }
+    EXPECT_TRUE(autoplay.remaining().empty()) << out.str();
+    EXPECT_TRUE(world.FindAll("Dirt", true).empty()) << "both spots brushed away";
+    EXPECT_FALSE(autoplay.finished()) << out.str();
 }

@@ -9,6 +9,8 @@
 
 #include "TestWorld.h"
 #include "e2e/GameRun.h"
+#include "e2e/TempDir.h"
+#include "engine/core/Assets.h"
 
 namespace {
 
@@ -33,13 +35,49 @@ TEST(CommandLine, AssetCheckPassesOnTheShippedAssets) {
     EXPECT_NE(r.out.find("0 error(s)"), std::string::npos) << r.out;
 }
 
-TEST(CommandLine, UnknownSceneFailsWithAClearError) {
-    auto dir = testing_support::MakeTempDir("cli");
+TEST(CommandLine, UnknownSceneFailsNamingTheScenesOfTheBuild) {
+    testing_support::TempDir dir("cli");
     RunResult r =
         RunDentist("--headless --frames 1 --scene NO_SUCH_SCENE --data-dir " + dir.string());
-    EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.out.find("NO_SUCH_SCENE"), std::string::npos) << r.out;
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("No scene named \"NO_SUCH_SCENE\""), std::string::npos) << r.out;
+    std::ifstream buildList(engine::Assets::Root() / "scenes" / "build.json");
+    auto scenes = nlohmann::json::parse(buildList);
+    ASSERT_FALSE(scenes.empty());
+    for (const auto& scene : scenes)
+        EXPECT_NE(r.out.find(scene.get<std::string>()), std::string::npos) << scene << r.out;
+}
+
+TEST(CommandLine, VersionPrintsTheGamesVersionAndExits) {
+    RunResult r = RunDentist("--version");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, std::string("dentist ") + DENTIST_VERSION + "\n");
+}
+
+// The input script and the autoplay play together: the script's offline line takes the
+// network away under the autoplay, so the ads' consent cannot be gathered.
+TEST(CommandLine, AnInputScriptPlaysAlongWithTheAutoplay) {
+    testing_support::TempDir dir("cli");
+    std::ofstream(dir / "offline.txt") << "0 offline\n";
+    auto consentFailed = [&](const std::string& extra) {
+        std::string trace = (dir / "t.jsonl").string();
+        std::filesystem::remove_all(dir / "data");
+        RunResult r = RunDentist("--headless --scene HIPPO_SCENE --autoplay --seconds 10 --trace " +
+                                 trace + " --data-dir " + (dir / "data").string() + extra);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find("autoplay ran out of time (10 s)"), std::string::npos) << r.out;
+        bool failed = false, played = false;
+        for (const auto& e : testing_support::ReadJsonLines(trace)) {
+            if (e.value("ev", "") == "log" &&
+                e.value("text", "").find("network unavailable") != std::string::npos)
+                failed = true;
+            if (e.value("ev", "") == "tool") played = true;
+        }
+        EXPECT_TRUE(played) << "the autoplay takes up the first tool" << extra;
+        return failed;
+    };
+    EXPECT_FALSE(consentFailed(""));
+    EXPECT_TRUE(consentFailed(" --input " + (dir / "offline.txt").string()));
 }
 
 TEST(CommandLine, InputScriptRunsAndABadLineStopsWithItsNumber) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "e2e/DriverSession.h"
+#include "e2e/TempDir.h"
 
 using nlohmann::json;
 using testing_support::DriverSession;
@@ -66,5 +69,23 @@ TEST(Driver, ScriptedConversation) {
 TEST(Driver, EndOfInputQuits) {
     DriverSession s;
     EXPECT_EQ(s.ready()["ready"], true);
+    EXPECT_EQ(s.Finish(), 0);
+}
+
+// The frames the driver asks for play the input script too: its offline line takes the
+// network away before the ads' consent is gathered, and only the answers reach the output.
+TEST(Driver, AnInputScriptPlaysAlongWithTheDriversFrames) {
+    testing_support::TempDir dir("driver-input");
+    std::ofstream(dir / "offline.txt") << "0 offline\n";
+    DriverSession s({"--input", (dir / "offline.txt").string()});
+    ASSERT_EQ(s.ready()["ready"], true) << s.ready().dump();
+    EXPECT_EQ(s.Send(R"({"cmd":"step","frames":90})")["ok"], true);
+    json events = s.Send(R"({"cmd":"events"})");
+    ASSERT_EQ(events["ok"], true) << events.dump();
+    bool offline = false;
+    for (const json& e : events["events"])
+        if (e.value("text", "").find("network unavailable") != std::string::npos) offline = true;
+    EXPECT_TRUE(offline) << events.dump();
+    EXPECT_EQ(s.Send(R"({"cmd":"quit"})")["ok"], true);
     EXPECT_EQ(s.Finish(), 0);
 }

@@ -17,9 +17,11 @@ namespace {
 std::map<std::string, int> ReportsAt(const std::string& dt) {
     auto dir = testing_support::MakeTempDir("fps");
     std::string trace = (dir / "t.jsonl").string();
-    testing_support::RunGame("--headless --scene HIPPO_SCENE --autoplay --seconds 200 --dt " + dt +
-                                 " --trace " + trace + " --data-dir " + dir.string(),
-                             true);
+    auto run =
+        testing_support::RunGame("--headless --scene HIPPO_SCENE --autoplay --seconds 200 --dt " +
+                                     dt + " --trace " + trace + " --data-dir " + dir.string(),
+                                 true);
+    EXPECT_EQ(run.exitCode, 0) << "the hippo played to its end at --dt " << dt << "\n" << run.out;
     std::map<std::string, int> reports;
     for (const auto& e : testing_support::ReadJsonLines(trace))
         if (e.value("ev", "") == "report") ++reports[e.value("type", "")];

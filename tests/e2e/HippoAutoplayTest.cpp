@@ -89,6 +89,7 @@ TEST_F(HippoAutoplay, PhasesAndPartsComeInOrderAndTheEndPanelLeadsToTheWaitingRo
     ASSERT_FALSE(Where("part").empty());
     EXPECT_GT(panel.front(), Where("part").back());
     EXPECT_NE(run().out.find("hippo: completed in"), std::string::npos) << run().out;
+    EXPECT_EQ(run().exitCode, 0) << "every animal of the build played\n" << run().out;
 
     // After the panel the choose-animal scene is asked for (loaded, or refused while the
     // scene file is missing).

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "TestWorld.h"
+#include "e2e/TempDir.h"
 #include "engine/backend/sdl/PngFile.h"
 
 namespace {
@@ -24,14 +24,14 @@ struct ShotCase {
 class WindowHeadlessShotsTest : public ::testing::TestWithParam<ShotCase> {};
 
 TEST_P(WindowHeadlessShotsTest, WritesThePicturesAskedFor) {
-    auto dir = testing_support::MakeTempDir("headless-shots");
-    auto data = testing_support::MakeTempDir("headless-data");
+    testing_support::TempDir dir("headless-shots");
+    testing_support::TempDir data("headless-data");
     std::string cmd = std::string("env -u DISPLAY ") + DENTIST_EXE + " --headless --data-dir " +
                       data.string() + " --out " + dir.string() + " " + GetParam().args +
                       " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::vector<std::string> files;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         files.push_back(e.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, GetParam().files);
@@ -60,6 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {"shot_000015.png", "shot_000360.png"},
                  1920,
                  1080},
+        // Several times after one flag, apart or between commas, in any order.
+        ShotCase{"atSeveral",
+                 "--screenshot-at 0.5 0.25 1 --size 320x180",
+                 {"shot_000015.png", "shot_000030.png", "shot_000060.png"},
+                 320,
+                 180},
+        ShotCase{"atCommas",
+                 "--screenshot-at 1,0.25 --screenshot-at 0.5 --size 320x180",
+                 {"shot_000015.png", "shot_000030.png", "shot_000060.png"},
+                 320,
+                 180},
         // A picture of a wider target keeps the 16:9 view between bars.
         ShotCase{"wide", "--screenshot-at 0.1 --size 800x300", {"shot_000006.png"}, 800, 300}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -70,10 +81,21 @@ TEST(WindowHeadlessShotsOptionsTest, RefusesABadSize) {
     EXPECT_NE(std::system(cmd.c_str()), 0);
 }
 
+TEST(WindowHeadlessShotsOptionsTest, RefusesABadTimeAmongSeveral) {
+    testing_support::TempDir dir("bad-shot-times");
+    for (const char* times : {"1 -2", "1,-2", "1,x"}) {
+        std::string cmd = DENTIST_EXE;
+        cmd.append(" --headless --screenshot-at ").append(times);
+        cmd.append(" --frames 1 --out ").append(dir.string()).append(" --data-dir ");
+        cmd.append(dir.string()).append(" >/dev/null 2>&1");
+        EXPECT_NE(std::system(cmd.c_str()), 0) << times;
+    }
+}
+
 // The driver's "screenshot" writes plain names into --out and nowhere else.
 TEST(WindowHeadlessShotsDriverTest, ScreenshotCommandWritesIntoTheOutFolderOnly) {
-    auto dir = testing_support::MakeTempDir("driver-shots");
-    auto data = testing_support::MakeTempDir("driver-data");
+    testing_support::TempDir dir("driver-shots");
+    testing_support::TempDir data("driver-data");
     auto answers = dir / "answers.txt";
     std::string cmd = std::string(
                           "printf '%s\\n' '{\"cmd\":\"screenshot\",\"name\":\"menu.png\"}' "

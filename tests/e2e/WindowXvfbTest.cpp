@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "TestWorld.h"
+#include "e2e/GameRun.h"
+#include "e2e/TempDir.h"
 #include "e2e/XvfbServer.h"
 #include "engine/backend/ImageCatalog.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
@@ -68,7 +71,7 @@ TEST(WindowXvfbTest, DragMovesTheToolAndTheWindowShowsTheHeadlessFrame) {
     testing_support::TestWorld world;
     ASSERT_TRUE(world.LoadSceneFromJson("WindowTest", kScene));
     world.Find("Brush")->AddComponent<DragToPointer>();
-    std::filesystem::path dir = testing_support::MakeTempDir("window-shot");
+    testing_support::TempDir dir("window-shot");
     engine::ImageCatalog catalog;
     engine::SdlWindow::Options o;
     o.screenshotDir = dir.string();
@@ -221,6 +224,29 @@ TEST(WindowKeysTest, F11TogglesFullScreenAndCloseQuits) {
         window->PumpEvents();
         EXPECT_TRUE(world.Service<engine::Application>().quitRequested());
     }
+}
+
+// The game in its window: frames on real time until --seconds, the picture asked for, and
+// the input script played as in a headless run.
+TEST(WindowXvfbTest, TheGameInAWindowTakesItsPicturesAndPlaysItsInputScript) {
+    if (!SharedXvfb()) GTEST_SKIP() << "Xvfb is not installed or did not start";
+    testing_support::TempDir dir("window-run");
+    std::ofstream(dir / "offline.txt") << "0 offline\n";
+    auto run = testing_support::RunGame(
+        "--seconds 1.5 --screenshot-at 0.1 --software-render --out " + (dir / "shots").string() +
+        " --data-dir " + (dir / "data").string() + " --trace " + (dir / "t.jsonl").string() +
+        " --input " + (dir / "offline.txt").string());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("running headless"), std::string::npos) << run.out;
+    auto shot = engine::PngFile::Load((dir / "shots" / "window_shot_001.png").string());
+    ASSERT_TRUE(shot.has_value()) << run.out;
+    EXPECT_EQ(shot->width, 1280);
+    EXPECT_EQ(shot->height, 720);
+    bool offline = false;
+    for (const auto& e : testing_support::ReadJsonLines(dir / "t.jsonl")) {
+        if (e.value("text", "").find("network unavailable") != std::string::npos) offline = true;
+    }
+    EXPECT_TRUE(offline) << "the script's offline line reached the ads' consent";
 }
 
 }  // namespace
