@@ -200,4 +200,29 @@ TEST(SingletonLivenessTest, EachNewTestWorldStartsTheAccessorsOver) {
     }
 }
 
+// A persistent component that counts how many were ever made.
+class Store : public PersistentSingleton<Store> {
+  public:
+    void Awake() override { ++made; }
+    static inline int made = 0;
+};
+// Asks for the store while it goes, as the host does when it unsubscribes from purchases.
+class AsksWhileGoing : public engine::Component {
+  public:
+    void OnDestroy() override { answered = Store::Instance(); }
+    static inline Store* answered = nullptr;
+};
+
+TEST(SingletonLivenessTest, AWorldTearingDownNeverGrowsAFreshInstance) {
+    Store::made = 0;
+    {
+        testing_support::TestWorld run;
+        run.CreateObject("Host")->AddComponent<AsksWhileGoing>();
+        ASSERT_NE(Store::Instance(), nullptr);
+        AsksWhileGoing::answered = Store::Instance();
+    }  // the host goes before the store
+    EXPECT_EQ(AsksWhileGoing::answered, nullptr);
+    EXPECT_EQ(Store::made, 1);
+}
+
 }  // namespace
