@@ -5,10 +5,11 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/core/Game.h"
-#include "game/core/ISceneManager.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/GameConfig.h"
+#include "game/core/Game.h"
+#include "game/core/ISceneManager.h"
+#include "game/core/SingletonCore.h"
 #include "game/publisher/PelManager.h"
 #include "game/services/IAPManager.h"
 
@@ -27,7 +28,7 @@ void GameApplication::Read(const engine::Settings& s) {
 }
 
 void GameApplication::Awake() {
-    if (s_instance) {
+    if (SingletonCore::IsLive(s_instance.get())) {
         world().Destroy(gameObject());
         return;
     }

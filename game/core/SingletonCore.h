@@ -1,6 +1,8 @@
 #pragma once
 // What the game's singleton accessors (SceneSingleton, PersistentSingleton, SDKSingleton)
 // share: one rule for which component counts as "the instance", and one find-or-make step.
+// The objects that turn a second copy away (the host, the sound player) ask the same rule
+// whether the instance they hold is still there.
 //
 // Live: a component is an instance while it and its object exist and neither is being
 // destroyed. A type may narrow this by declaring `bool BelongsToActiveScene() const`: an
