@@ -53,8 +53,6 @@ class TriggerWorkComponent : public engine::Component {
     void OnTriggerStay2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
-    const SpotRules& rules() const { return rules_; }
-
   protected:
     explicit TriggerWorkComponent(SpotRules rules) : rules_(rules) {}
 
