@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Settings.h"
+#include "game/core/ProcessState.h"
 
 namespace testing_support {
 
@@ -13,6 +14,11 @@ void Recorder::Read(const engine::Settings& s) {
     s.Get("recordFixed", recordFixed);
 }
 ENGINE_REGISTER_COMPONENT(Recorder);
+
+TestWorld::TestWorld(double dt) : dt_(dt) {
+    Recorder::Journal().clear();
+    game::core::ProcessState::Reset();
+}
 
 std::filesystem::path MakeTempDir(const std::string& tag) {
     std::random_device rd;

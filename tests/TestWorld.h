@@ -1,6 +1,12 @@
 #pragma once
 // Shared test fixtures: a World that runs frames at a fixed frame time, a component that
 // records its lifecycle calls, and a temporary assets folder.
+//
+// Every TestWorld starts from a fresh process state: making one empties the lifecycle journal
+// and runs game::core::ProcessState::Reset (the registry, every singleton accessor, the rest
+// positions, the service start-up flags), so no case sees what an earlier one left behind.
+// A case that needs two worlds one after the other (a restart) makes the second after the
+// first is gone, and gets a fresh process state with it.
 
 #include <filesystem>
 #include <fstream>
@@ -48,7 +54,7 @@ class Recorder : public engine::Component {
 
 class TestWorld : public engine::World {
   public:
-    explicit TestWorld(double dt = 1.0 / 60.0) : dt_(dt) { Recorder::Journal().clear(); }
+    explicit TestWorld(double dt = 1.0 / 60.0);
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) Frame(dt_);
     }

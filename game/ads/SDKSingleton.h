@@ -1,25 +1,25 @@
 #pragma once
-// Base of the persistent service managers (start-up object, ad manager, consent controller).
-// Instance():
+// Base of the persistent service managers (start-up object, ad manager, consent controller,
+// analytics manager). Instance():
 //   1. none once an instance has been destroyed (the run is ending);
 //   2. otherwise, holding the lock, the recorded instance, or else the first T found in the
 //      loaded scenes: with more than one found the first is recorded and nothing else happens;
 //      with exactly one, its object is kept across scene loads; with none, a new object
 //      "(singleton) <type name>" gets a T, is recorded and kept across scene loads.
+// Which component counts as the instance is SingletonCore's rule: a recorded instance whose
+// object is destroyed or being destroyed is none, and while it is still being destroyed no
+// new one is made.
 // Init() does nothing here; derived managers override it. Derived classes that override
 // OnDestroy call SDKSingleton::OnDestroy.
-// ResetForNewRun() forgets the instance and the quitting flag (a new World in tests).
+// ResetForNewRun() forgets the instance and the quitting flag (game::core::ProcessState::Reset
+// runs it for every T that was touched).
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <mutex>
-#include <string>
-#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "game/core/ProcessState.h"
+#include "game/core/SingletonCore.h"
 
 namespace game::ads {
 
@@ -27,24 +27,11 @@ template <class T>
 class SDKSingleton : public engine::Component {
   public:
     static T* Instance() {
+        Registered();
         if (applicationIsQuitting) return nullptr;
         std::lock_guard<std::recursive_mutex> hold(_lock);
-        if (!_instance) {
-            engine::World* world = engine::World::Current();
-            if (!world) return nullptr;
-            auto found = world->FindObjectsOfType<T>();
-            if (found.size() > 1) {
-                _instance = found.front();
-            } else if (found.empty()) {
-                engine::GameObject* go = world->CreateObject("(singleton) " + TypeName());
-                _instance = go->AddComponent<T>();
-                world->DontDestroyOnLoad(go);
-            } else {
-                _instance = found.front();
-                world->DontDestroyOnLoad(found.front()->gameObject());
-            }
-        }
-        return _instance.get();
+        return core::SingletonCore::Resolve(_instance, core::SingletonCore::Keep::AcrossLoads,
+                                            "(singleton) " + core::SingletonCore::ShortName<T>());
     }
     virtual void Init() {}
     static void ResetForNewRun() {
@@ -54,17 +41,15 @@ class SDKSingleton : public engine::Component {
     }
 
   protected:
-    void OnDestroy() override { applicationIsQuitting = true; }
+    void OnDestroy() override {
+        Registered();
+        applicationIsQuitting = true;
+    }
 
   private:
-    // The class name without its namespaces.
-    static std::string TypeName() {
-        int status = 0;
-        char* name = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-        std::string full = status == 0 && name ? name : typeid(T).name();
-        std::free(name);
-        auto cut = full.rfind("::");
-        return cut == std::string::npos ? full : full.substr(cut + 2);
+    static void Registered() {
+        static const bool registered = core::ProcessState::Register(&ResetForNewRun);
+        (void)registered;
     }
 
     static inline engine::Ref<T> _instance;

@@ -10,6 +10,7 @@
 #include "game/ads/GameConfig.h"
 #include "game/core/Game.h"
 #include "game/core/ISceneManager.h"
+#include "game/core/SingletonCore.h"
 #include "game/publisher/PelManager.h"
 #include "game/services/IAPManager.h"
 
@@ -28,7 +29,7 @@ void GameApplication::Read(const engine::Settings& s) {
 }
 
 void GameApplication::Awake() {
-    if (s_instance) {
+    if (SingletonCore::IsLive(s_instance.get())) {
         world().Destroy(gameObject());
         return;
     }

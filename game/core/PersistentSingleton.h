@@ -11,20 +11,18 @@
 // scenes and holds it; then, when more than one live T exists, it does nothing more; when
 // none was found it creates a root object "(singleton) <T's full name>" in the active scene,
 // adds a T to it and keeps the object across scene loads; else it keeps the found object
-// across scene loads (a root only: the engine refuses others with a warning). "Live" is as
-// for SceneSingleton (see SceneSingleton.h, BelongsToActiveScene).
+// across scene loads (a root only: the engine refuses others with a warning). "Live" is
+// SingletonCore's rule; while the held instance is still being destroyed no new one is made.
 //
 // Destroying a component of this base sets the shutting-down flag, so Instance() answers
-// null for the rest of the run (ResetInstance, for test fixtures only, clears it).
+// null for the rest of the run (ProcessState::Reset, for test fixtures only, clears it).
 
 #include <mutex>
-#include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
-#include "game/core/SceneSingleton.h"
+#include "game/core/ProcessState.h"
+#include "game/core/SingletonCore.h"
 
 namespace game::core {
 
@@ -35,23 +33,8 @@ class PersistentSingleton : public engine::Component {
         State& st = GetState();
         if (st.shuttingDown) return nullptr;
         std::lock_guard<std::recursive_mutex> guard(st.lock);
-        T* held = st.instance.get();
-        if (detail::IsLiveInstance(held)) return held;
-        st.instance.reset();
-        engine::World* world = engine::World::Current();
-        if (!world) return nullptr;
-        auto live = detail::LiveInstances<T>(*world);
-        if (!live.empty()) st.instance = live.front();
-        if (live.size() > 1) return st.instance.get();
-        if (live.empty()) {
-            engine::GameObject* go = world->CreateObject("(singleton) " + detail::TypeName<T>());
-            T* made = go->AddComponent<T>();
-            world->DontDestroyOnLoad(go);
-            st.instance = made;
-        } else {
-            world->DontDestroyOnLoad(live.front()->gameObject());
-        }
-        return st.instance.get();
+        return SingletonCore::Resolve(st.instance, SingletonCore::Keep::AcrossLoads,
+                                      "(singleton) " + SingletonCore::FullName<T>());
     }
 
     // Nothing here; callers use Instance()->Init() to force the instance into being.
@@ -59,16 +42,14 @@ class PersistentSingleton : public engine::Component {
 
     void OnDestroy() override { GetState().shuttingDown = true; }
 
-    // Forgets the held instance and clears the shutting-down flag. The game never calls it;
-    // test fixtures do, to start each case from a fresh process state.
+    // Forgets the held instance and clears the shutting-down flag (ProcessState::Reset runs
+    // it for every T that was touched).
     static void ResetInstance() {
         State& st = GetState();
         std::lock_guard<std::recursive_mutex> guard(st.lock);
         st.instance.reset();
         st.shuttingDown = false;
     }
-    // The same, under the name the first version of this base gave it.
-    static void ResetForNewRun() { ResetInstance(); }
 
   private:
     struct State {
@@ -78,6 +59,8 @@ class PersistentSingleton : public engine::Component {
     };
     static State& GetState() {
         static State st;
+        static const bool registered = ProcessState::Register(&ResetInstance);
+        (void)registered;
         return st;
     }
 };

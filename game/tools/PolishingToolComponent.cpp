@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Animator.h"
-#include "engine/physics/Collider2D.h"
 #include "game/tools/ToolLinks.h"
 #include "game/treatment/AlfaController.h"
 #include "game/treatment/NamesHolder.h"
@@ -16,68 +15,52 @@ namespace game::tools {
 
 using treatment::AlfaController;
 using treatment::NamesHolder;
-using Phase = treatment::Enumerators::GamePhases;
 using Disease = treatment::Enumerators::TypeOfDisease;
 
 ENGINE_REGISTER_COMPONENT(PolishingToolComponent);
 
+PolishingToolComponent::PolishingToolComponent()
+    : TriggerWorkComponent({.spotName = NamesHolder::CRACK,
+                            .phase = GamePhases::POLISHING,
+                            .keepFirstSpot = true,
+                            .exitForgetsSpot = true,
+                            .exitStopsPeriod = true,
+                            .exitHidesEffect = true,
+                            .countsDown = true}) {}
+
 void PolishingToolComponent::Start() {
-    engine::GameObject* tool =
-        transform()->parent() ? transform()->parent()->gameObject() : gameObject();
+    engine::GameObject* tool = ToolObject();
     treatment::PositionHolder::SetPolishingMachineToolStartPosition(
         tool->transform()->localPosition());
     _anim = ToolLinks::RequireChild(tool, ROTATOR)->GetComponent<engine::Animator>();
     _bubbles = ToolLinks::RequireChild(tool, NamesHolder::BUBBLE_POINT);
-    ToolLinks::SetActive(_bubbles.get(), false);
-    SetRotor(false);
+    ShowWorkingEffect(false);
 }
 
 void PolishingToolComponent::SetRotor(bool on) {
     if (auto* a = _anim.get()) a->SetEnabled(on);
 }
 
-void PolishingToolComponent::Update() {
-    if (_stopAnimationTimer > 0) _stopAnimationTimer -= engine::Time::deltaTime();
-    if (_stopAnimationTimer <= 0 && _bubbles && _bubbles->activeSelf()) {
-        _bubbles->SetActive(false);
-        SetRotor(false);
-    }
+void PolishingToolComponent::ShowWorkingEffect(bool on) {
+    TriggerWorkComponent::ShowWorkingEffect(on);
+    SetRotor(on);
 }
 
-void PolishingToolComponent::OnTriggerStay2D(engine::Collider2D* other) {
-    if (!other || !IsUsable || other->name() != NamesHolder::CRACK) return;
-    if (!ToolLinks::IsPhase(Phase::POLISHING)) return;
-    _isInTrigger = true;
-    if (!_cacheCollision) _cacheCollision = other->gameObject();
-}
-
-void PolishingToolComponent::OnTriggerExit2D(engine::Collider2D* other) {
-    if (!other || other->name() != NamesHolder::CRACK) return;
-    ui::C_Audio::f_StopPeriod();
-    _isInTrigger = false;
-    ToolLinks::SetActive(_bubbles.get(), false);
-    _cacheCollision = nullptr;
-    SetRotor(false);
-}
-
-void PolishingToolComponent::FixedUpdate() {
-    engine::GameObject* crack = _cacheCollision.get();
-    if (!_isInTrigger || !crack) return;
+void PolishingToolComponent::WorkOn(engine::GameObject& crack) {
     ui::C_Audio::f_PlayPeriod();
     SetRotor(true);
-    _stopAnimationTimer = _timerValue;
+    RestartCountdown();
     ToolLinks::Report(Disease::POLISHING);
-    ToolLinks::SetActive(_bubbles.get(), true);
+    TriggerWorkComponent::ShowWorkingEffect(true);
     const float amount = engine::Time::deltaTime() * 0.2f;
     for (const char* layer : {"Cream", YELLOW_TOOTH})
-        if (auto* sprite = ToolLinks::Sprite(ToolLinks::Child(crack, layer)))
+        if (auto* sprite = ToolLinks::Sprite(ToolLinks::Child(&crack, layer)))
             AlfaController::AlfaIn(sprite, amount);
-    if (AlfaController::AlfaIn(ToolLinks::Sprite(crack), amount)) {
-        ToolLinks::PlayEffect(crack->transform()->position());
-        crack->SetActive(false);
+    if (AlfaController::AlfaIn(ToolLinks::Sprite(&crack), amount)) {
+        ToolLinks::PlayEffect(crack.transform()->position());
+        crack.SetActive(false);
         ToolLinks::Report(Disease::POLISHING);
-        _isInTrigger = false;
-        _cacheCollision = nullptr;
+        ForgetSpot();
         ui::C_Audio::f_StopPeriod();
     }
 }

@@ -11,8 +11,8 @@
 //
 // On start it records the tool's local position as the polishing machine's rest place.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/tools/TriggerWorkComponent.h"
 
 namespace engine {
 class Animator;
@@ -21,28 +21,25 @@ class GameObject;
 
 namespace game::tools {
 
-class PolishingToolComponent : public engine::Component {
+class PolishingToolComponent : public TriggerWorkComponent {
   public:
     static constexpr const char* YELLOW_TOOTH = "YellowTooth";
     static constexpr const char* ROTATOR = "Rotator";
 
-    bool IsUsable = false;
-
+    PolishingToolComponent();
     void Start() override;
-    void Update() override;
-    void FixedUpdate() override;
-    void OnTriggerStay2D(engine::Collider2D* other) override;
-    void OnTriggerExit2D(engine::Collider2D* other) override;
+
+  protected:
+    void WorkOn(engine::GameObject& crack) override;
+    engine::GameObject* WorkingEffect() const override { return _bubbles.get(); }
+    // The bubbles and the rotor together.
+    void ShowWorkingEffect(bool on) override;
 
   private:
     void SetRotor(bool on);
 
-    float _timerValue = 1;
-    float _stopAnimationTimer = 0;
     engine::Ref<engine::Animator> _anim;
     engine::Ref<engine::GameObject> _bubbles;
-    engine::Ref<engine::GameObject> _cacheCollision;
-    bool _isInTrigger = false;
 };
 
 }  // namespace game::tools

@@ -2,9 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider2D.h"
 #include "game/tools/ToolLinks.h"
 #include "game/treatment/AlfaController.h"
 #include "game/treatment/NamesHolder.h"
@@ -14,56 +12,40 @@
 namespace game::tools {
 
 using treatment::NamesHolder;
-using Phase = treatment::Enumerators::GamePhases;
 using Disease = treatment::Enumerators::TypeOfDisease;
 
 ENGINE_REGISTER_COMPONENT(SprayComponent);
 
+SprayComponent::SprayComponent()
+    : TriggerWorkComponent({.spotName = NamesHolder::CUT_BOX,
+                            .phase = GamePhases::SCAR_CURE,
+                            .keepFirstSpot = true,
+                            .exitForgetsSpot = true,
+                            .exitStopsPeriod = false,
+                            .exitHidesEffect = true,
+                            .countsDown = true}) {}
+
 void SprayComponent::Start() {
-    engine::GameObject* tool =
-        transform()->parent() ? transform()->parent()->gameObject() : gameObject();
-    _stopAnimationTimer = _timerValue;
+    engine::GameObject* tool = ToolObject();
+    RestartCountdown();
     _sprayEffect = ToolLinks::RequireChild(tool, SPRAY_EFFECT);
-    ToolLinks::SetActive(_sprayEffect.get(), false);
+    ShowWorkingEffect(false);
     treatment::PositionHolder::SetSprayToolStartPosition(tool->transform()->localPosition());
 }
 
-void SprayComponent::Update() {
-    if (_stopAnimationTimer > 0) _stopAnimationTimer -= engine::Time::deltaTime();
-    if (_stopAnimationTimer <= 0 && _sprayEffect && _sprayEffect->activeSelf())
-        _sprayEffect->SetActive(false);
-}
-
-void SprayComponent::OnTriggerStay2D(engine::Collider2D* other) {
-    if (!other || other->name() != NamesHolder::CUT_BOX) return;
-    if (!IsUsable || !ToolLinks::IsPhase(Phase::SCAR_CURE)) return;
-    _isInTrigger = true;
-    if (!_cacheCollision) _cacheCollision = other->gameObject();
-}
-
-void SprayComponent::OnTriggerExit2D(engine::Collider2D* other) {
-    if (!other || other->name() != NamesHolder::CUT_BOX) return;
-    _cacheCollision = nullptr;
-    _isInTrigger = false;
-    ToolLinks::SetActive(_sprayEffect.get(), false);
-}
-
-void SprayComponent::FixedUpdate() {
-    engine::GameObject* box = _cacheCollision.get();
-    if (!_isInTrigger || !box) return;
+void SprayComponent::WorkOn(engine::GameObject& box) {
     ui::C_Audio::f_PlayPeriod();
     ToolLinks::Report(Disease::SCAR);
-    engine::GameObject* cut = ToolLinks::RequireChild(box, CUT);
+    engine::GameObject* cut = ToolLinks::RequireChild(&box, CUT);
     if (treatment::AlfaController::AlfaIn(ToolLinks::Sprite(cut), 0.008f)) {
-        ToolLinks::PlayEffect(box->transform()->position());
-        box->SetActive(false);
+        ToolLinks::PlayEffect(box.transform()->position());
+        box.SetActive(false);
         ToolLinks::Report(Disease::SCAR);
-        _isInTrigger = false;
-        _cacheCollision = nullptr;
-        ToolLinks::SetActive(_sprayEffect.get(), false);
+        ForgetSpot();
+        ShowWorkingEffect(false);
     } else {
-        ToolLinks::SetActive(_sprayEffect.get(), true);
-        _stopAnimationTimer = _timerValue;
+        ShowWorkingEffect(true);
+        RestartCountdown();
     }
 }
 

@@ -4,12 +4,13 @@
 // restarts the period sound, reports SCAR and fades the box's "Cut" by 0.008, with the spray
 // cloud ("SprayEffect") showing until 1 s after the last step. The step that makes the cut
 // transparent (the 125th from full opacity) celebrates, switches the box off and reports SCAR
-// once more. Leaving the box stops the spraying and the cloud at once.
+// once more. Leaving the box stops the spraying and the cloud at once (the period sound runs
+// out by itself).
 //
 // On start it records the spray's local position as its rest place.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/tools/TriggerWorkComponent.h"
 
 namespace engine {
 class GameObject;
@@ -17,25 +18,20 @@ class GameObject;
 
 namespace game::tools {
 
-class SprayComponent : public engine::Component {
+class SprayComponent : public TriggerWorkComponent {
   public:
     static constexpr const char* CUT = "Cut";
     static constexpr const char* SPRAY_EFFECT = "SprayEffect";
 
-    bool IsUsable = false;
-
+    SprayComponent();
     void Start() override;
-    void Update() override;
-    void FixedUpdate() override;
-    void OnTriggerStay2D(engine::Collider2D* other) override;
-    void OnTriggerExit2D(engine::Collider2D* other) override;
+
+  protected:
+    void WorkOn(engine::GameObject& box) override;
+    engine::GameObject* WorkingEffect() const override { return _sprayEffect.get(); }
 
   private:
-    float _timerValue = 1;
-    float _stopAnimationTimer = 0;
     engine::Ref<engine::GameObject> _sprayEffect;
-    engine::Ref<engine::GameObject> _cacheCollision;
-    bool _isInTrigger = false;
 };
 
 }  // namespace game::tools

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
+#include "game/core/SingletonCore.h"
 #include "game/treatment/Enumerators.h"
 
 namespace game::ui {
@@ -117,7 +118,7 @@ void C_Audio::Played(int slot, const char* channel) {
 }
 
 void C_Audio::Awake() {
-    if (mc_this && mc_this.get() != this) {
+    if (core::SingletonCore::IsLive(mc_this.get()) && mc_this.get() != this) {
         world().Destroy(gameObject());
         return;
     }

@@ -39,11 +39,9 @@ inline std::string Unit(const std::string& name, const std::string& type, const 
            R"(", "priority": )" + std::to_string(priority) + "}";
 }
 
+// The settings start from their defaults; the singletons and start-up flags start over with
+// each TestWorld.
 inline void ResetRun() {
-    game::ads::AdManager::ResetForNewRun();
-    game::ads::SDKManager::ResetForNewRun();
-    game::ads::GoogleMobileAdsConsentController::ResetForNewRun();
-    game::ads::GoogleAdmobMediation::ResetForNewRun();
     game::ads::GameConfig::RestoreDefaults();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "game/core/Game.h"
 #include "game/core/GameSceneManager.h"
-#include "game/treatment/PositionHolder.h"
 
 namespace core_test {
 
@@ -91,8 +90,6 @@ SceneClassSubstitutes::SceneClassSubstitutes() {
 
 CoreTest::CoreTest() {
     Journal().clear();
-    game::core::Game::ResetInstance();
-    game::treatment::PositionHolder::Reset();
     engine::PlayerPrefs::Install(&prefs);
     engine::Random::Shared().Seed(7);
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);

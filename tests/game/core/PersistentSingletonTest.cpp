@@ -13,11 +13,6 @@ namespace {
 
 class PersistentSingletonTest : public ::testing::Test {
   protected:
-    PersistentSingletonTest() { sample::Keeper::ResetInstance(); }
-    ~PersistentSingletonTest() override {
-        world.reset();
-        sample::Keeper::ResetInstance();
-    }
     std::unique_ptr<testing_support::TestWorld> world =
         std::make_unique<testing_support::TestWorld>();
 };
@@ -37,8 +32,7 @@ TEST_F(PersistentSingletonTest, UsesTheSceneComponentAndKeepsItOnlyWhenAlone) {
     };
     for (Case c : {Case{1, true}, Case{2, false}}) {
         SCOPED_TRACE(c.inScene);
-        world.reset();
-        sample::Keeper::ResetInstance();
+        world.reset();  // a new run: the next world starts with a fresh process state
         world = std::make_unique<testing_support::TestWorld>();
         std::vector<sample::Keeper*> made;
         for (int i = 0; i < c.inScene; ++i)

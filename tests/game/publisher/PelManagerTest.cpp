@@ -25,16 +25,7 @@ const char* kTemplate = R"({"components": [
 
 class PelManagerTest : public ads_testing::AdsTest {
   protected:
-    PelManagerTest() {
-        PelSDK::ResetForNewRun();
-        PelSupport::ResetForNewRun();
-        Template(false);
-    }
-    ~PelManagerTest() override {
-        world.reset();
-        PelSDK::ResetForNewRun();
-        PelSupport::ResetForNewRun();
-    }
+    PelManagerTest() { Template(false); }
     void Template(bool startAwake) {
         char buf[512];
         std::snprintf(buf, sizeof buf, kTemplate, startAwake ? "true" : "false");
@@ -92,7 +83,6 @@ TEST_F(PelManagerTest, TheBannerIsRequestedAtStartUpOnlyWhenTheTemplateSaysSo) {
     for (bool awake : {false, true}) {
         SCOPED_TRACE(awake);
         Restart();
-        PelSDK::ResetForNewRun();
         Template(awake);
         Configure(ads_testing::Unit("Banner", "Banner", "banner"));
         StartUp();

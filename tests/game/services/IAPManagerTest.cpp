@@ -125,7 +125,6 @@ TEST_F(IAPManagerTest, TheManagerIsNoneOnceDestroyed) {
 class RemoveAdsPurchase : public services_testing::ServicesTest {
   protected:
     RemoveAdsPurchase() : dir(testing_support::MakeTempDir("remove_ads")) {
-        game::core::Game::ResetInstance();
         disk = std::make_unique<engine::PrefsStore>(dir);
         engine::PlayerPrefs::Install(disk.get());
     }

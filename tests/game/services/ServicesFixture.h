@@ -32,17 +32,9 @@ class ServiceTrace : public engine::TraceSink {
     std::vector<engine::TraceEvent> events;
 };
 
-inline void ResetServices() {
-    game::services::FirebaseManager::ResetForNewRun();
-    game::services::IAPManager::ResetInstance();
-    game::publisher::PelSDK::ResetForNewRun();
-    game::publisher::PelSupport::ResetForNewRun();
-}
-
 class ServicesTest : public ads_testing::AdsTest {
   protected:
     ServicesTest() {
-        ResetServices();
         assets.Write("config/analytics_sandbox.json", R"({"dependencySeconds": 0.5})");
         assets.Write("config/remote_config.json",
                      R"({"fetchSeconds": 1.0, "activateSeconds": 0.1, "values": {}})");
@@ -51,14 +43,8 @@ class ServicesTest : public ads_testing::AdsTest {
         assets.Write("config/purchasing_sandbox.json",
                      R"({"initializationSeconds": 0.5, "purchase": {"seconds": 1.0}})");
     }
-    ~ServicesTest() override {
-        world.reset();
-        ResetServices();
-    }
-    void RestartServices() {
-        Restart();
-        ResetServices();
-    }
+    ~ServicesTest() override { world.reset(); }
+    void RestartServices() { Restart(); }
 
     sdk::analytics::SandboxAnalyticsService& analytics() {
         return world->Service<sdk::analytics::SandboxAnalyticsService>();

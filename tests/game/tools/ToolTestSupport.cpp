@@ -13,7 +13,6 @@
 #include "engine/input/PointerInput.h"
 #include "game/core/Game.h"
 #include "game/core/GameSceneManager.h"
-#include "game/treatment/PositionHolder.h"
 
 namespace tools_test {
 
@@ -62,8 +61,6 @@ void RegistryDriver::Update() {
 }
 
 ToolTest::ToolTest() {
-    Game::ResetInstance();
-    game::treatment::PositionHolder::Reset();
     engine::PlayerPrefs::Install(&prefs);
     engine::Random::Shared().Seed(11);
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);

@@ -65,7 +65,6 @@ class RegistryTick : public engine::Component {
 class CameraTest : public ::testing::Test {
   protected:
     CameraTest() {
-        game::core::Game::ResetInstance();
         engine::PlayerPrefs::Install(&prefs);
         game::core::Game::Instance().ChangeManager<game::core::IUIManager>(
             std::make_unique<FollowUIManager>());

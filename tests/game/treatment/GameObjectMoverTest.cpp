@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "game/treatment/PositionHolder.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ struct SlideCase {
 class GameObjectMoverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game::treatment::PositionHolder::Reset();
         world.Step();  // a frame time to step with
     }
     testing_support::TestWorld world{1.0 / 60.0};

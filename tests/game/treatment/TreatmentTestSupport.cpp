@@ -13,7 +13,6 @@
 #include "game/treatment/GorillaController.h"
 #include "game/treatment/IGameplayManager.h"
 #include "game/treatment/IPlayerProgressManager.h"
-#include "game/treatment/PositionHolder.h"
 
 namespace treatment_test {
 
@@ -80,8 +79,6 @@ std::string FixtureSceneJson() {
 }
 
 TreatmentTest::TreatmentTest() {
-    Game::ResetInstance();
-    game::treatment::PositionHolder::Reset();
     engine::PlayerPrefs::Install(&prefs);
     engine::Random::Shared().Seed(7);
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);

@@ -206,3 +206,12 @@ TEST_F(C_AudioTest, ASecondPlayerDestroysItself) {
     EXPECT_EQ(C_Audio::instance(), first);
     EXPECT_EQ(world.FindAll("Audio").size(), 1u);
 }
+
+TEST_F(C_AudioTest, APlayerArrivingWhileTheOldOneGoesTakesOver) {
+    world.Destroy(C_Audio::instance()->gameObject());
+    ASSERT_TRUE(world.LoadSceneFromJson("HIPPO_SCENE", kAudioScene));
+    world.Step();
+    ASSERT_NE(C_Audio::instance(), nullptr);
+    EXPECT_EQ(world.FindAll("Audio").size(), 1u);
+    EXPECT_EQ(C_Audio::instance()->gameObject(), world.FindAll("Audio").front());
+}

@@ -69,7 +69,6 @@ struct TapForwarderTest : ::testing::Test {
     ButtonPage* page = nullptr;
 
     void SetUp() override {
-        game::core::Game::ResetInstance();
         auto* cam = world.CreateObject("Main Camera");
         cam->transform()->SetPosition({0, 0, -10});
         cam->AddComponent<engine::Camera>();

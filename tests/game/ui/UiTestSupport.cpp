@@ -31,7 +31,6 @@ std::string LevelSceneJson() {
 }
 
 UiTest::UiTest() {
-    game::core::Game::ResetInstance();
     engine::Random::Shared().Seed(11);
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     assets.Write("scenes/build.json",

@@ -23,7 +23,6 @@
 #include "game/levels/hippo/GippoGameplayManager.h"
 #include "game/levels/hippo/GippoProgressManager.h"
 #include "game/tools/DragHandler.h"
-#include "game/treatment/PositionHolder.h"
 #include "game/treatment/TreatmentTestSupport.h"
 #include "game/ui/EndPanel.h"
 
@@ -46,8 +45,6 @@ std::string ReadScene(const char* name) {
 class GippoLevelTest : public ::testing::Test {
   protected:
     GippoLevelTest() {
-        Game::ResetInstance();
-        game::treatment::PositionHolder::Reset();
         engine::PlayerPrefs::Install(&prefs);
         engine::Random::Shared().Seed(11);
         engine::Log::SetStderrLevel(engine::LogLevel::Warning);
