@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/HeadlessLinkOpener.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     app::TraceRecorder trace(world, prefs, opts->trace);
     if (!trace.ok()) return 1;
     auto& platform = world.Service<engine::Application>();
+    if (!window) platform.SetLinkOpener(std::make_shared<engine::HeadlessLinkOpener>());
     if (opts->offline) platform.SetInternetReachability(engine::NetworkReachability::NotReachable);
 
     std::optional<app::InputScript> input;
