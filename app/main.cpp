@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/AppOptions.h"
+#include "app/AssetCheck.h"
 #include "app/Autoplay.h"
 #include "app/GameDriver.h"
 #include "app/GameState.h"
@@ -26,14 +27,6 @@
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
-
-int CheckAssets() {
-    engine::World world;
-    auto errors = engine::SceneLoader::CheckAll(world);
-    for (const auto& e : errors) std::printf("%s\n", e.c_str());
-    std::printf("%zu error(s)\n", errors.size());
-    return errors.empty() ? 0 : 1;
-}
 
 // Loads the first scene of the build; with --scene, runs its first frame (so it creates the
 // objects that live for the whole run) and then switches to the asked-for scene.
@@ -60,7 +53,7 @@ int main(int argc, char** argv) {
     int code = 0;
     auto opts = app::ParseOptions(argc, argv, &code);
     if (!opts) return code;
-    if (opts->checkAssets) return CheckAssets();
+    if (opts->checkAssets) return app::AssetCheck::Main();
 
     engine::Random::Shared().Seed(opts->seed);
     engine::PrefsStore prefs(opts->dataDir.empty() ? engine::DefaultDataDir()

@@ -342,6 +342,19 @@ GameObject* SceneLoader::BuildObjectFromText(std::string_view text, std::string_
     });
 }
 
+std::optional<std::string> SceneLoader::CheckObjectText(World& world, std::string_view text,
+                                                        std::string_view file) {
+    std::optional<std::string> error;
+    try {
+        SceneLoader loader(world);
+        loader.BuildObjectFromText(text, file);
+    } catch (const SceneError& e) {
+        error = e.what();
+    }
+    world.DiscardStaged();
+    return error;
+}
+
 std::vector<std::string> SceneLoader::CheckAll(World& world) {
     std::vector<std::string> errors;
     std::error_code ec;

@@ -13,6 +13,7 @@
 // are added.
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class SceneLoader {
     static std::vector<std::string> ReadBuildList(std::vector<std::string>* errors = nullptr);
     // Builds every scene and prefab without keeping anything; returns the errors.
     static std::vector<std::string> CheckAll(World& world);
+    // Builds one object description given as text without keeping it; the error, if any.
+    static std::optional<std::string> CheckObjectText(World& world, std::string_view text,
+                                                      std::string_view file);
 
   private:
     std::vector<GameObject*> BuildRoots(const nlohmann::json& doc, const std::string& file);
