@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <istream>
+#include <new>
 #include <ostream>
 
 #include "app/TraceRecorder.h"
@@ -220,14 +221,16 @@ json GameDriver::HandleLine(const std::string& line) {
     if (auto where = engine::JsonText::TooDeep(line))
         return Fail("line " + std::to_string(lineNo_) + ": " + *where + ": nested deeper than " +
                     std::to_string(engine::JsonText::kMaxDepth) + " levels");
-    json cmd = json::parse(line, nullptr, false);
-    if (cmd.is_discarded() || !cmd.is_object()) return Fail("not a JSON object");
-    if (!cmd.contains("cmd") || !cmd["cmd"].is_string()) return Fail("missing \"cmd\"");
-    std::string name = cmd["cmd"].get<std::string>();
-    auto it = commands_.find(name);
-    if (it == commands_.end()) return Fail("unknown command \"" + name + "\"");
     try {
+        json cmd = json::parse(line, nullptr, false);
+        if (cmd.is_discarded() || !cmd.is_object()) return Fail("not a JSON object");
+        if (!cmd.contains("cmd") || !cmd["cmd"].is_string()) return Fail("missing \"cmd\"");
+        std::string name = cmd["cmd"].get<std::string>();
+        auto it = commands_.find(name);
+        if (it == commands_.end()) return Fail("unknown command \"" + name + "\"");
         return it->second(cmd);
+    } catch (const std::bad_alloc&) {
+        return Fail("line " + std::to_string(lineNo_) + ": not enough memory to handle it");
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "engine/core/World.h"
@@ -89,9 +90,14 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
         if (error) *error = file + ": cannot read the file";
         return std::nullopt;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return Parse(s.str(), file, error);
+    try {
+        std::ostringstream s;
+        s << in.rdbuf();
+        return Parse(s.str(), file, error);
+    } catch (const std::bad_alloc&) {
+        if (error) *error = file + ": not enough memory to read it";
+        return std::nullopt;
+    }
 }
 
 void ApplyDueInput(InputScript& script, engine::World& world, double dt) {

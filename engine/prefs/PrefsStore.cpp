@@ -489,6 +489,13 @@ bool PrefsStore::Flush(bool quitting) {
         pending_.clear();
         return false;
     }
+    if ((rc & 0xff) == SQLITE_READONLY) {
+        // The file or its folder stopped being writable: say so once, keep playing.
+        pending_.clear();
+        MarkReadOnly("it can no longer be written");
+        toldReadOnly_ = true;
+        return false;
+    }
     Log::Warning(Str(
         "Preferences: ", pending_.size(), " change(s) could not be stored in ", file_.string(),
         " yet (", why, "); ",
