@@ -1,10 +1,26 @@
 #include "app/AppOptions.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
 
 namespace app {
+
+namespace {
+// A number check that also refuses nan and inf (CLI11's ranges let nan through).
+CLI::Validator Within(double lo, bool loOpen, double hi, const std::string& what) {
+    return CLI::Validator(
+        [=](const std::string& v) -> std::string {
+            double d = 0;
+            if (!CLI::detail::lexical_cast(v, d) || !std::isfinite(d) || d < lo ||
+                (loOpen && d <= lo) || d > hi)
+                return what;
+            return {};
+        },
+        "");
+}
+}  // namespace
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     AppOptions o;
@@ -15,12 +31,14 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     cli.add_flag("--check-assets", o.checkAssets, "load every scene and prefab, print errors");
     long frames = 0;
     double seconds = 0;
-    auto* fOpt = cli.add_option("--frames", frames, "run this many frames, then exit")
-                     ->check(CLI::NonNegativeNumber);
-    auto* sOpt = cli.add_option("--seconds", seconds, "run this many game seconds, then exit")
-                     ->check(CLI::NonNegativeNumber);
+    auto* fOpt =
+        cli.add_option("--frames", frames, "run this many frames, then exit")
+            ->check(Within(0, false, 1e9, "--frames must be a whole number from 0 to 1e9"));
+    auto* sOpt =
+        cli.add_option("--seconds", seconds, "run this many game seconds, then exit")
+            ->check(Within(0, true, 1e6, "--seconds must be a finite number above 0, at most 1e6"));
     cli.add_option("--dt", o.dt, "fixed frame time in seconds (headless)")
-        ->check(CLI::Range(0.001, 0.5));
+        ->check(Within(0, true, 1.0 / 3.0, "--dt must be above 0 and at most 1/3 of a second"));
     cli.add_option("--seed", o.seed, "seed of the shared random source");
     cli.add_option("--data-dir", o.dataDir, "folder of the player's data");
     cli.add_option("--scene", o.scene, "start in this scene");
@@ -32,10 +50,12 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     double every = 0;
     auto* eOpt = cli.add_option("--screenshot-every", every,
                                 "write a picture every S game seconds (to --out)")
-                     ->check(CLI::PositiveNumber);
+                     ->check(Within(0, true, 1e6,
+                                    "--screenshot-every must be a finite number above 0, at most "
+                                    "1e6"));
     cli.add_option("--screenshot-at", o.screenshotAt,
                    "write a picture at each game second T (several: 1 2.5 4 or 1,2.5,4)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(Within(0, false, 1e6, "--screenshot-at must be a finite number from 0 to 1e6"))
         ->delimiter(',')
         ->expected(1, CLI::detail::expected_max_vector_size)
         ->allow_extra_args(true);

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/HeadlessLinkOpener.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace app {
@@ -64,9 +65,10 @@ std::optional<int> AppRun::Open() {
     }
     trace_ = std::make_unique<TraceRecorder>(*world_, *prefs_, o.trace);
     if (!trace_->ok()) return 1;
-    if (o.offline)
-        world_->Service<engine::Application>().SetInternetReachability(
-            engine::NetworkReachability::NotReachable);
+    auto& platform = world_->Service<engine::Application>();
+    // Without a window nobody is there to see a link: it is recorded, never opened.
+    if (!window_) platform.SetLinkOpener(std::make_shared<engine::HeadlessLinkOpener>());
+    if (o.offline) platform.SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (!o.input.empty()) {
         std::string error;
         auto script = InputScript::Load(o.input, &error);

@@ -1,10 +1,14 @@
 #include "app/GameDriver.h"
 
+#include <cfloat>
+#include <cmath>
 #include <istream>
+#include <new>
 #include <ostream>
 
 #include "app/FrameRunner.h"
 #include "app/TraceRecorder.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/media/SpriteRenderer.h"
@@ -139,8 +143,12 @@ json GameDriver::Find(const json& c) {
 
 json GameDriver::Pointer(const json& c) {
     std::string action = StrField(c, "action");
-    if (!c.contains("x") || !c["x"].is_number() || !c.contains("y") || !c["y"].is_number())
-        throw std::invalid_argument("\"x\" and \"y\" must be numbers (scene units)");
+    auto finite = [&](const char* k) {
+        return c.contains(k) && c[k].is_number() && std::isfinite(c[k].get<double>()) &&
+               std::fabs(c[k].get<double>()) <= FLT_MAX;
+    };
+    if (!finite("x") || !finite("y"))
+        throw std::invalid_argument("\"x\" and \"y\" must be finite numbers (scene units)");
     engine::Vector2 at{c["x"].get<float>(), c["y"].get<float>()};
     using engine::PointerAction;
     using engine::PointerSpace;
@@ -209,14 +217,21 @@ json GameDriver::Prefs(const json&) {
 }
 
 json GameDriver::HandleLine(const std::string& line) {
-    json cmd = json::parse(line, nullptr, false);
-    if (cmd.is_discarded() || !cmd.is_object()) return Fail("not a JSON object");
-    if (!cmd.contains("cmd") || !cmd["cmd"].is_string()) return Fail("missing \"cmd\"");
-    std::string name = cmd["cmd"].get<std::string>();
-    auto it = commands_.find(name);
-    if (it == commands_.end()) return Fail("unknown command \"" + name + "\"");
+    ++lineNo_;
+    // Refused before parsing: the parser would recurse once per level.
+    if (auto where = engine::JsonText::TooDeep(line))
+        return Fail("line " + std::to_string(lineNo_) + ": " + *where + ": nested deeper than " +
+                    std::to_string(engine::JsonText::kMaxDepth) + " levels");
     try {
+        json cmd = json::parse(line, nullptr, false);
+        if (cmd.is_discarded() || !cmd.is_object()) return Fail("not a JSON object");
+        if (!cmd.contains("cmd") || !cmd["cmd"].is_string()) return Fail("missing \"cmd\"");
+        std::string name = cmd["cmd"].get<std::string>();
+        auto it = commands_.find(name);
+        if (it == commands_.end()) return Fail("unknown command \"" + name + "\"");
         return it->second(cmd);
+    } catch (const std::bad_alloc&) {
+        return Fail("line " + std::to_string(lineNo_) + ": not enough memory to handle it");
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

@@ -71,6 +71,7 @@ class GameDriver {
     std::vector<nlohmann::json> pending_;  // since the last "events"
     std::vector<nlohmann::json> inFrame_;  // during the current step, for "until"
     bool quit_ = false;
+    long lineNo_ = 0;  // lines handled so far, for errors
 };
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "engine/core/World.h"
@@ -11,11 +14,12 @@
 namespace app {
 
 namespace {
+// A finite number that fits in the game's floats ("nan", "inf" and 1e308 do not).
 bool ParseNumber(const std::string& s, double& out) {
     try {
         size_t used = 0;
         out = std::stod(s, &used);
-        return used == s.size();
+        return used == s.size() && std::isfinite(out) && std::fabs(out) <= FLT_MAX;
     } catch (const std::exception&) {
         return false;
     }
@@ -64,7 +68,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             a.kind = kind;
             double x, y;
             if (w.size() != 4 || !ParseNumber(w[2], x) || !ParseNumber(w[3], y))
-                return fail("\"" + verb + "\" needs X and Y in scene units");
+                return fail("\"" + verb + "\" needs X and Y in scene units (finite numbers)");
             a.x = static_cast<float>(x);
             a.y = static_cast<float>(y);
         }
@@ -86,9 +90,14 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
         if (error) *error = file + ": cannot read the file";
         return std::nullopt;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return Parse(s.str(), file, error);
+    try {
+        std::ostringstream s;
+        s << in.rdbuf();
+        return Parse(s.str(), file, error);
+    } catch (const std::bad_alloc&) {
+        if (error) *error = file + ": not enough memory to read it";
+        return std::nullopt;
+    }
 }
 
 void ApplyDueInput(InputScript& script, engine::World& world, double dt) {

@@ -1,6 +1,7 @@
 #include "app/ScreenshotSchedule.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -17,9 +18,13 @@ ScreenshotSchedule::ScreenshotSchedule(std::optional<double> every, std::vector<
 
 bool ScreenshotSchedule::Due(double seconds) {
     bool due = false;
-    while (every_ && nextEvery_ <= seconds + kSlack) {
+    if (every_ && nextEvery_ <= seconds + kSlack) {
+        // One picture however many intervals passed; the next is the first one after now
+        // (adding a tiny interval step by step might never get there).
         due = true;
-        nextEvery_ += *every_;
+        double passed = std::floor((seconds + kSlack) / *every_) + 1;
+        nextEvery_ = std::max(nextEvery_ + *every_, passed * *every_);
+        if (!(nextEvery_ > seconds + kSlack)) nextEvery_ = std::nextafter(seconds + kSlack, 1e300);
     }
     while (nextAt_ < at_.size() && at_[nextAt_] <= seconds + kSlack) {
         due = true;

@@ -1,5 +1,8 @@
 #include "app/TraceRecorder.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -9,9 +12,10 @@ using nlohmann::json;
 
 TraceRecorder::TraceRecorder(engine::World& world, engine::PrefsStore& prefs,
                              const std::string& file)
-    : world_(world), prefs_(prefs) {
+    : world_(world), prefs_(prefs), path_(file) {
     if (!file.empty()) {
-        file_ = std::fopen(file.c_str(), "w");
+        // "e": close-on-exec, so no program the game starts holds the trace open.
+        file_ = std::fopen(file.c_str(), "we");
         if (!file_) {
             engine::Log::Error("Cannot write the trace file " + file);
             ok_ = false;
@@ -68,11 +72,18 @@ void TraceRecorder::OnTrace(const engine::TraceEvent& e) {
     j["frame"] = t.frameCount;
     j["t"] = static_cast<double>(t.timeUs) / 1e6;
     for (auto it = body.begin(); it != body.end(); ++it) j[it.key()] = *it;
-    if (file_) {
+    if (file_ && !writeFailed_) {
         std::string line = j.dump(-1, ' ', false, json::error_handler_t::replace);
-        std::fputs(line.c_str(), file_);
-        std::fputc('\n', file_);
-        std::fflush(file_);
+        errno = 0;
+        bool written = std::fputs(line.c_str(), file_) >= 0 && std::fputc('\n', file_) != EOF &&
+                       std::fflush(file_) == 0;
+        if (!written) {
+            // Told once, straight to stderr (the log would come back here); the game goes on.
+            writeFailed_ = true;
+            std::fprintf(stderr,
+                         "Cannot write the trace file %s (%s); the game goes on without it\n",
+                         path_.c_str(), errno ? std::strerror(errno) : "write error");
+        }
     }
     for (auto& l : listeners_) l(j);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns what happens in a running game into trace events and writes them as JSON lines:
 // the engine's own sources (scene loads, log lines, preference writes) are translated here;
-// the game emits the rest through engine::Trace. Each line carries "frame" and "t".
+// the game emits the rest through engine::Trace. Each line carries "frame" and "t". A write
+// that fails (a full disk) is reported once on stderr and the game goes on.
 
 #include <cstdio>
 #include <functional>
@@ -46,8 +47,10 @@ class TraceRecorder : public engine::TraceSink, public engine::LogSink {
 
     engine::World& world_;
     engine::PrefsStore& prefs_;
+    std::string path_;
     FILE* file_ = nullptr;
     bool ok_ = true;
+    bool writeFailed_ = false;  // reported once; nothing more is written
     bool inLog_ = false;
     std::vector<std::function<void(const nlohmann::json&)>> listeners_;
 };

@@ -1,25 +1,11 @@
 // The dentist executable: a window when a display exists, otherwise a headless run.
 
-#include <cstdio>
 #include <iostream>
 
 #include "app/AppOptions.h"
 #include "app/AppRun.h"
+#include "app/AssetCheck.h"
 #include "app/GuardedRun.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/core/World.h"
-
-namespace {
-
-int CheckAssets() {
-    engine::World world;
-    auto errors = engine::SceneLoader::CheckAll(world);
-    for (const auto& e : errors) std::printf("%s\n", e.c_str());
-    std::printf("%zu error(s)\n", errors.size());
-    return errors.empty() ? 0 : 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     return app::GuardedRun(
@@ -27,7 +13,7 @@ int main(int argc, char** argv) {
             int code = 0;
             auto options = app::ParseOptions(argc, argv, &code);
             if (!options) return code;
-            if (options->checkAssets) return CheckAssets();
+            if (options->checkAssets) return app::AssetCheck::Main();
             return app::AppRun(*options).Run();
         },
         std::cerr);

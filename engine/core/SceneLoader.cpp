@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 
@@ -26,13 +28,31 @@ std::string RelName(const fs::path& p) {
     return ec || rel.empty() || *rel.begin() == ".." ? p.string() : "assets/" + rel.string();
 }
 
+json ParseText(std::string_view text, const std::string& shown) {
+    try {
+        return JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
+        throw SceneError(shown, e.path(), e.what());
+    }
+}
+
 json ParseFile(const fs::path& p, const std::string& shown) {
     auto text = Assets::ReadText(p);
     if (!text) throw SceneError(shown, "", "cannot read the file");
+    return ParseText(*text, shown);
+}
+
+// Every failure of a build (out of memory included) comes out as the file's error.
+template <class F>
+auto Guarded(const std::string& file, F&& build) {
     try {
-        return json::parse(*text);
-    } catch (const json::parse_error& e) {
-        throw SceneError(shown, "", std::string("not valid JSON: ") + e.what());
+        return build();
+    } catch (const SceneError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw SceneError(file, "", "not enough memory to build it");
+    } catch (const std::exception& e) {
+        throw SceneError(file, "", e.what());
     }
 }
 
@@ -55,18 +75,46 @@ bool SceneLoader::SceneExists(std::string_view name) {
     return fs::is_regular_file(Assets::ScenePath(name), ec);
 }
 
-std::vector<std::string> SceneLoader::ReadBuildList() {
+std::vector<std::string> SceneLoader::ReadBuildList(std::vector<std::string>* errors) {
     fs::path p = Assets::Root() / "scenes" / "build.json";
-    auto text = Assets::ReadText(p);
+    std::string shown = RelName(p);
     std::vector<std::string> out;
-    if (!text) return out;
+    auto fail = [&](const std::string& path, const std::string& why) {
+        std::string line = SceneError(shown, path, why).what();
+        if (errors)
+            errors->push_back(line);
+        else
+            Log::Error(line);
+    };
+    auto text = Assets::ReadText(p);
+    if (!text) {
+        if (errors) fail("", "missing: the game has no list of scenes");
+        return out;
+    }
+    json j;
     try {
-        json j = json::parse(*text);
-        const json& list = j.is_object() && j.contains("scenes") ? j["scenes"] : j;
-        for (auto& e : list)
-            if (e.is_string()) out.push_back(e.get<std::string>());
-    } catch (const std::exception& e) {
-        Log::Error(Str(RelName(p), ": not valid JSON: ", e.what()));
+        j = JsonText::Parse(*text);
+    } catch (const JsonTextError& e) {
+        fail(e.path(), e.what());
+        return out;
+    }
+    std::string base = j.is_object() ? "/scenes" : "";
+    const json* list = j.is_object() && j.contains("scenes") ? &j["scenes"] : &j;
+    if (!list->is_array()) {
+        fail(base, "expected an array of scene names");
+        return out;
+    }
+    if (list->empty()) fail(base, "no scenes listed");
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& e = (*list)[i];
+        std::string at = base + "/" + std::to_string(i);
+        if (!e.is_string()) {
+            fail(at, "expected a scene name");
+            continue;
+        }
+        std::string name = e.get<std::string>();
+        if (errors && !SceneExists(name)) fail(at, "scene \"" + name + "\" has no file");
+        out.push_back(std::move(name));
     }
     return out;
 }
@@ -86,59 +134,90 @@ const json& SceneLoader::PrefabJson(std::string_view name, const std::string& fi
     return cache->files.emplace(std::string(name), std::move(j)).first->second;
 }
 
-// Expands {"prefab": ...} (recursively) into one plain object description.
-json SceneLoader::Resolve(const json& j, const std::string& file, const std::string& path) {
+// One object to build: its description, and the file and JSON path errors name.
+struct SceneLoader::Part {
+    const json* j;
+    std::string file, path;
+};
+
+// An object description with its prefab (if any) folded in. Nothing is copied for a plain
+// object; for a prefab instance only the object's own fields are, never its children.
+struct SceneLoader::Resolved {
+    json merged;
+    const json* fields = nullptr;  // the object's own fields (children are in `children`)
+    std::vector<Part> children;
+};
+
+void SceneLoader::Resolve(const json& j, const std::string& file, const std::string& path,
+                          Resolved& out) {
     if (!j.is_object()) throw SceneError(file, path, "expected an object");
-    json out;
-    if (j.contains("prefab")) {
-        if (!j["prefab"].is_string())
-            throw SceneError(file, path + "/prefab", "expected the prefab's name");
-        std::string name = j["prefab"].get<std::string>();
-        if (std::find(prefabStack_.begin(), prefabStack_.end(), name) != prefabStack_.end())
-            throw SceneError(file, path + "/prefab", "prefab \"" + name + "\" includes itself");
-        const json& pj = PrefabJson(name, file, path);
-        std::string pfile = RelName(Assets::PrefabPath(name));
-        prefabStack_.push_back(name);
-        if (!validatedPrefabs_.count(name)) {
-            // Check the prefab on its own first, so its errors name its own file.
-            GameObject* probe = BuildObject(pj, pfile, "");
-            (void)probe;
-            validatedPrefabs_.insert(name);
-        }
-        out = Resolve(pj, pfile, "");
-        prefabStack_.pop_back();
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const std::string& k = it.key();
-            if (k == "prefab") continue;
-            if (k == "components" && it->is_array()) {
-                json& comps = out["components"];
-                if (!comps.is_array()) comps = json::array();
-                for (const json& c : *it) {
-                    auto same = std::find_if(comps.begin(), comps.end(), [&](const json& pc) {
-                        return pc.is_object() && c.is_object() && pc.contains("type") &&
-                               c.contains("type") && pc["type"] == c["type"];
-                    });
-                    if (same != comps.end())
-                        same->update(c);
-                    else
-                        comps.push_back(c);
-                }
-            } else if (k == "children" && it->is_array()) {
-                json& kids = out["children"];
-                if (!kids.is_array()) kids = json::array();
-                for (const json& c : *it) kids.push_back(c);
-            } else {
-                out[k] = *it;
-            }
-        }
-        return out;
+    auto addChildren = [&](const json& obj, const std::string& f, const std::string& p) {
+        auto kids = obj.find("children");
+        if (kids == obj.end()) return;
+        if (!kids->is_array()) throw SceneError(f, p + "/children", "expected an array");
+        for (size_t i = 0; i < kids->size(); ++i)
+            out.children.push_back({&(*kids)[i], f, p + "/children/" + std::to_string(i)});
+    };
+    auto prefab = j.find("prefab");
+    if (prefab == j.end()) {
+        out.fields = &j;
+        addChildren(j, file, path);
+        return;
     }
-    return j;
+    if (!prefab->is_string())
+        throw SceneError(file, path + "/prefab", "expected the prefab's name");
+    std::string name = prefab->get<std::string>();
+    if (std::find(prefabStack_.begin(), prefabStack_.end(), name) != prefabStack_.end())
+        throw SceneError(file, path + "/prefab", "prefab \"" + name + "\" includes itself");
+    const json& pj = PrefabJson(name, file, path);
+    std::string pfile = RelName(Assets::PrefabPath(name));
+    prefabStack_.push_back(name);
+    if (!validatedPrefabs_.count(name)) {
+        // Check the prefab on its own first, so its errors name its own file.
+        GameObject* probe = BuildObject(pj, pfile, "");
+        (void)probe;
+        validatedPrefabs_.insert(name);
+    }
+    Resolved base;
+    Resolve(pj, pfile, "", base);
+    prefabStack_.pop_back();
+    if (base.fields == &base.merged) {
+        out.merged = std::move(base.merged);
+    } else {
+        out.merged = json::object();
+        for (auto it = base.fields->begin(); it != base.fields->end(); ++it)
+            if (it.key() != "children") out.merged[it.key()] = *it;
+    }
+    out.children = std::move(base.children);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        if (k == "prefab" || k == "children") continue;
+        if (k == "components" && it->is_array()) {
+            json& comps = out.merged["components"];
+            if (!comps.is_array()) comps = json::array();
+            for (const json& c : *it) {
+                auto same = std::find_if(comps.begin(), comps.end(), [&](const json& pc) {
+                    return pc.is_object() && c.is_object() && pc.contains("type") &&
+                           c.contains("type") && pc["type"] == c["type"];
+                });
+                if (same != comps.end())
+                    same->update(c);
+                else
+                    comps.push_back(c);
+            }
+        } else {
+            out.merged[k] = *it;
+        }
+    }
+    addChildren(j, file, path);
+    out.fields = &out.merged;
 }
 
 GameObject* SceneLoader::BuildObject(const json& raw, const std::string& file,
                                      const std::string& path) {
-    json j = Resolve(raw, file, path);
+    Resolved r;
+    Resolve(raw, file, path, r);
+    const json& j = *r.fields;
     Settings s(j, file, path);
     std::string name = "GameObject";
     s.Get("name", name);
@@ -154,7 +233,7 @@ GameObject* SceneLoader::BuildObject(const json& raw, const std::string& file,
     if (s.Get("rotation", v)) go->transform()->SetLocalEulerAngles(v);
     Vector3 scale{1, 1, 1};
     if (s.Get("scale", scale)) {
-        if (j["scale"].size() == 2) scale.z = 1;
+        if (j.at("scale").size() == 2) scale.z = 1;
         go->transform()->SetLocalScale(scale);
     }
 
@@ -187,9 +266,8 @@ GameObject* SceneLoader::BuildObject(const json& raw, const std::string& file,
         if (!cs.Get("type", type)) cs.Fail("a component needs a \"type\"");
         addComponent(type.c_str(), cs, true);
     }
-    auto kids = s.Array("children");
-    for (size_t i = 0; i < kids.size(); ++i) {
-        GameObject* child = BuildObject(kids[i].raw(), file, kids[i].path());
+    for (const Part& k : r.children) {
+        GameObject* child = BuildObject(*k.j, k.file, k.path);
         child->transform_.parent_ = go->transform();
         go->transform_.children_.push_back(child->transform());
     }
@@ -224,48 +302,57 @@ std::vector<GameObject*> SceneLoader::BuildScene(std::string_view name) {
     fs::path p = Assets::ScenePath(name);
     std::string shown = RelName(p);
     if (!SceneExists(name)) throw SceneError(shown, "", "no such scene");
-    return BuildRoots(ParseFile(p, shown), shown);
+    return Guarded(shown, [&] { return BuildRoots(ParseFile(p, shown), shown); });
 }
 
 std::vector<GameObject*> SceneLoader::BuildSceneFromText(std::string_view text,
                                                          std::string_view file) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw SceneError(std::string(file), "", std::string("not valid JSON: ") + e.what());
-    }
-    return BuildRoots(doc, std::string(file));
+    std::string shown(file);
+    return Guarded(shown, [&] { return BuildRoots(ParseText(text, shown), shown); });
 }
 
 GameObject* SceneLoader::BuildPrefab(std::string_view name) {
-    PrefabCache cache;
-    PrefabCache* prev = t_cache;
-    t_cache = &cache;
-    struct Restore {
-        PrefabCache* p;
-        ~Restore() { t_cache = p; }
-    } restore{prev};
-    json j = {{"prefab", std::string(name)}};
-    return BuildObject(j, "<instantiate " + std::string(name) + ">", "");
+    std::string shown = "<instantiate " + std::string(name) + ">";
+    return Guarded(shown, [&] {
+        PrefabCache cache;
+        PrefabCache* prev = t_cache;
+        t_cache = &cache;
+        struct Restore {
+            PrefabCache* p;
+            ~Restore() { t_cache = p; }
+        } restore{prev};
+        json j = {{"prefab", std::string(name)}};
+        return BuildObject(j, shown, "");
+    });
 }
 
 GameObject* SceneLoader::BuildObjectFromText(std::string_view text, std::string_view file) {
-    json j;
+    std::string shown(file);
+    return Guarded(shown, [&] {
+        json j = ParseText(text, shown);
+        if (!j.is_object()) throw SceneError(shown, "", "a template is one object");
+        PrefabCache cache;
+        PrefabCache* prev = t_cache;
+        t_cache = &cache;
+        struct Restore {
+            PrefabCache* p;
+            ~Restore() { t_cache = p; }
+        } restore{prev};
+        return BuildObject(j, shown, "");
+    });
+}
+
+std::optional<std::string> SceneLoader::CheckObjectText(World& world, std::string_view text,
+                                                        std::string_view file) {
+    std::optional<std::string> error;
     try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw SceneError(std::string(file), "", std::string("not valid JSON: ") + e.what());
+        SceneLoader loader(world);
+        loader.BuildObjectFromText(text, file);
+    } catch (const SceneError& e) {
+        error = e.what();
     }
-    if (!j.is_object()) throw SceneError(std::string(file), "", "a template is one object");
-    PrefabCache cache;
-    PrefabCache* prev = t_cache;
-    t_cache = &cache;
-    struct Restore {
-        PrefabCache* p;
-        ~Restore() { t_cache = p; }
-    } restore{prev};
-    return BuildObject(j, std::string(file), "");
+    world.DiscardStaged();
+    return error;
 }
 
 std::vector<std::string> SceneLoader::CheckAll(World& world) {
@@ -290,9 +377,7 @@ std::vector<std::string> SceneLoader::CheckAll(World& world) {
         std::string name = e.path().stem().string();
         check([&](SceneLoader& l) { l.BuildPrefab(name); });
     }
-    for (const std::string& n : ReadBuildList())
-        if (!SceneExists(n))
-            errors.push_back("assets/scenes/build.json: scene \"" + n + "\" has no file");
+    ReadBuildList(&errors);
     std::sort(errors.begin(), errors.end());
     return errors;
 }

@@ -13,6 +13,7 @@
 // are added.
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,16 +37,23 @@ class SceneLoader {
     GameObject* BuildObjectFromText(std::string_view text, std::string_view file);
 
     static bool SceneExists(std::string_view name);
-    static std::vector<std::string> ReadBuildList();
+    // The scene names in assets/scenes/build.json. Problems are logged, or with errors
+    // given, added there (a missing file and names without a scene file included).
+    static std::vector<std::string> ReadBuildList(std::vector<std::string>* errors = nullptr);
     // Builds every scene and prefab without keeping anything; returns the errors.
     static std::vector<std::string> CheckAll(World& world);
+    // Builds one object description given as text without keeping it; the error, if any.
+    static std::optional<std::string> CheckObjectText(World& world, std::string_view text,
+                                                      std::string_view file);
 
   private:
     std::vector<GameObject*> BuildRoots(const nlohmann::json& doc, const std::string& file);
     GameObject* BuildObject(const nlohmann::json& j, const std::string& file,
                             const std::string& path);
-    nlohmann::json Resolve(const nlohmann::json& j, const std::string& file,
-                           const std::string& path);
+    struct Part;
+    struct Resolved;
+    void Resolve(const nlohmann::json& j, const std::string& file, const std::string& path,
+                 Resolved& out);
     const nlohmann::json& PrefabJson(std::string_view name, const std::string& file,
                                      const std::string& path);
 

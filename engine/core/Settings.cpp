@@ -1,12 +1,22 @@
 #include "engine/core/Settings.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/core/NumberRange.h"
 
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+// Numbers are checked where they enter: finite, and in range for what the field holds.
+void CheckNumber(const Settings& s, std::string_view key, std::string_view rangeKey, double v) {
+    if (auto why = NumberRange::ForKey(rangeKey).Refuse(v)) s.Fail(*why, key);
+}
+}  // namespace
 
 Settings::Settings(const json& j, std::string file, std::string path)
     : j_(&j),
@@ -70,6 +80,10 @@ bool Settings::Get(std::string_view key, int& out) const {
     const json* f = Field(key);
     if (!f) return false;
     if (!f->is_number_integer()) Fail("expected an integer", key);
+    if (f->is_number_unsigned() ? f->get<uint64_t>() > INT32_MAX
+                                : f->get<int64_t>() < INT32_MIN || f->get<int64_t>() > INT32_MAX)
+        Fail("expected an integer that fits in 32 bits", key);
+    CheckNumber(*this, key, key, f->get<double>());
     out = f->get<int>();
     return true;
 }
@@ -78,6 +92,7 @@ bool Settings::Get(std::string_view key, float& out) const {
     const json* f = Field(key);
     if (!f) return false;
     if (!f->is_number()) Fail("expected a number", key);
+    CheckNumber(*this, key, key, f->get<double>());
     out = f->get<float>();
     return true;
 }
@@ -86,6 +101,7 @@ bool Settings::Get(std::string_view key, double& out) const {
     const json* f = Field(key);
     if (!f) return false;
     if (!f->is_number()) Fail("expected a number", key);
+    CheckNumber(*this, key, key, f->get<double>());
     out = f->get<double>();
     return true;
 }
@@ -99,7 +115,7 @@ bool Settings::Get(std::string_view key, std::string& out) const {
 }
 
 static std::vector<float> Numbers(const Settings& s, const json& f, std::string_view key,
-                                  size_t minN, size_t maxN) {
+                                  size_t minN, size_t maxN, std::string_view rangeKey) {
     if (!f.is_array() || f.size() < minN || f.size() > maxN)
         s.Fail("expected an array of " + std::to_string(minN) +
                    (minN == maxN ? "" : " to " + std::to_string(maxN)) + " numbers",
@@ -107,6 +123,7 @@ static std::vector<float> Numbers(const Settings& s, const json& f, std::string_
     std::vector<float> v;
     for (auto& e : f) {
         if (!e.is_number()) s.Fail("expected numbers", key);
+        CheckNumber(s, key, rangeKey, e.get<double>());
         v.push_back(e.get<float>());
     }
     return v;
@@ -115,7 +132,7 @@ static std::vector<float> Numbers(const Settings& s, const json& f, std::string_
 bool Settings::Get(std::string_view key, Vector2& out) const {
     const json* f = Field(key);
     if (!f) return false;
-    auto v = Numbers(*this, *f, key, 2, 2);
+    auto v = Numbers(*this, *f, key, 2, 2, key);
     out = {v[0], v[1]};
     return true;
 }
@@ -123,7 +140,7 @@ bool Settings::Get(std::string_view key, Vector2& out) const {
 bool Settings::Get(std::string_view key, Vector3& out) const {
     const json* f = Field(key);
     if (!f) return false;
-    auto v = Numbers(*this, *f, key, 2, 3);
+    auto v = Numbers(*this, *f, key, 2, 3, key);
     out = {v[0], v[1], v.size() > 2 ? v[2] : 0.0f};
     return true;
 }
@@ -131,7 +148,7 @@ bool Settings::Get(std::string_view key, Vector3& out) const {
 bool Settings::Get(std::string_view key, Color& out) const {
     const json* f = Field(key);
     if (!f) return false;
-    auto v = Numbers(*this, *f, key, 3, 4);
+    auto v = Numbers(*this, *f, key, 3, 4, key);
     out = {v[0], v[1], v[2], v.size() > 3 ? v[3] : 1.0f};
     return true;
 }
@@ -154,7 +171,9 @@ bool Settings::Get(std::string_view key, std::vector<int>& out) const {
     if (!f->is_array()) Fail("expected an array of integers", key);
     out.clear();
     for (auto& e : *f) {
-        if (!e.is_number_integer()) Fail("expected an array of integers", key);
+        if (!e.is_number_integer() || e.get<double>() < INT32_MIN || e.get<double>() > INT32_MAX)
+            Fail("expected an array of integers", key);
+        CheckNumber(*this, key, key, e.get<double>());
         out.push_back(e.get<int>());
     }
     return true;
@@ -163,7 +182,7 @@ bool Settings::Get(std::string_view key, std::vector<int>& out) const {
 bool Settings::Get(std::string_view key, std::vector<float>& out) const {
     const json* f = Field(key);
     if (!f) return false;
-    out = Numbers(*this, *f, key, 0, SIZE_MAX);
+    out = Numbers(*this, *f, key, 0, SIZE_MAX, key);
     return true;
 }
 
@@ -174,7 +193,7 @@ bool Settings::Get(std::string_view key, std::vector<Vector3>& out) const {
     out.clear();
     for (size_t i = 0; i < f->size(); ++i) {
         Settings item((*f)[i], file_, KeyPath(key) + "/" + std::to_string(i));
-        auto v = Numbers(item, (*f)[i], {}, 2, 3);
+        auto v = Numbers(item, (*f)[i], {}, 2, 3, key);
         out.push_back({v[0], v[1], v.size() > 2 ? v[2] : 0.0f});
     }
     return true;

@@ -61,6 +61,9 @@ bool SystemLinkOpener::Run(const std::vector<std::string>& argv) {
                 ::dup2(devnull, STDIN_FILENO);
                 ::dup2(devnull, STDOUT_FILENO);
             }
+            // The handler gets none of the game's files (trace, preferences, window), even
+            // ones opened without close-on-exec.
+            ::close_range(3, ~0U, 0);
             ::execv(program->c_str(), args.data());
             ::_exit(127);
         }

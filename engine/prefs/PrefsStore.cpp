@@ -2,8 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -11,96 +18,489 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-PrefsStore::PrefsStore() {
-    if (!Open(":memory:")) Log::Error("Preferences: cannot open an in-memory store");
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
+// Row look-ups when a damaged file is read one row at a time.
+constexpr sqlite3_int64 kMostRowsProbed = sqlite3_int64(1) << 20;
+
+enum class FileKind { Absent, Sqlite, NotSqlite, Unknown };
+
+// What the first bytes say. An empty file is an empty database to SQLite.
+FileKind Inspect(const fs::path& p) {
+    std::error_code ec;
+    if (!fs::exists(p, ec)) return ec ? FileKind::Unknown : FileKind::Absent;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return FileKind::Unknown;
+    static const char kMagic[16] = "SQLite format 3";
+    char head[16] = {};
+    in.read(head, sizeof head);
+    auto n = static_cast<size_t>(in.gcount());
+    if (n == 0) return FileKind::Sqlite;
+    return std::memcmp(head, kMagic, n) == 0 ? FileKind::Sqlite : FileKind::NotSqlite;
 }
 
-PrefsStore::PrefsStore(const fs::path& dataDir) {
+bool IsLock(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+std::string UriFor(const fs::path& p) {
+    std::string out = "file:";
+    for (unsigned char c : p.string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out + "?immutable=1";
+}
+
+// A stored value the game can use: an integer in range (older files kept some as text).
+std::optional<int> ReadValue(sqlite3_stmt* st, int col) {
+    constexpr auto lo = std::numeric_limits<int>::min();
+    constexpr auto hi = std::numeric_limits<int>::max();
+    switch (sqlite3_column_type(st, col)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 v = sqlite3_column_int64(st, col);
+            if (v < lo || v > hi) return std::nullopt;
+            return static_cast<int>(v);
+        }
+        case SQLITE_FLOAT: {
+            double v = sqlite3_column_double(st, col);
+            if (!std::isfinite(v) || v != std::floor(v) || v < lo || v > hi) return std::nullopt;
+            return static_cast<int>(v);
+        }
+        case SQLITE_TEXT: {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+            if (!t || !*t) return std::nullopt;
+            char* end = nullptr;
+            errno = 0;
+            long long v = std::strtoll(t, &end, 10);
+            if (errno || *end || v < lo || v > hi) return std::nullopt;
+            return static_cast<int>(v);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> ReadKey(sqlite3_stmt* st, int col) {
+    if (sqlite3_column_type(st, col) != SQLITE_TEXT) return std::nullopt;
+    const unsigned char* k = sqlite3_column_text(st, col);
+    return std::string(reinterpret_cast<const char*>(k),
+                       static_cast<size_t>(sqlite3_column_bytes(st, col)));
+}
+
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    int rc = SQLITE_OK;
+    Statement(sqlite3* db, const char* sql) { rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr); }
+    ~Statement() { sqlite3_finalize(st); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
+fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
+    fs::path out = p;
+    out += suffix;
+    return out;
+}
+
+}  // namespace
+
+struct PrefsStore::Rows {
+    std::map<std::string, int, std::less<>> values;
+    int bad = 0;
+    void Take(sqlite3_stmt* st, int keyCol, int valueCol) {
+        auto k = ReadKey(st, keyCol);
+        auto v = ReadValue(st, valueCol);
+        if (k && v)
+            values[*k] = *v;
+        else
+            ++bad;
+    }
+};
+
+PrefsStore::PrefsStore() {
+    if (TryOpen(":memory:", Mode::ReadWrite) != Outcome::Ok) {
+        Close();
+        Log::Error("Preferences: cannot open an in-memory store");
+    }
+}
+
+PrefsStore::PrefsStore(const fs::path& dataDir, int busyTimeoutMs) : busyMs_(busyTimeoutMs) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     fs::path file = dataDir / "prefs.sqlite";
-    if (Open(file)) {
-        file_ = file;
-        return;
+    file_ = file;
+    if (Inspect(file) == FileKind::NotSqlite) {
+        // Not a database at all: keep it for the player, start afresh.
+        auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+        fs::path aside = WithSuffix(file, ".corrupt-" + std::to_string(stamp));
+        fs::rename(file, aside, ec);
+        if (ec) {
+            Log::Error(Str("Preferences file ", file.string(),
+                           " is not a database and could not be moved aside (", ec.message(),
+                           "); using preferences in memory"));
+            TryOpen(":memory:", Mode::ReadWrite);
+            return;
+        }
+        movedAside_ = aside;
+        Log::Error(Str("Preferences file ", file.string(), " was not a valid database; moved to ",
+                       aside.string(), " and starting with empty preferences"));
     }
-    // Not a database we can use: keep it for the player, start afresh.
-    Close();
-    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    fs::path aside = file;
-    aside += ".corrupt-" + std::to_string(stamp);
-    fs::rename(file, aside, ec);
-    if (ec) {
-        Log::Error(Str("Preferences file ", file.string(),
-                       " is unreadable and could not be moved"
-                       " aside (",
-                       ec.message(), "); using preferences in memory"));
-        Open(":memory:");
-        return;
-    }
-    movedAside_ = aside;
-    Log::Error(Str("Preferences file ", file.string(), " was not a valid database; moved to ",
-                   aside.string(), " and starting with empty preferences"));
-    if (Open(file)) {
-        file_ = file;
-    } else {
-        Close();
-        Log::Error("Preferences: cannot create a new file; using preferences in memory");
-        Open(":memory:");
-    }
+    OpenFile(file);
 }
 
 PrefsStore::~PrefsStore() {
+    if (!pending_.empty()) {
+        for (int attempt = 0; attempt < 3 && !Flush(true); ++attempt) {
+        }
+        if (!pending_.empty())
+            Log::Error(Str("Preferences: ", pending_.size(), " change(s) could not be stored in ",
+                           file_.string(), " before quitting and are lost"));
+    }
     Close();
 }
 
+void PrefsStore::OpenFile(const fs::path& file) {
+    bool rebuilt = false;
+    for (Mode mode : {Mode::ReadWrite, Mode::ReadOnly, Mode::Immutable}) {
+        Outcome o = Outcome::Busy;
+        for (int attempt = 0; attempt < 3 && o == Outcome::Busy; ++attempt) o = TryOpen(file, mode);
+        if (o == Outcome::Damaged) {
+            Rows rows = Salvage();
+            Close();
+            if (!rebuilt && Rebuild(file, {rows.values.begin(), rows.values.end()})) {
+                rebuilt = true;
+                o = TryOpen(file, Mode::ReadWrite);
+                if (o == Outcome::Ok) return;
+                Close();
+            }
+            cache_ = std::move(rows.values);
+            MarkReadOnly("it is damaged and could not be rebuilt");
+            return;
+        }
+        if (o == Outcome::Ok) {
+            if (mode != Mode::ReadWrite || sqlite3_db_readonly(db_, "main") == 1)
+                MarkReadOnly("the file or its folder cannot be written");
+            return;
+        }
+        Close();
+        if (o == Outcome::Busy) {
+            // Another program (most likely another copy of the game) keeps it locked.
+            readOnly_ = toldReadOnly_ = true;
+            Log::Error(Str("Preferences file ", file.string(),
+                           " is locked by another program (is the game already running?); it is "
+                           "left alone and this run's changes are not kept"));
+            return;
+        }
+    }
+    readOnly_ = toldReadOnly_ = true;
+    Log::Error(Str("Preferences file ", file.string(),
+                   " cannot be opened; using preferences in memory for this run"));
+}
+
+PrefsStore::Outcome PrefsStore::TryOpen(const fs::path& file, Mode mode) {
+    Close();
+    std::string name = file.string();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (mode == Mode::ReadOnly) flags = SQLITE_OPEN_READONLY;
+    if (mode == Mode::Immutable) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = UriFor(file);
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    if (db_) {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, busyMs_);
+    }
+    if (rc != SQLITE_OK)
+        return IsLock(rc) ? Outcome::Busy : IsDamage(rc) ? Outcome::Damaged : Outcome::CannotWrite;
+    Outcome o = Configure(mode);
+    if (o != Outcome::Ok) return o;
+    Rows rows;
+    o = ReadRows(rows);
+    if (o == Outcome::Ok) cache_ = std::move(rows.values);
+    return o;
+}
+
+PrefsStore::Outcome PrefsStore::Configure(Mode mode) {
+    if (mode != Mode::ReadWrite || sqlite3_db_readonly(db_, "main") == 1) return Outcome::Ok;
+    auto classify = [](int rc) {
+        return IsLock(rc) ? Outcome::Busy : IsDamage(rc) ? Outcome::Damaged : Outcome::CannotWrite;
+    };
+    // The write-ahead log lets readers and one writer work at once; while another program
+    // holds the file in the older journal mode, the game keeps that mode.
+    int rc = Exec("PRAGMA journal_mode=WAL");
+    if (rc != SQLITE_OK && !IsLock(rc)) return classify(rc);
+    Exec("PRAGMA synchronous=FULL");
+    rc = Exec(kCreateTable);
+    return rc == SQLITE_OK ? Outcome::Ok : classify(rc);
+}
+
+PrefsStore::Outcome PrefsStore::ReadRows(Rows& rows) {
+    auto classify = [](int rc) {
+        return IsLock(rc) ? Outcome::Busy : IsDamage(rc) ? Outcome::Damaged : Outcome::CannotWrite;
+    };
+    bool hasKey = false, hasValue = false, current = true;
+    int columns = 0;
+    {
+        Statement info(db_, "PRAGMA table_info(prefs)");
+        if (info.rc != SQLITE_OK) return classify(info.rc);
+        int rc;
+        while ((rc = sqlite3_step(info.st)) == SQLITE_ROW) {
+            auto text = [&](int c) {
+                const unsigned char* t = sqlite3_column_text(info.st, c);
+                return std::string(t ? reinterpret_cast<const char*>(t) : "");
+            };
+            std::string name = text(1), type = text(2);
+            bool notNull = sqlite3_column_int(info.st, 3) != 0;
+            bool pk = sqlite3_column_int(info.st, 5) != 0;
+            ++columns;
+            if (name == "key") {
+                hasKey = true;
+                current = current && type == "TEXT" && pk;
+            } else if (name == "value") {
+                hasValue = true;
+                current = current && type == "INTEGER" && notNull && !pk;
+            }
+        }
+        if (rc != SQLITE_DONE) return classify(rc);
+    }
+    // No table yet (a read-only file from before the first write): nothing stored.
+    if (columns == 0) return Outcome::Ok;
+    if (!hasKey || !hasValue || columns != 2) current = false;
+    {
+        Statement check(db_, "PRAGMA quick_check");
+        if (check.rc != SQLITE_OK) return classify(check.rc);
+        int rc;
+        bool ok = true;
+        while ((rc = sqlite3_step(check.st)) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(check.st, 0);
+            ok = ok && t && std::strcmp(reinterpret_cast<const char*>(t), "ok") == 0;
+        }
+        if (rc != SQLITE_DONE) return classify(rc);
+        if (!ok) return Outcome::Damaged;
+    }
+    if (!hasKey || !hasValue) return Outcome::Damaged;
+    Statement all(db_, "SELECT key, value FROM prefs");
+    if (all.rc != SQLITE_OK) return classify(all.rc);
+    int rc;
+    while ((rc = sqlite3_step(all.st)) == SQLITE_ROW) rows.Take(all.st, 0, 1);
+    if (rc != SQLITE_DONE) return classify(rc);
+    return current && rows.bad == 0 ? Outcome::Ok : Outcome::Damaged;
+}
+
+// Every row that can still be read, in the order it was written: a scan until the first
+// damaged page, then the rest one row at a time.
+PrefsStore::Rows PrefsStore::Salvage() {
+    Rows out;
+    if (!db_) return out;
+    std::map<sqlite3_int64, std::pair<std::optional<std::string>, std::optional<int>>> byRow;
+    auto keep = [&](sqlite3_stmt* st, sqlite3_int64 row) {
+        byRow[row] = {ReadKey(st, 1), ReadValue(st, 2)};
+    };
+    sqlite3_int64 highest = 0;
+    bool complete = false;
+    {
+        Statement scan(db_, "SELECT rowid, key, value FROM prefs");
+        if (scan.rc != SQLITE_OK) {
+            // A table without row numbers: one scan is all there is.
+            Statement plain(db_, "SELECT key, value FROM prefs");
+            if (plain.rc == SQLITE_OK)
+                while (sqlite3_step(plain.st) == SQLITE_ROW) out.Take(plain.st, 0, 1);
+            return out;
+        }
+        int rc;
+        while ((rc = sqlite3_step(scan.st)) == SQLITE_ROW) {
+            sqlite3_int64 row = sqlite3_column_int64(scan.st, 0);
+            keep(scan.st, row);
+            highest = std::max(highest, row);
+        }
+        complete = rc == SQLITE_DONE;
+    }
+    if (!complete) {
+        {
+            Statement top(db_, "SELECT max(rowid) FROM prefs");
+            if (top.rc == SQLITE_OK && sqlite3_step(top.st) == SQLITE_ROW)
+                highest = std::max(highest, sqlite3_column_int64(top.st, 0));
+        }
+        {
+            Statement byKey(db_, "SELECT rowid FROM prefs ORDER BY key");
+            if (byKey.rc == SQLITE_OK)
+                while (sqlite3_step(byKey.st) == SQLITE_ROW)
+                    highest = std::max(highest, sqlite3_column_int64(byKey.st, 0));
+        }
+        Statement one(db_, "SELECT rowid, key, value FROM prefs WHERE rowid = ?1");
+        if (one.rc == SQLITE_OK) {
+            for (sqlite3_int64 row = 1; row <= std::min(highest, kMostRowsProbed); ++row) {
+                if (byRow.count(row)) continue;
+                sqlite3_reset(one.st);
+                sqlite3_bind_int64(one.st, 1, row);
+                if (sqlite3_step(one.st) == SQLITE_ROW) keep(one.st, row);
+            }
+        }
+    }
+    for (auto& [row, kv] : byRow) {
+        if (kv.first && kv.second)
+            out.values[*kv.first] = *kv.second;
+        else
+            ++out.bad;
+    }
+    return out;
+}
+
+bool PrefsStore::Rebuild(const fs::path& file, const std::map<std::string, int>& rows) {
+    std::error_code ec;
+    // The damaged file (with its log) stays with the player, next to the rebuilt one.
+    fs::path copy;
+    for (int n = 1; n < 100000; ++n) {
+        copy = WithSuffix(file, ".damaged-" + std::to_string(n));
+        if (!fs::exists(copy, ec) && !fs::exists(WithSuffix(copy, "-wal"), ec)) break;
+    }
+    fs::copy_file(file, copy, ec);
+    if (ec) {
+        Log::Error(Str("Preferences file ", file.string(),
+                       " is damaged and no copy of it could be kept (", ec.message(),
+                       "); it is left as it is"));
+        return false;
+    }
+    for (const char* side : {"-wal", "-journal"})
+        if (fs::exists(WithSuffix(file, side), ec))
+            fs::copy_file(WithSuffix(file, side), WithSuffix(copy, side), ec);
+    damagedCopy_ = copy;
+
+    fs::path fresh = WithSuffix(file, ".rebuild");
+    for (const char* side : {"", "-wal", "-shm", "-journal"})
+        fs::remove(WithSuffix(fresh, side), ec);
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) {
+        Statement put(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2)");
+        ok = put.rc == SQLITE_OK;
+        for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
+            sqlite3_reset(put.st);
+            sqlite3_bind_text(put.st, 1, it->first.data(), static_cast<int>(it->first.size()),
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_int(put.st, 2, it->second);
+            ok = sqlite3_step(put.st) == SQLITE_DONE;
+        }
+    }
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    if (ok) {
+        for (const char* side : {"-wal", "-shm", "-journal"})
+            fs::remove(WithSuffix(file, side), ec);
+        fs::rename(fresh, file, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(fresh, ec);
+        Log::Error(Str("Preferences file ", file.string(), " is damaged (a copy is kept at ",
+                       copy.string(), ") and could not be rebuilt"));
+        return false;
+    }
+    Log::Error(Str("Preferences file ", file.string(), " was damaged; a copy is kept at ",
+                   copy.string(), " and it was rebuilt from ", rows.size(), " readable value(s)"));
+    return true;
+}
+
 void PrefsStore::Close() {
-    sqlite3_finalize(get_);
-    sqlite3_finalize(set_);
-    sqlite3_finalize(del_);
-    get_ = set_ = del_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-    cache_.clear();
 }
 
-void PrefsStore::Exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string msg = err ? err : "unknown error";
-        sqlite3_free(err);
-        throw std::runtime_error(msg);
-    }
+int PrefsStore::Exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
 }
 
-bool PrefsStore::Open(const fs::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        return false;
-    try {
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=FULL");
-        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
-        if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &get_, nullptr) !=
-            SQLITE_OK)
-            return false;
-        while (sqlite3_step(get_) == SQLITE_ROW) {
-            const unsigned char* k = sqlite3_column_text(get_, 0);
-            cache_[reinterpret_cast<const char*>(k)] = sqlite3_column_int(get_, 1);
+void PrefsStore::MarkReadOnly(const std::string& why) {
+    readOnly_ = true;
+    Log::Warning(Str("Preferences file ", file_.string(), " is read-only (", why,
+                     "): every stored value is loaded, changes this run cannot be kept"));
+}
+
+bool PrefsStore::Flush(bool quitting) {
+    if (pending_.empty()) return true;
+    if (!db_) return false;
+    std::string why;
+    int rc = Exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        Statement set(db_,
+                      "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        Statement del(db_, "DELETE FROM prefs WHERE key = ?1");
+        rc = set.rc != SQLITE_OK ? set.rc : del.rc;
+        for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) {
+            sqlite3_stmt* st = it->second ? set.st : del.st;
+            sqlite3_bind_text(st, 1, it->first.data(), static_cast<int>(it->first.size()),
+                              SQLITE_TRANSIENT);
+            if (it->second) sqlite3_bind_int(st, 2, *it->second);
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            sqlite3_reset(st);
         }
-        sqlite3_finalize(get_);
-        get_ = nullptr;
-        if (sqlite3_prepare_v2(db_,
-                               "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                               -1, &set_, nullptr) != SQLITE_OK)
-            return false;
-        if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &del_, nullptr) !=
-            SQLITE_OK)
-            return false;
-    } catch (const std::exception&) {
+        if (rc == SQLITE_OK) rc = Exec("COMMIT");
+        if (rc != SQLITE_OK) {
+            why = sqlite3_errmsg(db_);
+            Exec("ROLLBACK");
+        }
+    } else {
+        why = sqlite3_errmsg(db_);
+    }
+    if (rc == SQLITE_OK) {
+        if (pending_.size() > 1)
+            Log::Info(Str("Preferences: stored ", pending_.size(), " change(s) that had waited"));
+        pending_.clear();
+        return true;
+    }
+    if (IsDamage(rc)) {
+        // Damaged under the game: rebuild from what can be read plus what the game knows.
+        Rows rows = Salvage();
+        Close();
+        std::map<std::string, int> values(rows.values.begin(), rows.values.end());
+        for (auto& [k, v] : cache_) values.try_emplace(k, v);
+        for (auto& [k, v] : pending_) {
+            if (v)
+                values[k] = *v;
+            else
+                values.erase(k);
+        }
+        if (Rebuild(file_, values) && TryOpen(file_, Mode::ReadWrite) == Outcome::Ok) {
+            pending_.clear();
+            return true;
+        }
+        Close();
+        MarkReadOnly("it is damaged and could not be rebuilt");
+        pending_.clear();
         return false;
     }
-    return true;
+    if ((rc & 0xff) == SQLITE_READONLY) {
+        // The file or its folder stopped being writable: say so once, keep playing.
+        pending_.clear();
+        MarkReadOnly("it can no longer be written");
+        toldReadOnly_ = true;
+        return false;
+    }
+    Log::Warning(Str(
+        "Preferences: ", pending_.size(), " change(s) could not be stored in ", file_.string(),
+        " yet (", why, "); ",
+        quitting ? "trying again before quitting" : "will retry at the next write and at quit"));
+    return false;
 }
 
 int PrefsStore::GetInt(std::string_view key, int def) const {
@@ -115,14 +515,14 @@ bool PrefsStore::HasKey(std::string_view key) const {
 void PrefsStore::SetInt(std::string_view key, int value) {
     std::string k(key);
     cache_[k] = value;
-    if (set_) {
-        // A single statement outside BEGIN is its own committed transaction.
-        sqlite3_reset(set_);
-        sqlite3_bind_text(set_, 1, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(set_, 2, value);
-        if (sqlite3_step(set_) != SQLITE_DONE)
-            Log::Error(Str("Preferences: could not store \"", k, "\": ", sqlite3_errmsg(db_)));
-        sqlite3_reset(set_);
+    if (readOnly_) {
+        if (!toldReadOnly_)
+            Log::Warning(
+                Str("Preferences: \"", k, "\" cannot be kept: ", file_.string(), " is read-only"));
+        toldReadOnly_ = true;
+    } else {
+        pending_[k] = value;
+        Flush(false);
     }
     written.Raise(k, value);
 }
@@ -130,12 +530,13 @@ void PrefsStore::SetInt(std::string_view key, int value) {
 void PrefsStore::DeleteKey(std::string_view key) {
     auto it = cache_.find(key);
     if (it != cache_.end()) cache_.erase(it);
-    if (del_) {
-        sqlite3_reset(del_);
-        sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_step(del_);
-        sqlite3_reset(del_);
-    }
+    if (readOnly_) return;
+    pending_[std::string(key)] = std::nullopt;
+    Flush(false);
+}
+
+bool PrefsStore::Save() {
+    return !readOnly_ && Flush(false);
 }
 
 std::map<std::string, int> PrefsStore::All() const {

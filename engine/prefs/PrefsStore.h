@@ -1,12 +1,16 @@
 #pragma once
-// The player's integer preferences, stored in SQLite. Every SetInt is its own committed
-// transaction, so a killed game loses nothing written before. A file that is not a valid
-// database is moved aside (renamed, kept) with an error in the log, and the store starts
-// empty. Keys are always bound as parameters.
+// The player's integer preferences, stored in SQLite (write-ahead log, so two copies of the
+// game on one data folder share the file). Every SetInt is committed before it returns; one
+// that meets a lock held longer than the busy wait stays pending and is retried at the next
+// write and at quit, with a log line. Only a file whose header is not SQLite's is moved
+// aside; a damaged database is copied to prefs.sqlite.damaged-N and rebuilt in place from
+// every row that can still be read. A read-only folder or file still loads every value.
+// Keys are always bound as parameters.
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +23,15 @@ namespace engine {
 
 class PrefsStore {
   public:
+    // How long a write or the opening waits for another program's lock.
+    static constexpr int kDefaultBusyTimeoutMs = 5000;
+
     // An in-memory store (nothing on disk).
     PrefsStore();
     // Opens or creates dataDir/prefs.sqlite (the folder is created when missing).
-    explicit PrefsStore(const std::filesystem::path& dataDir);
+    explicit PrefsStore(const std::filesystem::path& dataDir,
+                        int busyTimeoutMs = kDefaultBusyTimeoutMs);
+    // Stores whatever is still pending.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -31,28 +40,47 @@ class PrefsStore {
     void SetInt(std::string_view key, int value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
-    // Every write is already durable; kept for callers that save explicitly.
-    void Save() {}
+    // Retries the writes still pending; true when everything is on disk.
+    bool Save();
     std::map<std::string, int> All() const;
 
     // Where the store lives; empty for an in-memory store.
     const std::filesystem::path& file() const { return file_; }
-    // Path the unreadable file was moved to at open, if that happened.
+    // Path a file that was not a database was moved to at open, if that happened.
     const std::filesystem::path& movedAside() const { return movedAside_; }
+    // Copy of a damaged database kept before it was rebuilt, if that happened.
+    const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
+    // True when changes of this run cannot be kept (read-only file or folder, or a file
+    // another program keeps locked).
+    bool readOnly() const { return readOnly_; }
+    size_t pendingWrites() const { return pending_.size(); }
 
     Event<const std::string&, int> written;  // key, value; after each SetInt
 
   private:
-    bool Open(const std::filesystem::path& file);
+    enum class Mode { ReadWrite, ReadOnly, Immutable };
+    enum class Outcome { Ok, Busy, CannotWrite, Damaged };
+    struct Rows;
+
+    void OpenFile(const std::filesystem::path& file);
+    Outcome TryOpen(const std::filesystem::path& file, Mode mode);
+    Outcome Configure(Mode mode);
+    Outcome ReadRows(Rows& rows);
+    Rows Salvage();
+    bool Rebuild(const std::filesystem::path& file, const std::map<std::string, int>& rows);
     void Close();
-    void Exec(const char* sql);
+    int Exec(const char* sql);
+    bool Flush(bool quitting);
+    void MarkReadOnly(const std::string& why);
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* get_ = nullptr;
-    sqlite3_stmt* set_ = nullptr;
-    sqlite3_stmt* del_ = nullptr;
-    std::filesystem::path file_, movedAside_;
-    std::map<std::string, int, std::less<>> cache_;  // mirrors the table
+    int busyMs_ = kDefaultBusyTimeoutMs;
+    bool readOnly_ = false;
+    bool toldReadOnly_ = false;
+    std::filesystem::path file_, movedAside_, damagedCopy_;
+    std::map<std::string, int, std::less<>> cache_;  // every value the game sees
+    // Changes not yet on disk: a value, or nullopt for a deleted key.
+    std::map<std::string, std::optional<int>, std::less<>> pending_;
 };
 
 // The store game code reaches: PlayerPrefs::GetInt("Play_Game"). Until one is installed

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
@@ -48,9 +49,13 @@ AdUnitConfig ReadRecord(const engine::Settings& s) {
 }  // namespace
 
 AdConfigList AdConfigList::FromJson(std::string_view json, const std::string& file) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw engine::SceneError(file, "", "not a JSON object");
+    nlohmann::json doc;
+    try {
+        doc = engine::JsonText::Parse(json);
+    } catch (const engine::JsonTextError& e) {
+        throw engine::SceneError(file, e.path(), e.what());
+    }
+    if (!doc.is_object()) throw engine::SceneError(file, "", "not a JSON object");
     engine::Settings s(doc, file, "");
     AdConfigList out;
     for (const engine::Settings& unit : s.Array("adUnits")) out.adUnits.push_back(ReadRecord(unit));

@@ -13,12 +13,8 @@ namespace sdk::ads {
 
 namespace {
 
-void RejectUnread(const engine::Settings& s) {
-    auto unread = s.UnreadKeys();
-    if (!unread.empty()) s.Fail("unknown field", unread.front());
-}
-
 void ReadUnit(const engine::Settings& s, SandboxUnitSettings& u) {
+    SandboxSettingsFile::RequireObject(s);
     s.Get("fillRate", u.fillRate);
     s.Get("latencySeconds", u.latencySeconds);
     s.Get("failureCode", u.failureCode);
@@ -28,9 +24,9 @@ void ReadUnit(const engine::Settings& s, SandboxUnitSettings& u) {
     s.Get("closeAfterSeconds", u.closeAfterSeconds);
     s.Get("adSourceName", u.adSourceName);
     if (u.fillRate < 0 || u.fillRate > 1) s.Fail("must be between 0 and 1", "fillRate");
-    if (u.latencySeconds < 0) s.Fail("must not be negative", "latencySeconds");
-    if (u.closeAfterSeconds < 0) s.Fail("must not be negative", "closeAfterSeconds");
-    RejectUnread(s);
+    sdk::SandboxSettingsFile::NonNegative(s, "latencySeconds", u.latencySeconds);
+    sdk::SandboxSettingsFile::NonNegative(s, "closeAfterSeconds", u.closeAfterSeconds);
+    SandboxSettingsFile::RejectUnread(s);
 }
 
 }  // namespace
@@ -41,18 +37,15 @@ const SandboxUnitSettings& SandboxAdsSettings::ForUnit(const std::string& adUnit
 }
 
 SandboxAdsSettings SandboxAdsSettings::FromJson(std::string_view json, const std::string& file) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw engine::SceneError(file, "", "not a JSON object");
-    engine::Settings s(doc, file, "");
+    sdk::SandboxSettingsFile file_(json, file);
+    const engine::Settings& s = file_.root();
     SandboxAdsSettings out;
     double seed = static_cast<double>(out.seed);
     if (s.Get("seed", seed)) out.seed = static_cast<uint64_t>(seed);
     s.Get("initializationSeconds", out.initializationSeconds);
     s.Get("initializationFails", out.initializationFails);
-    if (s.Has("adapters")) {
-        engine::Settings a = s.Child("adapters");
-        if (!a.IsObject()) s.Fail("must be an object", "adapters");
+    if (auto adapters = SandboxSettingsFile::Object(s, "adapters")) {
+        const engine::Settings& a = *adapters;
         out.adapters.clear();
         for (auto& [name, value] : a.raw().items()) {
             std::string state;
@@ -62,18 +55,17 @@ SandboxAdsSettings SandboxAdsSettings::FromJson(std::string_view json, const std
             out.adapters[name] = state == "Ready" ? AdapterState::Ready : AdapterState::NotReady;
         }
     }
-    if (s.Has("consent")) {
-        engine::Settings c = s.Child("consent");
+    if (auto consent = SandboxSettingsFile::Object(s, "consent")) {
+        const engine::Settings& c = *consent;
         c.Get("required", out.consent.required);
         c.Get("allowsAds", out.consent.allowsAds);
         c.Get("givenEarlier", out.consent.givenEarlier);
         c.Get("formSeconds", out.consent.formSeconds);
         c.Get("error", out.consent.error);
-        RejectUnread(c);
+        SandboxSettingsFile::RejectUnread(c);
     }
-    if (s.Has("units")) {
-        engine::Settings units = s.Child("units");
-        if (!units.IsObject()) s.Fail("must be an object", "units");
+    if (auto unitList = SandboxSettingsFile::Object(s, "units")) {
+        const engine::Settings& units = *unitList;
         if (units.Has("default")) ReadUnit(units.Child("default"), out.defaults);
         for (auto& [id, value] : units.raw().items()) {
             if (id == "default") continue;
@@ -82,7 +74,7 @@ SandboxAdsSettings SandboxAdsSettings::FromJson(std::string_view json, const std
             out.units[id] = u;
         }
     }
-    RejectUnread(s);
+    SandboxSettingsFile::RejectUnread(s);
     return out;
 }
 

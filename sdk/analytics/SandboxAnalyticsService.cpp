@@ -32,10 +32,8 @@ const char* DependencyStatusName(DependencyStatus s) {
 
 SandboxAnalyticsService::Settings SandboxAnalyticsService::Settings::FromJson(
     std::string_view text, const std::string& file) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw engine::SceneError(file, "", "not a JSON object");
-    engine::Settings s(doc, file, "");
+    sdk::SandboxSettingsFile file_(text, file);
+    const engine::Settings& s = file_.root();
     Settings out;
     s.Get("dependencySeconds", out.dependencySeconds);
     std::string status;
@@ -48,9 +46,8 @@ SandboxAnalyticsService::Settings SandboxAnalyticsService::Settings::FromJson(
             }
         if (!known) s.Fail("not a dependency status: " + status, "dependencyStatus");
     }
-    if (out.dependencySeconds < 0) s.Fail("must not be negative", "dependencySeconds");
-    auto unread = s.UnreadKeys();
-    if (!unread.empty()) s.Fail("unknown field", unread.front());
+    sdk::SandboxSettingsFile::NonNegative(s, "dependencySeconds", out.dependencySeconds);
+    sdk::SandboxSettingsFile::RejectUnread(s);
     return out;
 }
 

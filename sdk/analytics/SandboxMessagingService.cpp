@@ -20,20 +20,17 @@ using nlohmann::json;
 
 SandboxMessagingService::Settings SandboxMessagingService::Settings::FromJson(
     std::string_view text, const std::string& file) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw engine::SceneError(file, "", "not a JSON object");
-    engine::Settings s(doc, file, "");
+    sdk::SandboxSettingsFile file_(text, file);
+    const engine::Settings& s = file_.root();
     Settings out;
     double seed = static_cast<double>(out.seed);
     if (s.Get("seed", seed)) out.seed = static_cast<uint64_t>(seed);
     s.Get("tokenSeconds", out.tokenSeconds);
     s.Get("subscribeSeconds", out.subscribeSeconds);
     s.Get("subscribeFails", out.subscribeFails);
-    if (out.tokenSeconds < 0) s.Fail("must not be negative", "tokenSeconds");
-    if (out.subscribeSeconds < 0) s.Fail("must not be negative", "subscribeSeconds");
-    auto unread = s.UnreadKeys();
-    if (!unread.empty()) s.Fail("unknown field", unread.front());
+    sdk::SandboxSettingsFile::NonNegative(s, "tokenSeconds", out.tokenSeconds);
+    sdk::SandboxSettingsFile::NonNegative(s, "subscribeSeconds", out.subscribeSeconds);
+    sdk::SandboxSettingsFile::RejectUnread(s);
     return out;
 }
 

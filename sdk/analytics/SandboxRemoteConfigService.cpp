@@ -29,10 +29,8 @@ bool ConfigValue::BooleanValue() const {
 
 SandboxRemoteConfigService::Settings SandboxRemoteConfigService::Settings::FromJson(
     std::string_view text, const std::string& file) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw engine::SceneError(file, "", "not a JSON object");
-    engine::Settings s(doc, file, "");
+    sdk::SandboxSettingsFile file_(text, file);
+    const engine::Settings& s = file_.root();
     Settings out;
     s.Get("fetchSeconds", out.fetchSeconds);
     s.Get("activateSeconds", out.activateSeconds);
@@ -52,10 +50,9 @@ SandboxRemoteConfigService::Settings SandboxRemoteConfigService::Settings::FromJ
                 v.Fail("must be a boolean, a whole number or a string", key);
         }
     }
-    if (out.fetchSeconds < 0) s.Fail("must not be negative", "fetchSeconds");
-    if (out.activateSeconds < 0) s.Fail("must not be negative", "activateSeconds");
-    auto unread = s.UnreadKeys();
-    if (!unread.empty()) s.Fail("unknown field", unread.front());
+    sdk::SandboxSettingsFile::NonNegative(s, "fetchSeconds", out.fetchSeconds);
+    sdk::SandboxSettingsFile::NonNegative(s, "activateSeconds", out.activateSeconds);
+    sdk::SandboxSettingsFile::RejectUnread(s);
     return out;
 }
 

@@ -37,16 +37,13 @@ const char* MediationNetworkName(MediationNetwork m) {
 
 SandboxAttributionService::Settings SandboxAttributionService::Settings::FromJson(
     std::string_view text, const std::string& file) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw engine::SceneError(file, "", "not a JSON object");
-    engine::Settings s(doc, file, "");
+    sdk::SandboxSettingsFile file_(text, file);
+    const engine::Settings& s = file_.root();
     Settings out;
     std::vector<std::string> currencies;
     if (s.Get("acceptedCurrencies", currencies))
         out.acceptedCurrencies = {currencies.begin(), currencies.end()};
-    auto unread = s.UnreadKeys();
-    if (!unread.empty()) s.Fail("unknown field", unread.front());
+    sdk::SandboxSettingsFile::RejectUnread(s);
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "sdk/ads/NetworkReachability.h"
@@ -22,11 +23,6 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kFileName = "purchases_sandbox.json";
-
-void RejectUnread(const engine::Settings& s) {
-    auto unread = s.UnreadKeys();
-    if (!unread.empty()) s.Fail("unknown field", unread.front());
-}
 
 template <class E>
 E ReadEnum(const engine::Settings& s, std::string_view key, E def, const char* (*name)(E),
@@ -42,33 +38,29 @@ E ReadEnum(const engine::Settings& s, std::string_view key, E def, const char* (
 
 SandboxPurchasingService::Settings SandboxPurchasingService::Settings::FromJson(
     std::string_view text, const std::string& file) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw engine::SceneError(file, "", "not a JSON object");
-    engine::Settings s(doc, file, "");
+    sdk::SandboxSettingsFile file_(text, file);
+    const engine::Settings& s = file_.root();
     Settings out;
     s.Get("initializationSeconds", out.initializationSeconds);
     s.Get("initializationFails", out.initializationFails);
     out.initializationFailureReason =
         ReadEnum(s, "initializationFailureReason", out.initializationFailureReason,
                  &InitializationFailureReasonName, 3);
-    if (s.Has("catalogue")) {
-        engine::Settings c = s.Child("catalogue");
-        if (!c.IsObject()) s.Fail("must be an object", "catalogue");
+    if (auto catalogue = SandboxSettingsFile::Object(s, "catalogue")) {
+        const engine::Settings& c = *catalogue;
         out.catalogue.clear();
         for (auto& [id, value] : c.raw().items()) {
             engine::Settings e = c.Child(id);
-            if (!e.IsObject()) c.Fail("must be an object", id);
+            SandboxSettingsFile::RequireObject(e);
             CatalogueEntry entry;
             e.Get("title", entry.title);
             e.Get("price", entry.price);
-            RejectUnread(e);
+            SandboxSettingsFile::RejectUnread(e);
             out.catalogue[id] = entry;
         }
     }
-    if (s.Has("purchase")) {
-        engine::Settings p = s.Child("purchase");
-        if (!p.IsObject()) s.Fail("must be an object", "purchase");
+    if (auto purchase = SandboxSettingsFile::Object(s, "purchase")) {
+        const engine::Settings& p = *purchase;
         std::string answer;
         if (p.Get("answer", answer)) {
             if (answer == "approve")
@@ -83,11 +75,11 @@ SandboxPurchasingService::Settings SandboxPurchasingService::Settings::FromJson(
         p.Get("seconds", out.purchaseSeconds);
         out.failureReason =
             ReadEnum(p, "failureReason", out.failureReason, &PurchaseFailureReasonName, 8);
-        RejectUnread(p);
+        SandboxSettingsFile::RejectUnread(p);
     }
-    if (out.initializationSeconds < 0) s.Fail("must not be negative", "initializationSeconds");
-    if (out.purchaseSeconds < 0) s.Fail("must not be negative", "purchase/seconds");
-    RejectUnread(s);
+    sdk::SandboxSettingsFile::NonNegative(s, "initializationSeconds", out.initializationSeconds);
+    sdk::SandboxSettingsFile::NonNegative(s, "purchase/seconds", out.purchaseSeconds);
+    SandboxSettingsFile::RejectUnread(s);
     return out;
 }
 
@@ -118,17 +110,25 @@ void SandboxPurchasingService::Load() {
     if (file_.empty()) return;
     auto text = engine::Assets::ReadText(file_);
     if (!text) return;  // nothing bought yet
-    json doc = json::parse(*text, nullptr, false);
+    json doc =
+        engine::JsonText::TooDeep(*text) ? json(nullptr) : json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::Error("Purchasing sandbox: unreadable " + file_.string() +
                            "; starting with no purchases");
         return;
     }
-    for (const auto& id : doc.value("owned", json::array()))
+    auto list = [&](const char* key) {
+        auto it = doc.find(key);
+        return it != doc.end() && it->is_array() ? *it : json::array();
+    };
+    for (const auto& id : list("owned"))
         if (id.is_string()) owned_.insert(id.get<std::string>());
-    for (const auto& p : doc.value("pending", json::array()))
-        if (p.is_object() && p.value("product", json()).is_string())
-            pending_.push_back({p["product"].get<std::string>(), p.value("transaction", "")});
+    for (const auto& p : list("pending")) {
+        if (!p.is_object() || !p.value("product", json()).is_string()) continue;
+        json transaction = p.value("transaction", json());
+        pending_.push_back({p["product"].get<std::string>(),
+                            transaction.is_string() ? transaction.get<std::string>() : ""});
+    }
     if (doc.value("nextTransaction", json()).is_number_unsigned())
         nextTransaction_ = doc["nextTransaction"].get<uint64_t>();
 }

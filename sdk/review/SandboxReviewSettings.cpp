@@ -13,10 +13,8 @@ namespace sdk::review {
 
 SandboxReviewSettings SandboxReviewSettings::FromJson(std::string_view json,
                                                       const std::string& file) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw engine::SceneError(file, "", "not a JSON object");
-    engine::Settings s(doc, file, "");
+    sdk::SandboxSettingsFile file_(json, file);
+    const engine::Settings& s = file_.root();
     SandboxReviewSettings out;
     s.Get("requestSeconds", out.requestSeconds);
     std::string error;
@@ -25,10 +23,9 @@ SandboxReviewSettings SandboxReviewSettings::FromJson(std::string_view json,
     s.Get("dialogSeconds", out.dialogSeconds);
     s.Get("launchSucceeds", out.launchSucceeds);
     s.Get("launchDone", out.launchDone);
-    if (out.requestSeconds < 0) s.Fail("must not be negative", "requestSeconds");
-    if (out.dialogSeconds < 0) s.Fail("must not be negative", "dialogSeconds");
-    auto unread = s.UnreadKeys();
-    if (!unread.empty()) s.Fail("unknown field", unread.front());
+    sdk::SandboxSettingsFile::NonNegative(s, "requestSeconds", out.requestSeconds);
+    sdk::SandboxSettingsFile::NonNegative(s, "dialogSeconds", out.dialogSeconds);
+    sdk::SandboxSettingsFile::RejectUnread(s);
     return out;
 }
 

@@ -46,6 +46,12 @@ TEST(InputScript, BadLinesStopWithTheirNumber) {
         {"0 offline now\n", "in.txt:1: \"offline\" takes no arguments"},
         {"-1 online\n", "in.txt:1: expected a time"},
         {"0 down 1 2y\n", "in.txt:1: \"down\" needs X and Y"},
+        {"0 down 1e308 0\n", "in.txt:1: \"down\" needs X and Y in scene units (finite"},
+        {"0 move nan 0\n", "in.txt:1: \"move\" needs X and Y"},
+        {"0 up 0 -inf\n", "in.txt:1: \"up\" needs X and Y"},
+        {"0 down 0 1e400\n", "in.txt:1: \"down\" needs X and Y"},
+        {"nan online\n", "in.txt:1: expected a time"},
+        {"inf online\n", "in.txt:1: expected a time"},
     };
     for (const Case& c : cases) {
         std::string err;

@@ -47,7 +47,17 @@ TEST(Driver, ScriptedConversation) {
         {R"({"cmd":"fly"})", "unknown command \"fly\""},
         {R"({"cmd":"step","frames":-1})", "\"frames\" must be a whole number"},
         {R"({"cmd":"until","maxFrames":5})", "\"ev\" must be a string"},
+        {R"({"cmd":"pointer","action":"down","x":1e308,"y":0})", "must be finite numbers"},
+        {R"({"cmd":"pointer","action":"move","x":0,"y":-1e39})", "must be finite numbers"},
+        {R"({"cmd":"pointer","action":"down","x":"NaN","y":0})", "must be finite numbers"},
+        {R"({"cmd":"pointer","action":"down","x":null,"y":0})", "must be finite numbers"},
     };
+    const std::string deepMatch =
+        R"({"cmd":"until","ev":"scene","match":)" + std::string(600000, '[');
+    json deep = s.Send(deepMatch);
+    EXPECT_EQ(deep["ok"], false);
+    EXPECT_NE(deep.value("error", "").find("/match/0/0/0"), std::string::npos) << deep.dump();
+    EXPECT_NE(deep.value("error", "").find("nested deeper than 256 levels"), std::string::npos);
     for (const Bad& b : bad) {
         json a = s.Send(b.line);
         EXPECT_EQ(a["ok"], false) << b.line;

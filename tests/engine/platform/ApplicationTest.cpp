@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TestWorld.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/HeadlessLinkOpener.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/LinkPolicy.h"
 #include "engine/platform/SystemLinkOpener.h"
@@ -152,6 +161,55 @@ TEST(SystemLinkOpenerTest, MissingHandlerIsAnErrorNotACrash) {
 TEST(SystemLinkOpenerTest, StartsAProgramDetached) {
     SystemLinkOpener opener;
     EXPECT_TRUE(opener.Run({"true", "https://example.com"}));
+}
+
+TEST(SystemLinkOpenerTest, TheHandlerInheritsNoneOfTheGamesFiles) {
+    auto dir = testing_support::MakeTempDir("opener");
+    auto fifo = dir / "fds";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A descriptor opened the careless way (no close-on-exec), as a library might.
+    int stray = ::open((dir / "stray").c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(stray, 0);
+    ASSERT_EQ(::dup2(stray, 77), 77);
+    SystemLinkOpener opener;
+    ASSERT_TRUE(opener.Run({"/bin/sh", "-c", "ls /proc/self/fd > \"$0\"", fifo.string()}));
+    std::ifstream in(fifo);  // blocks until the handler writes, ends when it is done
+    std::vector<std::string> fds;
+    for (std::string fd; in >> fd;) fds.push_back(fd);
+    EXPECT_FALSE(fds.empty());
+    EXPECT_EQ(std::count(fds.begin(), fds.end(), "77"), 0);
+    ::close(77);
+    ::close(stray);
+    std::filesystem::remove_all(dir);
+}
+
+struct TraceLog : TraceSink {
+    std::vector<nlohmann::json> events;
+    TraceLog() { Trace::AddSink(this); }
+    ~TraceLog() override { Trace::RemoveSink(this); }
+    void OnTrace(const TraceEvent& e) override {
+        nlohmann::json j{{"ev", e.ev()}};
+        for (const auto& [k, v] : e.fields()) j[k] = v.s;
+        events.push_back(j);
+    }
+};
+
+TEST(HeadlessLinkOpenerTest, RecordsTheLinkAndStartsNothing) {
+    TestWorld world;
+    Application& app = world.Service<Application>();
+    app.SetLinkOpener(std::make_shared<HeadlessLinkOpener>());
+    TraceLog trace;
+    ScopedLogCapture log;
+    EXPECT_TRUE(app.OpenURL("https://example.com/games?id=1&x=2"));
+    ASSERT_EQ(trace.events.size(), 1u);
+    EXPECT_EQ(trace.events[0]["ev"], "link");
+    EXPECT_EQ(trace.events[0]["url"], "https://example.com/games?id=1&x=2");
+    EXPECT_TRUE(log.Contains("recorded, not opened"));
+    // The policy still applies.
+    EXPECT_FALSE(app.OpenURL("file:///etc/passwd"));
+    EXPECT_EQ(std::count_if(trace.events.begin(), trace.events.end(),
+                            [](const nlohmann::json& e) { return e["ev"] == "link"; }),
+              1);
 }
 
 TEST(LinkPolicyTest, PrintableKeepsLogLinesOnOneLine) {
