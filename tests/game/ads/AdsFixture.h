@@ -14,9 +14,9 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/ConsentController.h"
 #include "game/ads/GameConfig.h"
 #include "game/ads/GoogleAdmobMediation.h"
-#include "game/ads/GoogleMobileAdsConsentController.h"
 #include "game/ads/SDKManager.h"
 #include "sdk/ads/MobileAds.h"
 #include "sdk/ads/NetworkReachability.h"
@@ -42,7 +42,7 @@ inline std::string Unit(const std::string& name, const std::string& type, const 
 inline void ResetRun() {
     game::ads::AdManager::ResetForNewRun();
     game::ads::SDKManager::ResetForNewRun();
-    game::ads::GoogleMobileAdsConsentController::ResetForNewRun();
+    game::ads::ConsentController::ResetForNewRun();
     game::ads::GoogleAdmobMediation::ResetForNewRun();
     game::ads::GameConfig::RestoreDefaults();
 }
