@@ -8,6 +8,7 @@
 #include "app/ScreenshotSchedule.h"
 #include "engine/backend/sdl/SdlAudioOut.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/platform/Application.h"
@@ -35,6 +36,7 @@ std::unique_ptr<WindowRun> WindowRun::Open(engine::World& world, const AppOption
     if (!run->window_) return nullptr;
     // In the window the player closes ads and answers the store's dialog.
     world.Service<sdk::ads::SandboxAdsService>().SetAutoClose(false);
+    world.Service<engine::Clock>().UseSystemClock(true);
     world.Service<sdk::purchasing::SandboxPurchasingService>().SetInteractive(true);
     run->overlays_ = std::make_unique<ServiceOverlays>(world, true);
     run->window_->renderSystem().builder().SetOverlay(
@@ -61,7 +63,7 @@ int WindowRun::Run(InputScript* input) {
         double dt = double(now - last) / double(freq);
         last = now;
         if (audio_) audio_->HoldAll(app.isPaused());
-        if (app.isPaused()) {
+        if (app.isPaused() && !app.isCovered()) {  // under an ad the world's frame holds itself
             // Nothing moves while paused; keep the picture and wait for the window's news.
             window_->Redraw();
             window_->Present();
@@ -79,7 +81,8 @@ int WindowRun::Run(InputScript* input) {
         }
         window_->Present();
         if (frameLimit >= 0 && frames >= frameLimit) break;
-        if (secondsLimit >= 0 && world_.time().timeUs / 1e6 >= secondsLimit) break;
+        if (secondsLimit >= 0 && world_.Service<engine::Clock>().frameSeconds() >= secondsLimit)
+            break;
     }
     return 0;
 }

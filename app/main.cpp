@@ -16,6 +16,7 @@
 #include "app/TraceRecorder.h"
 #include "app/WindowRun.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneLoader.h"
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
         // A whole round of every animal takes minutes of game time; --seconds caps it.
         double limit = opts->seconds.value_or(3600.0);
         while (!autoplay.finished() && !platform.quitRequested() &&
-               world.time().timeUs / 1e6 < limit) {
+               world.Service<engine::Clock>().frameSeconds() < limit) {
             autoplay.BeforeFrame();
             world.Frame(opts->dt);
             if (pictures && !pictures->AfterFrame()) return 1;

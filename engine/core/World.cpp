@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -638,6 +639,18 @@ void World::RunStarts() {
     });
 }
 
+void World::PausedFrame() {
+    time_.deltaUs = 0;
+    time_.unscaledDeltaUs = 0;
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]->RunsWhilePaused()) systems_[i]->Input();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]->RunsWhilePaused()) systems_[i]->Update();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]->RunsWhilePaused()) systems_[i]->EndFrame();
+}
+
 void World::Frame(double dtSeconds) {
     MakeCurrent();
     // 1. Time.
@@ -645,6 +658,11 @@ void World::Frame(double dtSeconds) {
     int64_t clamped = std::min(raw, TimeState::kMaxDeltaUs);
     int64_t scaled = static_cast<int64_t>(std::llround(clamped * double(time_.timeScale)));
     time_.frameCount++;
+    Service<Clock>().AdvanceFrame(raw);
+    if (paused_) {
+        PausedFrame();
+        return;
+    }
     time_.deltaUs = scaled;
     time_.unscaledDeltaUs = clamped;
     time_.timeUs += scaled;

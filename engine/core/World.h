@@ -36,6 +36,9 @@ class WorldSystem {
     virtual void Update() {}     // after Update of every component
     virtual void Render() {}     // after LateUpdate and the destroy flush
     virtual void EndFrame() {}   // after end-of-frame routines
+    // Runs its Input, Update and EndFrame in paused frames too (services that answer on the
+    // frame clock, the pointer for what covers the game). Render always runs.
+    virtual bool RunsWhilePaused() const { return false; }
 };
 
 class World {
@@ -129,7 +132,13 @@ class World {
     Event<GameObject*> hierarchyChanged;  // an object moved to another parent
 
     // --- frame ---
+    // One frame. The frame clock (Clock) advances by dtSeconds first. While the world is
+    // paused, game time holds and only the systems that run while paused and rendering take
+    // part: no Start, fixed steps, component updates, routines, destroys or scene loads.
     void Frame(double dtSeconds);
+    // The application's pause (engine/platform's Application sets it).
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
     const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }
     RoutineScheduler& routines() { return routines_; }
@@ -177,6 +186,7 @@ class World {
     };
 
     void RunStarts();
+    void PausedFrame();
     template <class F>
     void ForEachLive(F&& f);
     void UpdateActiveInHierarchy(GameObject* go, bool parentActive, std::vector<GameObject*>* on,
@@ -217,6 +227,7 @@ class World {
     mutable std::vector<std::string> buildList_;
     mutable bool buildListRead_ = false;
     bool flushing_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine
