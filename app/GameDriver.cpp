@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/ServiceCommands.h"
 #include "app/TraceRecorder.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
@@ -55,6 +56,7 @@ GameDriver::GameDriver(engine::World& world, TraceRecorder& trace, double dt)
         quit_ = true;
         return json{{"ok", true}};
     };
+    ServiceCommands::AddTo(*this, world_);
 }
 
 void GameDriver::StepFrame() {
