@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,6 +147,44 @@ TEST(ServicePlay, TheLevelWaitsUnderTheInterstitialAtItsEnd) {
     for (size_t i = shown; i < closed; ++i) {
         std::string ev = events[i].value("ev", "");
         EXPECT_TRUE(ev == "ad" || ev == "log" || ev == "sound" || ev == "pref") << events[i].dump();
+    }
+}
+
+TEST(ServicePlay, WithoutAStartedAdsServiceNoAdIsEverRequested) {
+    struct Case {
+        const char* name;
+        const char* sandbox;
+    };
+    const Case cases[] = {
+        {"consent refused",
+         R"({"consent": {"required": true, "allowsAds": false, "formSeconds": 1.0}})"},
+        {"the service fails to start",
+         R"({"initializationFails": true, "consent": {"required": false}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = testing_support::MakeTempDir("no-consent");
+        std::filesystem::copy(std::filesystem::path(DENTIST_SOURCE_DIR) / "assets", dir / "assets",
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(dir / "assets" / "config" / "ads_sandbox.json") << c.sandbox;
+        std::ofstream(dir / "input.txt") << "4 offline\n12 online\n30 offline\n33 online\n";
+        const std::string trace = (dir / "t.jsonl").string();
+        setenv("DENTIST_ASSETS", (dir / "assets").c_str(), 1);
+        auto run = testing_support::RunGame("--headless --seconds 60 --seed 3 --input " +
+                                            (dir / "input.txt").string() + " --trace " + trace +
+                                            " --data-dir " + (dir / "data").string());
+        unsetenv("DENTIST_ASSETS");
+        auto events = testing_support::ReadJsonLines(trace);
+        std::filesystem::remove_all(dir);
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        int asked = 0, loads = 0;
+        for (const json& e : events) {
+            if (e.value("ev", "") != "ad") continue;
+            asked += e.value("op", "") == "show";
+            loads += e.value("op", "") == "load";
+        }
+        EXPECT_GT(asked, 0) << "the game did ask for ads";
+        EXPECT_EQ(loads, 0);
     }
 }
 
