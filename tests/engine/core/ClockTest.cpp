@@ -8,6 +8,9 @@
 #include "TestWorld.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/input/Camera.h"
+#include "engine/input/PointerInput.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Application.h"
 
 using testing_support::TestWorld;
@@ -26,6 +29,12 @@ class Ticker : public engine::Component {
         }
     }
     int updates = 0, fixedSteps = 0, seconds = 0;
+};
+
+class Pressable : public engine::Component {
+  public:
+    void OnMouseDown() override { ++presses; }
+    int presses = 0;
 };
 
 class Counting : public engine::WorldSystem {
@@ -98,6 +107,28 @@ TEST(Clock, APausedFrameRunsOnlyWhatRunsWhilePausedAndRendering) {
     EXPECT_EQ(ticker->seconds, 2);
     world.RemoveSystem(&service);
     world.RemoveSystem(&physicsLike);
+}
+
+TEST(Clock, ThePausedGameTakesNoPressAndTheResumedOneDoes) {
+    TestWorld world;
+    auto* cam = world.CreateObject("Main Camera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>();
+    auto* tooth = world.CreateObject("Tooth");
+    tooth->AddComponent<engine::Collider2D>()->SetBox({20, 20});
+    auto* pressable = tooth->AddComponent<Pressable>();
+    auto& pointer = world.Service<engine::PointerInput>();
+    struct Case {
+        bool paused;
+        int presses;
+    };
+    for (Case c : {Case{false, 1}, Case{true, 1}, Case{false, 2}}) {
+        SCOPED_TRACE(c.paused);
+        world.Service<engine::Application>().SetPaused(c.paused);
+        pointer.script().Tap({960, 540});
+        world.Step(2);
+        EXPECT_EQ(pressable->presses, c.presses);
+    }
 }
 
 }  // namespace
