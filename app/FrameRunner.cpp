@@ -1,6 +1,7 @@
 #include "app/FrameRunner.h"
 
 #include "engine/backend/FrameClock.h"
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 
@@ -19,7 +20,8 @@ bool FrameRunner::Step(double dt) {
 
 bool FrameRunner::Due() const {
     if (frameLimit_ && frames_ >= *frameLimit_) return false;
-    if (secondsLimit_ && static_cast<double>(world_.time().timeUs) / 1e6 >= *secondsLimit_)
+    // The frame clock, which runs on while the game is paused (under an ad, in the background).
+    if (secondsLimit_ && world_.Service<engine::Clock>().frameSeconds() >= *secondsLimit_)
         return false;
     return true;
 }

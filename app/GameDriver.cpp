@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/FrameRunner.h"
+#include "app/ServiceCommands.h"
 #include "app/TraceRecorder.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/World.h"
@@ -60,6 +61,7 @@ GameDriver::GameDriver(engine::World& world, TraceRecorder& trace, FrameRunner& 
         quit_ = true;
         return json{{"ok", true}};
     };
+    ServiceCommands::AddTo(*this, world_);
 }
 
 void GameDriver::StepFrame() {

@@ -4,6 +4,25 @@
 // to standard error). After the first frame the driver prints {"ready":true,"scene":"..."}.
 // A malformed line or an unknown command answers {"ok":false,"error":"..."} and the game
 // goes on; end of input quits.
+//
+// The outside services and the clocks (app/ServiceCommands.cpp):
+//   {"cmd":"closeAd","watched":true}   closes the full-screen ad on screen. watched (default
+//        true) first lets frames go by until its countdown is over (a rewarded ad then
+//        rewards); false closes it at once, early. Answers {"ok":true,"format":"rewarded",
+//        "watched":true}; ok false when no ad shows.
+//   {"cmd":"adAutoClose","value":false}  headless ads close by themselves at the end of their
+//        countdown (true, the default); false: they wait for "closeAd".
+//   {"cmd":"purchase","interactive":true}  the store's purchase dialog then waits for an
+//        answer (as in the window); headless it otherwise answers by itself.
+//   {"cmd":"purchase","answer":"approve"}  answers the open purchase dialog: approve, cancel
+//        or fail; ok false when none is open. Both fields may come in one command.
+//   {"cmd":"push","title":"..","body":"..","data":{"k":"v"},"from":".."}  delivers a push
+//        message on the next frame (every field optional).
+//   {"cmd":"clock","move":40}  moves the wall clock by that many seconds (either way; without
+//        "move" it only reads). Answers {"ok":true,"wall":S,"frameClock":S}: wall-clock
+//        seconds since 1970 and the frame clock's seconds.
+// While a full-screen ad shows, or after {"cmd":"set","what":"foreground","value":false},
+// the game is paused: frames go by on the frame clock, game time ("t") holds.
 
 #include <functional>
 #include <iosfwd>

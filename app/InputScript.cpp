@@ -7,6 +7,7 @@
 #include <new>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
@@ -101,7 +102,8 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
 }
 
 void ApplyDueInput(InputScript& script, engine::World& world, double dt) {
-    double next = static_cast<double>(world.time().timeUs) / 1e6 + dt;
+    // On the frame clock: a "foreground" after a "background" still comes while game time holds.
+    double next = world.Service<engine::Clock>().frameSeconds() + dt;
     auto& app = world.Service<engine::Application>();
     auto& pointer = world.Service<engine::PointerInput>();
     script.Due(next, [&](const InputAction& a) {

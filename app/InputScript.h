@@ -1,6 +1,6 @@
 #pragma once
 // --input FILE: timed actions, one per line:
-//   T down X Y | T move X Y | T up X Y   (game seconds, scene units)
+//   T down X Y | T move X Y | T up X Y   (seconds of the frame clock, scene units)
 //   T offline | T online | T background | T foreground
 // '#' starts a comment; blank lines are skipped. A bad line stops the load with its number.
 

@@ -76,6 +76,8 @@ class ServiceOverlays : public engine::PointerTargetProvider {
     // --- PointerTargetProvider ---
     int priority() const override { return kPriority; }
     engine::GameObject* HitTest(engine::Vector2 screenPosition) override;
+    // A full-screen ad pauses the game; its close control still takes the press.
+    bool answersWhilePaused() const override { return true; }
 
   private:
     class Target;

@@ -5,6 +5,7 @@
 #include "app/FrameRunner.h"
 #include "engine/backend/sdl/SdlAudioOut.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/platform/Application.h"
@@ -32,6 +33,7 @@ std::unique_ptr<WindowRun> WindowRun::Open(engine::World& world, const AppOption
     if (!run->window_) return nullptr;
     // In the window the player closes ads and answers the store's dialog.
     world.Service<sdk::ads::SandboxAdsService>().SetAutoClose(false);
+    world.Service<engine::Clock>().UseSystemClock(true);
     world.Service<sdk::purchasing::SandboxPurchasingService>().SetInteractive(true);
     run->overlays_ = std::make_unique<ServiceOverlays>(world, true);
     run->window_->renderSystem().builder().SetOverlay(
@@ -52,7 +54,8 @@ void WindowRun::PlugInto(FrameRunner& runner) {
 bool WindowRun::Hold() {
     auto& app = world_.Service<engine::Application>();
     if (audio_) audio_->HoldAll(app.isPaused());
-    if (!app.isPaused()) return false;
+    // Under an ad the world's frame holds itself and the ad's overlay still moves.
+    if (!app.isPaused() || app.isCovered()) return false;
     // Nothing moves while paused; keep the picture and wait for the window's news.
     window_->Redraw();
     window_->Present();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
@@ -511,6 +512,18 @@ void World::RunStarts() {
     });
 }
 
+void World::PausedFrame() {
+    time_.deltaUs = 0;
+    time_.unscaledDeltaUs = 0;
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]->RunsWhilePaused()) systems_[i]->Input();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]->RunsWhilePaused()) systems_[i]->Update();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]->RunsWhilePaused()) systems_[i]->EndFrame();
+}
+
 void World::Frame(double dtSeconds) {
     if (inFrame_) {
         // A frame inside a frame would rebuild the phase snapshot under the running walk.
@@ -528,6 +541,11 @@ void World::Frame(double dtSeconds) {
     int64_t clamped = std::min(raw, TimeState::kMaxDeltaUs);
     int64_t scaled = static_cast<int64_t>(std::llround(clamped * double(time_.timeScale)));
     time_.frameCount++;
+    Service<Clock>().AdvanceFrame(raw);
+    if (paused_) {
+        PausedFrame();
+        return;
+    }
     time_.deltaUs = scaled;
     time_.unscaledDeltaUs = clamped;
     time_.timeUs += scaled;

@@ -122,9 +122,15 @@ class World {
     Event<GameObject*> hierarchyChanged{"hierarchyChanged"};  // an object moved to another parent
 
     // --- frame ---
-    // One frame. Not from inside a frame: that is an engine check failure (see Assert) and,
-    // with checks off, the inner call does nothing.
+    // One frame. The frame clock (Clock) advances by dtSeconds first. While the world is
+    // paused, game time holds and only the systems that run while paused and rendering take
+    // part: no Start, fixed steps, component updates, routines, destroys or scene loads.
+    // Not from inside a frame: that is an engine check failure (see Assert) and, with checks
+    // off, the inner call does nothing.
     void Frame(double dtSeconds);
+    // The application's pause (engine/platform's Application sets it).
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
     const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }
     RoutineScheduler& routines() { return routines_; }
@@ -170,6 +176,7 @@ class World {
     };
 
     void RunStarts();
+    void PausedFrame();
     template <class F>
     void ForEachLive(F&& f);
     void UpdateActiveInHierarchy(GameObject* go, bool parentActive, std::vector<GameObject*>* on,
@@ -205,6 +212,7 @@ class World {
     std::unique_ptr<SceneLoading> scenes_;
     bool flushing_ = false;
     bool inFrame_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -62,6 +62,8 @@ class PointerTargetProvider {
     // The front-most object under the screen position that has a pointer handler (or, for
     // colliders, a component that wants OnMouse* calls); null when none.
     virtual GameObject* HitTest(Vector2 screenPosition) = 0;
+    // Asked while the game is paused too (what covers the game); the others are not.
+    virtual bool answersWhilePaused() const { return false; }
 };
 
 }  // namespace engine

@@ -60,11 +60,13 @@ PointerEventData PointerInput::EventData() const {
 
 GameObject* PointerInput::HitTest(Vector2 screen, bool* fromColliders) {
     *fromColliders = false;
-    for (PointerTargetProvider* p : providers_)
+    for (PointerTargetProvider* p : providers_) {
+        if (world_.paused() && !p->answersWhilePaused()) continue;
         if (GameObject* go = p->HitTest(screen)) {
             *fromColliders = p == &colliders_;
             return go;
         }
+    }
     return nullptr;
 }
 
@@ -110,7 +112,9 @@ void PointerInput::Press(Vector2 p) {
     GameObject* target = HitTest(p, &fromColliders);
     pressTarget_ = target;
     // A press the UI took never reaches the scene's colliders.
-    mouseTarget_ = (target && !fromColliders) ? nullptr : colliders_.FrontMostCollider(p);
+    // Nothing of a paused game's scene takes a press.
+    mouseTarget_ =
+        ((target && !fromColliders) || world_.paused()) ? nullptr : colliders_.FrontMostCollider(p);
     PointerEventData e = EventData();
     Send<IPointerDownHandler>(target, "OnPointerDown",
                               [&](IPointerDownHandler* h) { h->OnPointerDown(e); });
@@ -194,7 +198,7 @@ void PointerInput::Input() {
     for (const PointerAction& a : due_) Apply(a);
     due_.clear();
     // Held on from an earlier frame: the pressed collider hears about it every frame.
-    if (held_ && !pressedThisFrame_)
+    if (held_ && !pressedThisFrame_ && !world_.paused())
         SendMouse(mouseTarget_.get(), "OnMouseDrag", [](Component* c) { c->OnMouseDrag(); });
 }
 

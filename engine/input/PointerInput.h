@@ -68,6 +68,8 @@ class PointerInput : public WorldSystem {
 
     void Input() override;
     void EndFrame() override;
+    // While paused only the providers that answer while paused are asked.
+    bool RunsWhilePaused() const override { return true; }
 
   private:
     GameObject* HitTest(Vector2 screen, bool* fromColliders);

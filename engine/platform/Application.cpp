@@ -103,9 +103,23 @@ void Application::SetFocus(bool focused) {
 }
 
 void Application::SetPaused(bool paused) {
+    if (covered_) paused = true;
     if (paused == paused_) return;
     paused_ = paused;
+    world_.SetPaused(paused);
     Notify(pauseChanged, "pause notice", paused);
+}
+
+void Application::SetCovered(bool covered) {
+    if (covered == covered_) return;
+    covered_ = covered;
+    if (covered) {
+        SetFocus(false);
+        SetPaused(true);
+    } else if (state_ == AppState::Foreground) {
+        SetPaused(false);
+        SetFocus(true);
+    }
 }
 
 void Application::SetAppState(AppState s) {
@@ -116,7 +130,7 @@ void Application::SetAppState(AppState s) {
     if (s == AppState::Background) {
         SetFocus(false);
         SetPaused(true);
-    } else {
+    } else if (!covered_) {
         SetPaused(false);
         SetFocus(true);
     }

@@ -65,8 +65,16 @@ class Application {
     bool isPaused() const { return paused_; }
     AppState appState() const { return state_; }
     void SetFocus(bool focused);
+    // While paused, game time holds (see World::Frame). A resume is refused while the game
+    // is covered.
     void SetPaused(bool paused);
-    // Going to the background also pauses and loses focus; coming back resumes both.
+    // Another screen covers the game (a full-screen ad), as on a phone: covering loses focus
+    // and pauses; uncovering resumes and regains focus unless the app is in the background.
+    // The foreground notice is not raised: the app itself never left.
+    void SetCovered(bool covered);
+    bool isCovered() const { return covered_; }
+    // Going to the background also pauses and loses focus; coming back resumes both (unless
+    // covered).
     void SetAppState(AppState s);
     Event<bool> focusChanged;  // true: focus gained
     Event<bool> pauseChanged;  // true: paused
@@ -83,6 +91,7 @@ class Application {
     bool quitRequested_ = false;
     bool focused_ = true;
     bool paused_ = false;
+    bool covered_ = false;
     AppState state_ = AppState::Foreground;
 };
 

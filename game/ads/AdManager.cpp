@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
@@ -74,7 +75,15 @@ void AdManager::Raise(const char* name, engine::Event<A...>& ev, A... args) {
 }
 
 double AdManager::Now() const {
-    return world().time().unscaledTimeUs / 1e6;
+    return world().Service<engine::Clock>().wallSeconds();
+}
+
+bool AdManager::MayLoad(const char* what) const {
+    if (isAdServiceInitialized) return true;
+    Log::Info(Str("[AdManager] ", what,
+                  " skipped: the ads service has not been started (no consent, offline or "
+                  "failed start)."));
+    return false;
 }
 
 // --- start-up -------------------------------------------------------------------------------
@@ -179,6 +188,11 @@ void AdManager::LoadAdManual() {
 
 void AdManager::LoadAdSequentially(AdType type) {
     if (GameConfig::IsRemoveAds) return;
+    if (!MayLoad(Str("Loading ", AdUnitConfig::TypeName(type)).c_str())) {
+        // Whoever waits for the opening ad is told that none is coming.
+        if (type == AdType::InterstitialOpen) Raise("OnFinishLoadInterOpen", OnFinishLoadInterOpen);
+        return;
+    }
     if (IsAdReady(type)) {
         Log::Info(Str("[AdManager] AdType ", AdUnitConfig::TypeName(type),
                       " already has a loaded ad. Skip loading."));
@@ -281,6 +295,7 @@ engine::Routine AdManager::NetworkMonitor() {
 }
 
 void AdManager::OnNetworkRestored() {
+    if (!MayLoad("Reloading after the network came back")) return;
     Log::Info("[AdManager] Network restored. Resetting penalties and retrying ad loads.");
     for (auto& u : adUnits) {
         Log::Info("[AdManager] Resetting penalty and retry for Ad: " + u->GetAdName());
@@ -386,6 +401,7 @@ void AdManager::RemoveAds() {
 }
 
 void AdManager::ReloadNativeAd() {
+    if (!MayLoad("Reloading the native ad")) return;
     AdUnit* unit = BestLoaded(AdType::Native);
     if (!unit) return;
     unit->DestroyNativeAd();

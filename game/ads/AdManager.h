@@ -8,9 +8,11 @@
 // Loading: LoadAdSequentially(type) tries the type's units in priority order, one at a time,
 // each with a 10 s time-out; failures penalise the whole type and schedule a back-off retry
 // (GlobalAdRetryController); a connection back and stable for 2 s resets penalties and
-// reloads the full-screen types. Showing: ShowAd / ShowReward under the review, remove-ads,
-// cool-down and collapse rules. All waits and cool-downs run on game time (cool-downs on
-// unscaled time, so a paused game still counts).
+// reloads the full-screen types. Nothing is ever loaded before the mediation's start-up is
+// done (no consent, offline first start or a failed start: every load path logs why and does
+// nothing). Showing: ShowAd / ShowReward under the review, remove-ads, cool-down and collapse
+// rules. Waits run on game time; cool-downs on the wall clock (engine::Clock), so time spent
+// in the background counts.
 //
 // Gameplay, menus and the plug-in facade never talk to ad units; they call ShowAd,
 // ShowReward and IsAdReady here.
@@ -97,8 +99,8 @@ class AdManager : public SDKSingleton<AdManager> {
     engine::Event<> OnFinishLoadInterOpen;
     engine::Event<> OnAdServiceInitDoneEvent;
 
-    // Last close of the collapsible native panel or the native interstitial (seconds of
-    // unscaled game time; minus infinity before the first).
+    // Last close of the collapsible native panel or the native interstitial (wall-clock
+    // seconds, see Now; minus infinity before the first).
     double lastAdShowCollapse = -std::numeric_limits<double>::infinity();
     bool IsCallLoadManual = false;
 
@@ -106,7 +108,7 @@ class AdManager : public SDKSingleton<AdManager> {
     // Not owned; the analytics manager registers itself. Null: nothing is reported.
     void SetAnalytics(IAdAnalytics* a) { analytics_ = a; }
     IAdAnalytics* analytics() const { return analytics_; }
-    double Now() const;  // the clock of the cool-downs
+    double Now() const;  // the clock of the cool-downs: wall-clock seconds
     double lastAdShow() const { return lastAdShow_; }
     const AdConfigList& configList() const { return adConfigList; }
     // Units in list order (empty before the first frame).
@@ -123,6 +125,8 @@ class AdManager : public SDKSingleton<AdManager> {
   private:
     struct LoadWait;
 
+    // True once the ads service is up; otherwise logs that what was asked is skipped.
+    bool MayLoad(const char* what) const;
     std::vector<AdUnit*> UnitsOf(AdType type) const;
     // The loaded unit of the type with the lowest priority (list order among equals).
     AdUnit* BestLoaded(AdType type) const;

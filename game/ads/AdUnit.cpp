@@ -22,6 +22,7 @@ AdUnit::~AdUnit() {
     Unsubscribe(interstitialAd.get());
     Unsubscribe(rewardedAd.get());
     Unsubscribe(appOpenAd.get());
+    Unsubscribe(showingAd_.get());
     if (adLoader) {
         adLoader->OnNativeAdLoaded.RemoveOwner(this);
         adLoader->OnAdFailedToLoad.RemoveOwner(this);
@@ -69,6 +70,11 @@ void AdUnit::LoadAd() {
     if (IsLoaded()) {
         if (IsBannerKind()) ShowAd();
         engine::Log::Info(config.adName + " loaded............");
+        return;
+    }
+    if (AdManager* m = manager(); !m || !m->IsServiceAdInitialized()) {
+        engine::Log::Info("Loading ad " + config.adName +
+                          " skipped: the ads service has not been started.");
         return;
     }
     sdk::ads::AdRequest request;
@@ -137,7 +143,8 @@ void AdUnit::OnFullScreenLoaded(std::shared_ptr<FullScreenAd> ad, const LoadAdEr
         return;
     }
     auto* slot = FullScreenSlot();
-    Unsubscribe(slot->get());
+    // An ad on screen keeps its subscriptions until it closes (held in showingAd_).
+    if (slot->get() != showingAd_.get()) Unsubscribe(slot->get());
     *slot = std::move(ad);
     Subscribe(**slot);
     if (m) m->TriggerAdLoaded(config.adType);
@@ -180,11 +187,19 @@ void AdUnit::OnOpened() {
 }
 
 void AdUnit::OnClosed() {
+    ReleaseShowing();
     AdManager* m = manager();
     if (!m) return;
     m->TriggerAdClosed(config.adType);
     if (config.adType != AdType::AppOpen)
         if (IAdAnalytics* a = m->analytics()) a->ShowAd(config.adType, config.adName);
+}
+
+void AdUnit::ReleaseShowing() {
+    if (!showingAd_) return;
+    const auto* slot = FullScreenSlot();
+    if (!slot || slot->get() != showingAd_.get()) Unsubscribe(showingAd_.get());
+    showingAd_.reset();
 }
 
 void AdUnit::OnClicked() {
@@ -196,6 +211,8 @@ void AdUnit::OnPaid(const AdValue& value) {
     sdk::ads::ResponseInfo info;
     if (IsBannerKind() && bannerView)
         info = bannerView->GetResponseInfo();
+    else if (showingAd_)
+        info = showingAd_->GetResponseInfo();  // the impression is the ad on screen
     else if (const auto* slot = FullScreenSlot(); slot && *slot)
         info = (*slot)->GetResponseInfo();
     if (AdManager* m = manager())
@@ -204,6 +221,10 @@ void AdUnit::OnPaid(const AdValue& value) {
 
 void AdUnit::ShowAd() {
     if (!IsLoaded()) return;
+    if (const auto* slot = FullScreenSlot(); slot && *slot) {
+        ReleaseShowing();  // an earlier show that never closed
+        showingAd_ = *slot;
+    }
     switch (config.adType) {
         case AdType::Banner:
         case AdType::MREC:

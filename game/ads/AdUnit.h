@@ -2,7 +2,8 @@
 // One configured ad unit and the ads-service object that loads and shows its ads. Only the
 // object matching config.adType is ever set, and the unit owns it. Every service callback
 // becomes a call of the ad manager's trigger operations; show and revenue reports go to the
-// manager's analytics. Created by the ad manager on its first frame; lives as long as it.
+// manager's analytics. Created by the ad manager on its first frame; lives as long as it. A
+// full-screen ad on screen stays subscribed until it closes, whatever reloads happen meanwhile.
 
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ class AdUnit : public engine::Object {
                             const sdk::ads::LoadAdError* error);
     void Subscribe(sdk::ads::FullScreenAd& ad);
     void Unsubscribe(sdk::ads::FullScreenAd* ad);
+    // Drops the ad that was shown (unsubscribing it unless it is still the loaded one).
+    void ReleaseShowing();
 
     // Service events.
     void OnLoaded();
@@ -75,6 +78,9 @@ class AdUnit : public engine::Object {
     AdManager* manager() const;
 
     engine::Ref<AdManager> adManager;
+    // The full-screen ad shown last, until it closes: a reload while it is on screen puts a
+    // new ad in the slot but never drops this one, so its close, reward and paid events arrive.
+    std::shared_ptr<sdk::ads::FullScreenAd> showingAd_;
     int penaltyScore = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "game/ads/GoogleAdmobMediation.h"
 
 #include "engine/core/Log.h"
-#include "game/ads/GoogleMobileAdsConsentController.h"
+#include "game/ads/ConsentController.h"
 #include "sdk/ads/MobileAds.h"
 
 namespace game::ads {
@@ -28,7 +28,7 @@ void GoogleAdmobMediation::Init() {
         "[GoogleAdmobMediation] Request configuration: child-directed, under age of "
         "consent, max content rating G, non-personalised.");
 
-    auto* consent = GoogleMobileAdsConsentController::Instance();
+    auto* consent = ConsentController::Instance();
     if (consent && consent->CanRequestAds()) InitializeAds();
     GatherConsent();
 }
@@ -56,12 +56,12 @@ void GoogleAdmobMediation::InitializeAds() {
 }
 
 void GoogleAdmobMediation::GatherConsent() {
-    auto* consent = GoogleMobileAdsConsentController::Instance();
+    auto* consent = ConsentController::Instance();
     if (!consent) return;
     Log::Info("[GoogleAdmobMediation] Gathering consent...");
     engine::Ref<GoogleAdmobMediation> self(this);
     consent->GatherConsent([self](std::optional<std::string> error) {
-        auto* controller = GoogleMobileAdsConsentController::Instance();
+        auto* controller = ConsentController::Instance();
         if (error)
             Log::Error("Failed to gather consent with error: " + *error);
         else if (controller)

@@ -143,8 +143,8 @@ void FirebaseManager::PlayGame(const std::string& roomId) {
 void FirebaseManager::OnAdRevenuePaidEvent(double revenue, const sdk::ads::ResponseInfo& info) {
     // The ad source as the mediation adapter reports it.
     const auto& source = info.loadedAdapterResponseInfo;
-    sdk::attribution::ExtraParameters extra{{"ad_unit_name", source.adapterClassName},
-                                            {"ad_format", source.adSourceName}};
+    sdk::attribution::ExtraParameters extra{{"ad_unit_name", source.adSourceId},
+                                            {"ad_format", source.adSourceInstanceName}};
     sdk::attribution::AdRevenueData data;
     data.monetizationNetwork = source.adSourceName;
     data.mediationNetwork = sdk::attribution::MediationNetwork::AdsSdkMediation;

@@ -8,6 +8,7 @@
 #include "engine/media/Animator.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/GameConfig.h"
 #include "game/core/Game.h"
 #include "game/core/IPopup.h"
 #include "game/core/IUIManager.h"
@@ -89,6 +90,11 @@ void ChooseButtonComponent::Start() {
 
 void ChooseButtonComponent::OnMouseUpAsButton() {
     if (is_reward() == 1) {
+        // Advertising was paid away: no rewarded ad will ever come, so the tap unlocks.
+        if (ads::GameConfig::IsRemoveAds) {
+            OnRewarded();
+            return;
+        }
         ads::AdManager* ads = RunningAdManager();
         if (!ads || !ads->IsAdReady(ads::AdUnitConfig::AdType::Rewarded)) {
             if (_popup) _popup->EnablePopup();

@@ -4,7 +4,8 @@
 // ad: the stored preference named after the animal ("CROCODILE", "LION", "GIPPO",
 // "GORILLA") is 1 while it is locked and 0 once free; with no stored value the authored
 // RewardAds decides. Tapping a locked animal shows a rewarded ad (or, when none is ready, the
-// page's warning popup); a granted reward unlocks it for good and makes the choice.
+// page's warning popup); a granted reward unlocks it for good and makes the choice. With
+// advertising removed (GameConfig::IsRemoveAds) the tap unlocks it the same way at once.
 //
 // Scene file: { "type": "ChooseButtonComponent", "animal": "GIPPO", "RewardAds": false,
 //               "ads_img": "AdBadge" }  (ads_img: path below this object, may be absent)

@@ -67,6 +67,8 @@ struct AdValue {
 struct AdapterResponseInfo {
     std::string adSourceName;
     std::string adapterClassName;
+    std::string adSourceId;            // the ad source's identifier (digits)
+    std::string adSourceInstanceName;  // the mediation group's name of the source's instance
 };
 
 struct ResponseInfo {

@@ -1,11 +1,11 @@
 #include "sdk/ads/SandboxAdsService.h"
 
-#include "engine/platform/Application.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "sdk/ads/NetworkReachability.h"
 
 namespace sdk::ads {
@@ -221,7 +221,7 @@ void SandboxAdsService::Configure(const SandboxAdsSettings& settings) {
 }
 
 int64_t SandboxAdsService::NowUs() const {
-    return world_.time().timeUs;
+    return world_.Service<engine::Clock>().frameUs();
 }
 
 void SandboxAdsService::After(double seconds, std::function<void()> fn) {
@@ -259,7 +259,7 @@ void SandboxAdsService::SetRequestConfiguration(const RequestConfiguration& conf
 SandboxAdsService::Outcome SandboxAdsService::Decide(const std::string& format,
                                                      const std::string& adUnitId) {
     bool online = NetworkReachability::IsOnline();
-    requests_.push_back({format, adUnitId, config_, NowUs() / 1e6, online});
+    requests_.push_back({format, adUnitId, config_, world_.time().timeUs / 1e6, online});
     Outcome o;
     o.unit = settings_.ForUnit(adUnitId);
     if (adUnitId.empty()) {
@@ -275,8 +275,13 @@ SandboxAdsService::Outcome SandboxAdsService::Decide(const std::string& format,
 }
 
 ResponseInfo SandboxAdsService::MakeResponse(const SandboxUnitSettings& unit) {
+    // A source's identifier is a stable 19-digit number made from its name, as a mediation
+    // report lists it; its one instance is the source's default one.
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char ch : unit.adSourceName) hash = (hash ^ ch) * 1099511628211ull;
+    std::string id = std::to_string(1000000000000000000ull + hash % 9000000000000000000ull);
     return {engine::Str("sandbox-response-", nextResponse_++),
-            {unit.adSourceName, "SandboxAdapter"}};
+            {unit.adSourceName, "SandboxAdapter", id, unit.adSourceName + " (default)"}};
 }
 
 std::shared_ptr<BannerView> SandboxAdsService::CreateBannerView(const std::string& adUnitId,
@@ -343,6 +348,8 @@ void SandboxAdsService::BeginShow(const std::shared_ptr<Interstitial>& ad,
     uint64_t serial = nextShowSerial_++;
     int64_t closeUs = static_cast<int64_t>(std::llround(ad->unit().closeAfterSeconds * 1e6));
     showing_ = Showing{ad, std::move(onReward), NowUs() + closeUs, serial};
+    // The ad covers the game as another screen: the game is paused until it closes.
+    world_.Service<engine::Application>().SetCovered(true);
     std::weak_ptr<Interstitial> weak = ad;
     int64_t value = ad->unit().valueMicros;
     After(0, [weak, value] {
@@ -361,6 +368,7 @@ void SandboxAdsService::BeginShow(const std::shared_ptr<Interstitial>& ad,
 void SandboxAdsService::FinishShow(bool watchedToEnd) {
     Showing s = std::move(*showing_);
     showing_.reset();
+    world_.Service<engine::Application>().SetCovered(false);
     auto ad = s.ad.lock();
     if (!ad) return;
     bool reward = watchedToEnd && ad->format() == FullScreenFormat::Rewarded && s.onReward;

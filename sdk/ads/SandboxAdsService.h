@@ -1,6 +1,7 @@
 #pragma once
 // The sandbox ads service: behaves like the real service's test mode, seeded and
-// deterministic, on game time. One lives on each World (World::Service), configured from
+// deterministic, on the frame clock (engine::Clock), so it answers while the game is paused
+// too. One lives on each World (World::Service), configured from
 // assets/config/ads_sandbox.json when it is created; it answers in the World's Update phase.
 //
 // - Initialisation completes after initializationSeconds with the configured adapters (or
@@ -11,7 +12,8 @@
 //   every load fails after its latency with a network error. An empty unit identifier fails
 //   as an invalid request.
 // - Full-screen ads: showing opens an overlay whose countdown is the unit's
-//   closeAfterSeconds. Headless (auto-close on, the default) it closes by itself when the
+//   closeAfterSeconds. While it shows it covers the game (Application::SetCovered): game time
+//   holds until it closes. Headless (auto-close on, the default) it closes by itself when the
 //   countdown ends, counting as watched to the end; CloseFullScreenAd closes it at any time,
 //   and a rewarded ad grants its reward only if the countdown had run out.
 // - Banners show as strips at their position once loaded.
@@ -75,6 +77,7 @@ class SandboxAdsService : public AdsService,
 
     // --- WorldSystem: delivers the answers that are due ---
     void Update() override;
+    bool RunsWhilePaused() const override { return true; }
 
     // --- for tests, the game driver and a renderer ---
     const std::vector<RequestRecord>& requests() const { return requests_; }

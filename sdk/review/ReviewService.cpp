@@ -12,7 +12,7 @@ struct Named {
 constexpr Named kNames[] = {
     {ReviewErrorCode::NoError, "NoError"},
     {ReviewErrorCode::NetworkError, "NetworkError"},
-    {ReviewErrorCode::PlayStoreNotFound, "PlayStoreNotFound"},
+    {ReviewErrorCode::StoreNotFound, "StoreNotFound"},
     {ReviewErrorCode::InvalidRequest, "InvalidRequest"},
     {ReviewErrorCode::ErrorRequestingFlow, "ErrorRequestingFlow"},
     {ReviewErrorCode::ErrorLaunchingFlow, "ErrorLaunchingFlow"},

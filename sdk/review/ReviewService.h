@@ -10,13 +10,13 @@ namespace sdk::review {
 enum class ReviewErrorCode {
     NoError,
     NetworkError,
-    PlayStoreNotFound,
+    StoreNotFound,
     InvalidRequest,
     ErrorRequestingFlow,
     ErrorLaunchingFlow,
 };
 
-// "NoError", "PlayStoreNotFound", ...
+// "NoError", "StoreNotFound", ...
 const char* ReviewErrorCodeName(ReviewErrorCode code);
 // The code named name; false (code untouched) for an unknown name.
 bool ReviewErrorCodeFromName(const std::string& name, ReviewErrorCode& code);

@@ -108,3 +108,18 @@ TEST(InputScript, ActionsReachThePointerAndThePlatformAtTheirTimes) {
     EXPECT_EQ(app.appState(), engine::AppState::Background);
     EXPECT_TRUE(s->finished());
 }
+
+TEST(InputScript, AReturnToTheForegroundComesWhileGameTimeHolds) {
+    std::string err;
+    auto s = InputScript::Parse("1 background\n3 foreground\n", "in", &err);
+    ASSERT_TRUE(s) << err;
+    testing_support::TestWorld world(0.01);
+    auto& app = world.Service<engine::Application>();
+    for (int i = 0; i < 400; ++i) {
+        app::ApplyDueInput(*s, world, world.dt());
+        world.Step();
+    }
+    EXPECT_EQ(app.appState(), engine::AppState::Foreground);
+    EXPECT_TRUE(s->finished());
+    EXPECT_NEAR(world.time().timeUs / 1e6, 2.0, 0.02) << "4 s of frames, 2 s of them away";
+}

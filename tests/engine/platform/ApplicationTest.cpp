@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,45 @@ TEST_F(ApplicationTest, GoingToTheBackgroundLosesFocusAndPausesThenComesBack) {
     app.SetAppState(AppState::Foreground);
     EXPECT_EQ(notices, (std::vector<std::string>{"blur", "pause", "Background", "resume", "focus",
                                                  "Foreground"}));
+}
+
+TEST_F(ApplicationTest, ACoveringScreenPausesWithoutLeavingAndHoldsThePauseUntilItGoes) {
+    std::vector<std::string> notices;
+    app.pauseChanged.Add(Handler<bool>::Fn(
+        this, nullptr, [&](bool p) { notices.push_back(p ? "pause" : "resume"); }));
+    app.appStateChanged.Add(Handler<AppState>::Fn(
+        this, nullptr, [&](AppState s) { notices.push_back(AppStateName(s)); }));
+    struct Step {
+        const char* what;
+        bool paused, focused;
+    };
+    const std::vector<std::pair<std::function<void()>, Step>> steps = {
+        {[&] { app.SetCovered(true); }, {"covered", true, false}},
+        {[&] {
+             app.SetFocus(true);
+             app.SetPaused(false);
+         },
+         {"the window's focus comes back under the cover", true, true}},
+        {[&] { app.SetAppState(AppState::Background); }, {"away", true, false}},
+        {[&] { app.SetAppState(AppState::Foreground); }, {"back, still covered", true, false}},
+        {[&] { app.SetCovered(false); }, {"uncovered", false, true}},
+        {[&] {
+             app.SetCovered(true);
+             app.SetAppState(AppState::Background);
+             app.SetCovered(false);
+         },
+         {"uncovered while away", true, false}},
+        {[&] { app.SetAppState(AppState::Foreground); }, {"back", false, true}},
+    };
+    for (const auto& [act, s] : steps) {
+        SCOPED_TRACE(s.what);
+        act();
+        EXPECT_EQ(app.isPaused(), s.paused);
+        EXPECT_EQ(world.paused(), s.paused);
+        EXPECT_EQ(app.isFocused(), s.focused);
+    }
+    EXPECT_EQ(notices, (std::vector<std::string>{"pause", "Background", "Foreground", "resume",
+                                                 "pause", "Background", "resume", "Foreground"}));
 }
 
 TEST_F(ApplicationTest, ReachabilityNoticeOnChangeOnly) {

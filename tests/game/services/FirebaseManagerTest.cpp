@@ -232,7 +232,9 @@ TEST_F(FirebaseManagerTest, IdentifierCollectionIsOffBeforeAnythingIsSentAndNeve
 
 TEST_F(FirebaseManagerTest, RevenueGoesToAttributionInDollars) {
     FirebaseManager& m = Create();
-    sdk::ads::ResponseInfo info{"resp-1", {"Sandbox Network", "SandboxAdapter"}};
+    sdk::ads::ResponseInfo info{
+        "resp-1",
+        {"Sandbox Network", "SandboxAdapter", "5450213213286189855", "Sandbox (default)"}};
     m.OnAdRevenuePaidEvent(0.0042, info);
     ASSERT_EQ(attribution().records().size(), 1u);
     const auto& r = attribution().records()[0];
@@ -240,8 +242,9 @@ TEST_F(FirebaseManagerTest, RevenueGoesToAttributionInDollars) {
     EXPECT_DOUBLE_EQ(r.revenue.eventRevenue, 0.0042);
     EXPECT_EQ(r.revenue.monetizationNetwork, "Sandbox Network");
     EXPECT_EQ(r.revenue.mediationNetwork, sdk::attribution::MediationNetwork::AdsSdkMediation);
-    EXPECT_EQ(r.extra, (sdk::attribution::ExtraParameters{{"ad_unit_name", "SandboxAdapter"},
-                                                          {"ad_format", "Sandbox Network"}}));
+    // The source's identifier and instance name, never the adapter's class or the source's name.
+    EXPECT_EQ(r.extra, (sdk::attribution::ExtraParameters{{"ad_unit_name", "5450213213286189855"},
+                                                          {"ad_format", "Sandbox (default)"}}));
 }
 
 TEST_F(FirebaseManagerTest, AdUnitsReportTheirShowsThroughTheStartUpObject) {

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
+#include "game/ads/GameConfig.h"
 #include "game/core/Game.h"
 #include "game/core/IUIManager.h"
 
@@ -162,6 +163,23 @@ TEST_F(ChooseGamePageTest, AStoredZeroFreesAnAnimalThatTheSceneLocks) {
     FinishIntro();
     EXPECT_FALSE(Room("Characters/Gorilla/GorillaChoice/AdBadge")->activeSelf());
     TapAt(Seat("Gorilla"));
+    ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 1000), 0);
+    EXPECT_THAT(loadedScenes, ElementsAre("GORILLA_SCENE"));
+    EXPECT_EQ(world.Find("Canvas/PanelWarning"), nullptr);
+}
+
+TEST_F(ChooseGamePageTest, WithAdvertisingRemovedALockedAnimalIsUnlockedByItsTap) {
+    // Paid to remove ads: no rewarded ad can ever unlock it, so the tap does (as a reward).
+    prefs.SetInt("remove_ads", 1);
+    Boot();
+    FinishIntro();
+    ASSERT_TRUE(game::ads::GameConfig::IsRemoveAds);
+    engine::GameObject* badge = Room("Characters/Gorilla/GorillaChoice/AdBadge");
+    ASSERT_TRUE(badge->activeSelf());
+    TapAt(Seat("Gorilla"));
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_EQ(prefs.GetInt("GORILLA", -1), 0);
+    EXPECT_TRUE(page->isLevelChoosed());
     ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 1000), 0);
     EXPECT_THAT(loadedScenes, ElementsAre("GORILLA_SCENE"));
     EXPECT_EQ(world.Find("Canvas/PanelWarning"), nullptr);

@@ -150,7 +150,7 @@ TEST_F(RatingTest, FiveStarsStoreTheRatingAndOpenTheReviewDialogUntilItAnswers) 
 TEST_F(RatingTest, AFailedReviewRequestIsLoggedAndNothingElseHappens) {
     Load();
     sdk::review::SandboxReviewSettings failing;
-    failing.requestError = sdk::review::ReviewErrorCode::PlayStoreNotFound;
+    failing.requestError = sdk::review::ReviewErrorCode::StoreNotFound;
     review().Configure(failing);
     engine::ScopedLogCapture log;
     Click("PanelRate", "Star5");

@@ -113,8 +113,8 @@ TEST(SandboxReviewSettingsFile, TheShippedSettingsLoadAndNameEveryCode) {
     EXPECT_DOUBLE_EQ(s.dialogSeconds, 2.0);
     ReviewErrorCode code = ReviewErrorCode::NoError;
     EXPECT_TRUE(sdk::review::ReviewErrorCodeFromName(
-        sdk::review::ReviewErrorCodeName(ReviewErrorCode::PlayStoreNotFound), code));
-    EXPECT_EQ(code, ReviewErrorCode::PlayStoreNotFound);
+        sdk::review::ReviewErrorCodeName(ReviewErrorCode::StoreNotFound), code));
+    EXPECT_EQ(code, ReviewErrorCode::StoreNotFound);
 }
 
 }  // namespace

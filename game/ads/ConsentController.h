@@ -11,7 +11,7 @@
 
 namespace game::ads {
 
-class GoogleMobileAdsConsentController : public SDKSingleton<GoogleMobileAdsConsentController> {
+class ConsentController : public SDKSingleton<ConsentController> {
   public:
     bool CanRequestAds() const;
     sdk::ads::ConsentStatus GetConsentStatus() const;
