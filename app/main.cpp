@@ -7,6 +7,15 @@
 #include "app/AssetCheck.h"
 #include "app/GuardedRun.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build: the session bus library that SDL's video opens keeps a buffer to the
+// end of the process, which is not the game's leak.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so
+";
+}
+#endif
+
 int main(int argc, char** argv) {
     return app::GuardedRun(
         [&] {
