@@ -13,8 +13,8 @@
 // Covered: a UI graphic whose rectangle holds the whole canvas (a full-screen panel, a fade)
 // and that is drawn at alpha kCoverAlpha or more hides everything behind it: the UI drawn
 // before it and every collider of the scene. It does so whether or not it catches the pointer
-// itself (a fade does not); the press stops at it and reaches no handler. A fade lighter
-// than kCoverAlpha lets presses through, as a clear one does.
+// itself; one that does not (a fade) stops the press there, and no handler gets it. A fade
+// lighter than kCoverAlpha lets presses through, as a clear one does.
 
 namespace engine {
 

@@ -15,10 +15,12 @@
 #include "game/treatment/BaseGamepage.h"
 #include "game/treatment/BaseGameplayController.h"
 #include "game/ui/EndPanel.h"
+#include "game/ui/Timer.h"
 
 namespace {
 
 using game::ui::EndPanel;
+using game::ui::Timer;
 
 class LevelEndPanelTest : public menu_test::MenuTest {
   protected:
@@ -31,7 +33,7 @@ class LevelEndPanelTest : public menu_test::MenuTest {
         return out;
     }
     // Loads the level, lets its opening run and closes it as its last phase does, up to the
-    // moment the end panel opens.
+    // moment the end panel opens over the faded-out level.
     void PlayToTheEndPanel(const std::string& scene) {
         ASSERT_TRUE(world.LoadSceneNow(scene));
         world.Step();
@@ -39,7 +41,15 @@ class LevelEndPanelTest : public menu_test::MenuTest {
         auto* page =
             ui ? dynamic_cast<game::treatment::BaseGamepage*>(ui->GetCurrentPage()) : nullptr;
         ASSERT_NE(page, nullptr) << scene;
-        world.Step(500);  // the opening, 10 s
+        // The opening is over once the first table is in and the countdown runs.
+        ASSERT_GE(StepUntil(
+                      [] {
+                          Timer* timer = Timer::instance();
+                          return timer && timer->remainingDuration < Timer::START_DURATION;
+                      },
+                      60 * 60),
+                  0)
+            << scene << ": the countdown never started";
         page->controller()->CloseMouth();
         ASSERT_GE(
             StepUntil([] { return EndPanel::instance() && !EndPanel::instance()->flag; }, 60 * 60),
