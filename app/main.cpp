@@ -11,8 +11,7 @@
 // The sanitizer build: the session bus library that SDL's video opens keeps a buffer to the
 // end of the process, which is not the game's leak.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so
-";
+    return "leak:libdbus-1.so\n";
 }
 #endif
 

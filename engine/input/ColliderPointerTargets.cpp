@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/input/DrawOrder.h"
+#include "engine/input/PointerVisibility.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
@@ -41,6 +42,9 @@ void ColliderPointerTargets::Collect(Vector2 screenPosition) {
     if (!cam) return;
     Vector3 p = cam->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
     world_.Service<Physics2D>().PointQueryAll(p.xy(), hits_);
+    // What cannot be seen is not there for the pointer: it neither takes nor stops a press.
+    std::erase_if(hits_,
+                  [](Collider2D* c) { return !PointerVisibility::ColliderSeen(c->gameObject()); });
     if (hits_.size() < 2) return;
     // Tree order of the objects involved (presses are rare; one walk is fine).
     order_.clear();

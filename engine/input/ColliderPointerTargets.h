@@ -1,9 +1,10 @@
 #pragma once
 // Pointer targets among the scene's colliders (priority 0, below the UI). Under a screen
 // position, through the main camera onto the scene, it looks at every collider holding the
-// point, front-most first: highest drawing order of the collider's object (IDrawOrder), then
-// later in tree order. A collider's target is its object, or the nearest parent, that has an
-// enabled pointer handler on an active object.
+// point whose picture can be seen (PointerVisibility: a collider of a hidden object is not
+// there for the pointer), front-most first: highest drawing order of the collider's object
+// (IDrawOrder), then later in tree order. A collider's target is its object, or the nearest
+// parent, that has an enabled pointer handler on an active object.
 
 #include <vector>
 

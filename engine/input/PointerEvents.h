@@ -3,7 +3,8 @@
 //
 // One primary pointer. A press goes to the front-most target under the pointer that has a
 // handler; the whole gesture (drag start, moves, drag end, release, click) then goes to the
-// object that took the press. UI targets are asked before the scene's colliders.
+// object that took the press. UI targets are asked before the scene's colliders. What cannot
+// be seen takes no press (engine/input/PointerVisibility.h).
 
 #include "engine/core/Math.h"
 

@@ -163,7 +163,10 @@ void PointerInput::Release(Vector2 p) {
     dragging_ = false;
     dragDelivered_ = false;
     if (GameObject* m = mouseTarget_.get()) {
-        if (colliders_.FrontMostCollider(p) == m)
+        // Released where the collider still shows, with nothing above it taking the point.
+        bool fromColliders = false;
+        GameObject* over = HitTest(p, &fromColliders);
+        if ((!over || fromColliders) && colliders_.FrontMostCollider(p) == m)
             SendMouse(m, "OnMouseUpAsButton", [](Component* c) { c->OnMouseUpAsButton(); });
         SendMouse(mouseTarget_.get(), "OnMouseUp", [](Component* c) { c->OnMouseUp(); });
     }

@@ -17,7 +17,10 @@
 // switched-off handler or object receives nothing.
 // Alongside, unless the UI took the press, the object of the front-most collider under the
 // pointer gets OnMouseDown, OnMouseDrag on every later frame the pointer is held,
-// OnMouseUpAsButton (released over that collider) and OnMouseUp, on its enabled components.
+// OnMouseUpAsButton (released over that collider, with no UI taking the point) and
+// OnMouseUp, on its enabled components.
+// Only what can be seen takes a press: hidden objects, and whatever a full-screen panel or a
+// fade covers, take none (PointerVisibility).
 //
 // Sources are polled at the start of the phase; their actions apply in order, so a press and
 // a release in one frame make a tap.

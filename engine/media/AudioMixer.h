@@ -1,7 +1,8 @@
 #pragma once
 // The world's sound output: the AudioOut that every AudioSource plays through. A world
 // service (world.Service<AudioMixer>()); it starts with a SimulatedAudioOut, and the window
-// hands it its real mixer with SetOutput before the first scene loads.
+// hands it its real mixer with SetOutput before the first scene loads. Without an audio
+// device the simulated output stays: the game runs the same, silently.
 
 #include <memory>
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/input/DrawOrder.h"
 #include "engine/core/Math.h"
+#include "engine/input/DrawOrder.h"
 
 namespace engine {
 
@@ -32,6 +32,8 @@ struct Bounds2D {
 class SpriteRenderer : public Component, public IDrawOrder {
   public:
     int drawOrder() const override { return order_; }
+    // Its alpha while it is switched on (an image still to be given counts), else 0.
+    float shownAlpha() const override { return isActiveAndEnabled() ? color_.a : 0.0f; }
     const std::string& image() const { return image_; }
     void SetImage(std::string id) { image_ = std::move(id); }
     Color color() const { return color_; }

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/input/PointerVisibility.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(Button);
 
 bool Button::IsInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::InteractableAbove(gameObject());
+    return interactable_ && isActiveAndEnabled() && CanvasGroup::InteractableAbove(gameObject()) &&
+           CanvasGroup::AlphaAbove(gameObject()) > PointerVisibility::kClearAlpha;
 }
 
 void Button::OnPointerClick(const PointerEventData&) {

@@ -1,8 +1,10 @@
 #pragma once
 // A UI button: a click (press and release over it, the pointer system decides) raises
-// onClick when the button is interactable, enabled, on an active object and under no canvas
-// group that refuses clicks. A button that is not interactable still catches the pointer
-// through its graphic, so nothing behind it is clicked instead.
+// onClick when the button is interactable, enabled, on an active object, under no canvas
+// group that refuses clicks and not faded out by its groups (their combined alpha at or below
+// PointerVisibility::kClearAlpha: a button that cannot be seen is not pressed). A button that
+// is not interactable still catches the pointer through its graphic, so nothing behind it is
+// clicked instead.
 //
 // Scene files: { "type": "Button", "interactable": true }.
 

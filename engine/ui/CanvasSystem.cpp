@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/input/PointerVisibility.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -45,7 +46,9 @@ CanvasSystem::CanvasSystem(World& world) : world_(world) {
     world_.Service<PointerInput>().AddProvider(this);
 }
 
-CanvasSystem::~CanvasSystem() { world_.Service<PointerInput>().RemoveProvider(this); }
+CanvasSystem::~CanvasSystem() {
+    world_.Service<PointerInput>().RemoveProvider(this);
+}
 
 void CanvasSystem::Add(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
@@ -75,22 +78,37 @@ GameObject* CanvasSystem::HandlerObject(GameObject* go) {
     return nullptr;
 }
 
-Graphic* CanvasSystem::RaycastGraphic(Vector2 screenPosition) const {
+bool CanvasSystem::CoversCanvas(const UiRect& rect, Vector2 canvasSize) {
+    constexpr float kSlack = 0.5f;  // canvas units
+    return rect.min.x <= kSlack && rect.min.y <= kSlack && rect.max.x >= canvasSize.x - kSlack &&
+           rect.max.y >= canvasSize.y - kSlack;
+}
+
+Graphic* CanvasSystem::Raycast(Vector2 screenPosition, bool* cover) const {
+    *cover = false;
     std::vector<Canvas*> list = canvases();
     for (size_t i = list.size(); i-- > 0;) {
         Canvas* canvas = list[i];
         Vector2 p = canvas->ScreenToCanvas(screenPosition);
+        Vector2 size = canvas->canvasSize();
         Graphic* hit = nullptr;
         FrontToBack(canvas->gameObject(), [&](GameObject* go) {
             for (Graphic* g : go->GetComponents<Graphic>()) {
-                if (!g->enabled() || !g->raycastTarget()) continue;
-                if (!CanvasGroup::BlocksRaycastsAbove(go)) continue;
-                if (!RectTransform::LayoutOf(go)
-                         .ToCanvas(RectTransform::LayoutOf(go).rect)
-                         .Contains(p))
-                    continue;
-                hit = g;
-                return true;
+                if (!g->enabled()) continue;
+                const float alpha = g->drawnAlpha();
+                if (alpha <= PointerVisibility::kClearAlpha) continue;  // not seen
+                RectTransform::Layout l = RectTransform::LayoutOf(go);
+                UiRect rect = l.ToCanvas(l.rect);
+                if (g->raycastTarget() && CanvasGroup::BlocksRaycastsAbove(go) &&
+                    rect.Contains(p)) {
+                    hit = g;
+                    return true;
+                }
+                if (alpha >= PointerVisibility::kCoverAlpha && CoversCanvas(rect, size)) {
+                    hit = g;
+                    *cover = true;
+                    return true;
+                }
             }
             return false;
         });
@@ -99,9 +117,17 @@ Graphic* CanvasSystem::RaycastGraphic(Vector2 screenPosition) const {
     return nullptr;
 }
 
+Graphic* CanvasSystem::RaycastGraphic(Vector2 screenPosition) const {
+    bool cover = false;
+    return Raycast(screenPosition, &cover);
+}
+
 GameObject* CanvasSystem::HitTest(Vector2 screenPosition) {
-    Graphic* g = RaycastGraphic(screenPosition);
+    bool cover = false;
+    Graphic* g = Raycast(screenPosition, &cover);
     if (!g) return nullptr;
+    // A cover that does not catch the pointer stops the press without passing it on.
+    if (cover) return g->gameObject();
     GameObject* handler = HandlerObject(g->gameObject());
     return handler ? handler : g->gameObject();
 }

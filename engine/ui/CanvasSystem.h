@@ -8,8 +8,13 @@
 // graphic catches the pointer (raycastTarget, under canvas groups that block) and whose
 // rectangle holds the point decides: the result is the nearest object from it upwards (within
 // its canvas) with an enabled pointer handler, or that element itself when none has one, so
-// that a UI panel always keeps the pointer from what lies behind it. Inactive objects and
-// disabled graphics are never hit.
+// that a UI panel always keeps the pointer from what lies behind it. Inactive objects,
+// disabled graphics and graphics that cannot be seen (drawn alpha at or below
+// PointerVisibility::kClearAlpha) are never hit. A full-screen graphic drawn at
+// PointerVisibility::kCoverAlpha or more (an opaque panel, a fade) covers what lies behind
+// it even when it does not catch the pointer: the hit test stops at it and returns its own
+// object, so neither earlier UI nor the scene's colliders get the press (see
+// engine/input/PointerVisibility.h).
 
 #include <vector>
 
@@ -43,8 +48,11 @@ class CanvasSystem : public PointerTargetProvider {
 
     int priority() const override { return kPriority; }
     GameObject* HitTest(Vector2 screenPosition) override;
-    // The front-most graphic under the point that catches the pointer; null when none.
+    // The front-most graphic under the point that takes or stops the pointer (one that
+    // catches it, or a cover); null when none.
     Graphic* RaycastGraphic(Vector2 screenPosition) const;
+    // Whether a rectangle in canvas units holds a whole canvas of that size.
+    static bool CoversCanvas(const UiRect& rect, Vector2 canvasSize);
 
     // What the window draws, back to front, with rectangles in canvas units.
     struct DrawItem {
@@ -59,6 +67,8 @@ class CanvasSystem : public PointerTargetProvider {
     static GameObject* HandlerObject(GameObject* go);
 
   private:
+    Graphic* Raycast(Vector2 screenPosition, bool* cover) const;
+
     World& world_;
     Vector2 screen_{1920, 1080};
     std::vector<Canvas*> canvases_;

@@ -25,6 +25,8 @@
 #include "game/ui/C_AnimalSelected.h"
 #include "game/ui/C_Audio.h"
 #include "game/ui/EffectController.h"
+#include "game/ui/PanelRate.h"
+#include "game/ui/PanelRateGame.h"
 
 namespace game::ui {
 
@@ -121,10 +123,7 @@ void ChooseGamePage::Init() {
     if (engine::Transform* close = _popup->transform()->Find("ButtonClose")) {
         if (auto* button = close->gameObject()->GetComponent<engine::Button>()) {
             _popupClose = button;
-            engine::Ref<engine::GameObject> popup = _popup;
-            button->onClick.Add(engine::Handler<>::Fn(this, nullptr, [popup] {
-                if (popup) popup->SetActive(false);
-            }));
+            button->onClick.Add(engine::Handler<>::Fn(this, nullptr, [this] { ClosePopup(); }));
         }
     }
     _room = world.Find("Game/BackgroundHolder/Room");
@@ -296,10 +295,28 @@ bool ChooseGamePage::IsScrollingNow() {
 void ChooseGamePage::EnablePopup() {
     engine::GameObject* popup = _popup.get();
     if (!popup) return;
+    // One panel at a time: a rating prompt on screen steps aside until the popup closes.
+    engine::World& world = engine::World::Get();
+    for (PanelRateGame* rating : world.FindObjectsOfType<PanelRateGame>())
+        SetAside(rating->gameObject());
+    for (PanelRate* rating : world.FindObjectsOfType<PanelRate>()) SetAside(rating->gameObject());
     popup->SetActive(true);
     engine::Tweens::Kill(engine::World::Get(), popup->transform());
     popup->transform()->SetLocalScale({0, 0, 0});
     engine::Tweens::Scale(popup->transform(), 1.0f, POPUP_SECONDS).SetEase(engine::Ease::OutBack);
+}
+
+void ChooseGamePage::SetAside(engine::GameObject* panel) {
+    if (!panel->activeSelf()) return;
+    panel->SetActive(false);
+    _setAside.emplace_back(panel);
+}
+
+void ChooseGamePage::ClosePopup() {
+    if (engine::GameObject* popup = _popup.get()) popup->SetActive(false);
+    for (auto& panel : _setAside)
+        if (panel) panel->SetActive(true);
+    _setAside.clear();
 }
 
 }  // namespace game::ui

@@ -13,10 +13,13 @@
 // leaves the room as it was.
 //
 // A locked animal with no rewarded ad ready opens the warning popup "Canvas/PanelWarning",
-// which its own button "ButtonClose" closes.
+// which its own button "ButtonClose" closes. The popup and a rating prompt never show
+// together: a rating panel on screen is switched off while the popup is open and comes back
+// when it closes.
 
 #include <any>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/IButtonHandler.h"
@@ -112,10 +115,13 @@ class ChooseGamePage : public core::IUIElement,
     void MakeFadeIn(const core::TimerParameters&);
     void StartScene(const core::TimerParameters&);
     void GlideStep();
+    void SetAside(engine::GameObject* panel);
+    void ClosePopup();
 
     engine::Ref<engine::GameObject> _selfPage;
     engine::Ref<engine::GameObject> _popup;
     engine::Ref<engine::Button> _popupClose;
+    std::vector<engine::Ref<engine::GameObject>> _setAside;  // panels the popup switched off
     engine::Ref<engine::GameObject> _room;
     engine::Ref<engine::Animator> _door;
     engine::Ref<engine::GameObject> _leftBlockPoint, _rightBlockPoint;

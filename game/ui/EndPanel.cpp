@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
@@ -59,7 +60,25 @@ void EndPanel::Awake() {
         for (const std::string& p : _starPaths) stars.emplace_back(ObjectPath::Require(this, p));
     }
     if (!_buttonPath.empty()) button = ObjectPath::Require(this, _buttonPath);
+    BindButton();
     if (panel) panel->SetActive(false);
+}
+
+void EndPanel::BindButton() {
+    if (!button) return;
+    auto* pressable = button->GetComponent<engine::Button>();
+    if (!pressable) {
+        engine::Log::Warning(
+            engine::Str("EndPanel: ", button->path(), " has no Button; it cannot be pressed"));
+        return;
+    }
+    pressable->onClick.Add(engine::Handler<>::Fn(this, &_boundButton, [this] { GotoMenu(); }));
+    _boundButton = pressable;
+}
+
+void EndPanel::OnDestroy() {
+    if (engine::Button* pressable = _boundButton.get()) pressable->onClick.RemoveOwner(this);
+    _boundButton.reset();
 }
 
 void EndPanel::Update() {

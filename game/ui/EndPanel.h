@@ -8,6 +8,11 @@
 // seconds come from the countdown of this panel's own level (SceneSingleton<Timer>); with no
 // countdown in the scene the panel shows 0 and no star.
 //
+// The panel's button leaves at once: pressing it (the engine Button on the `button` object)
+// calls GotoMenu. The binding comes with the panel, so every level scene whose end panel
+// names its button gets it; a button object without a Button is reported when the panel
+// wakes and leaves nothing to press.
+//
 // Scene files: { "type": "EndPanel", "panel": "Panel", "timeText": "Panel/Time",
 //   "timePanel": "/Canvas/TimerPanel", "timeSlider": "Panel/Slider",
 //   "stars": ["Panel/Star1", "Panel/Star2", "Panel/Star3"], "button": "Panel/Button" }
@@ -20,6 +25,7 @@
 #include "game/core/SceneSingleton.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Slider;
 class Text;
@@ -52,13 +58,16 @@ class EndPanel : public core::SceneSingleton<EndPanel> {
     void Read(const engine::Settings& s) override;
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     engine::Routine Show();
     void SetStars(int remaining);
+    void BindButton();
 
     std::string _panelPath, _textPath, _timePanelPath, _sliderPath, _buttonPath;
     std::vector<std::string> _starPaths;
+    engine::Ref<engine::Button> _boundButton;  // the button whose press calls GotoMenu
 };
 
 }  // namespace game::ui

@@ -167,12 +167,16 @@ def chair_(s):
 
 
 def plant(s):
+    # the pot stands in the middle of a canvas wide enough for the leaves that lean out
+    c = s.w / 2
     for a, l in ((-34, 190), (-10, 230), (16, 210), (40, 160), (-58, 140), (62, 120)):
-        s.add(f'<g transform="rotate({a} 110 240)">')
-        s.path(f"M110 240 Q76 {240 - l * 0.6} 110 {240 - l} Q144 {240 - l * 0.6} 110 240 Z", s.lin(P["lime"], P["lime_d"]), k=0.8)
+        s.add(f'<g transform="rotate({a} {c:g} 240)">')
+        s.path(f"M{c:g} 240 Q{c - 34:g} {240 - l * 0.6} {c:g} {240 - l} Q{c + 34:g} {240 - l * 0.6} {c:g} 240 Z",
+               s.lin(P["lime"], P["lime_d"]), k=0.8)
         s.end()
-    s.path("M50 236 L170 236 L154 356 Q150 372 134 372 L86 372 Q70 372 66 356 Z", s.lin(P["grape"], P["grape_d"]))
-    s.rect(40, 226, 140, 26, 12, s.lin(P["grape"], P["grape_d"]))
+    s.path(f"M{c - 60:g} 236 L{c + 60:g} 236 L{c + 44:g} 356 Q{c + 40:g} 372 {c + 24:g} 372 L{c - 24:g} 372 "
+           f"Q{c - 40:g} 372 {c - 44:g} 356 Z", s.lin(P["grape"], P["grape_d"]))
+    s.rect(c - 70, 226, 140, 26, 12, s.lin(P["grape"], P["grape_d"]))
 
 
 def popup(s):
@@ -275,7 +279,7 @@ def build():
         "room/door_closed": (320, 580, door(False)),
         "room/door_open": (320, 580, door(True)),
         "room/chair": (260, 280, chair_),
-        "room/plant": (220, 380, plant),
+        "room/plant": (300, 380, plant),
         "room/popup_panel": (900, 600, popup),
         "room/button_close": (120, 124, close_button),
         "room/ad_badge": (120, 92, ad_badge),

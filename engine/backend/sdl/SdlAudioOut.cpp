@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include <SDL.h>
 
@@ -12,11 +13,20 @@
 
 namespace engine {
 
+namespace {
+// The game goes on without sound; say so once, with SDL's reason.
+std::shared_ptr<SdlAudioOut> SoundOff() {
+    Log::Warning(std::string("No audio device opened, sound is off: ") + SDL_GetError());
+    return nullptr;
+}
+}  // namespace
+
 std::shared_ptr<SdlAudioOut> SdlAudioOut::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SoundOff();
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::shared_ptr<SdlAudioOut> none = SoundOff();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return none;
     }
     std::shared_ptr<SdlAudioOut> out(new SdlAudioOut());
     Mix_QuerySpec(&out->rate_, &out->format_, &out->channels_);

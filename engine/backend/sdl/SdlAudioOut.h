@@ -5,8 +5,9 @@
 // really does: it ends when the clip runs out, when stopped, or when its channel was taken
 // over by a later voice. A paused voice is not playing.
 //
-// Open returns null, quietly, when there is no audio device (CI, headless): the world keeps
-// its simulated mixer then.
+// Open returns null when no audio device opens (CI, a machine without sound) and logs one
+// warning that sound is off, with SDL's reason; the world keeps its simulated mixer then,
+// which times every voice as usual and plays nothing.
 
 #include <map>
 #include <memory>

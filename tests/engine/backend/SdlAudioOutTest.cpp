@@ -1,5 +1,5 @@
 // The SDL mixer output on SDL's "dummy" audio driver, which plays (into nothing) on real
-// channels, and the quiet fallback when no device opens.
+// channels, and the silent fallback, with one warning, when no device opens.
 
 #include "engine/backend/sdl/SdlAudioOut.h"
 
@@ -111,11 +111,13 @@ TEST_F(SdlAudioOutTest, HoldingForAPauseKeepsTheGamesOwnPauses) {
     EXPECT_FALSE(out->IsPlaying(paused));
 }
 
-TEST(SdlAudioOutOpenTest, NoDeviceGivesNoOutputQuietly) {
+TEST(SdlAudioOutOpenTest, NoDeviceGivesNoOutputAndOneWarningThatSoundIsOff) {
     AudioDriver driver("no-such-driver");
     engine::ScopedLogCapture log;
     EXPECT_EQ(SdlAudioOut::Open(), nullptr);
-    EXPECT_TRUE(log.lines().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("sound is off"));
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ class MouseStyle : public engine::Component {
 class Drawn : public engine::Component, public engine::IDrawOrder {
   public:
     int order = 0;
+    float alpha = 1;
     int drawOrder() const override { return order; }
+    float shownAlpha() const override { return isActiveAndEnabled() ? alpha : 0.0f; }
 };
 
 class FakeUi : public engine::PointerTargetProvider {
@@ -217,8 +219,29 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "A"},
         PickCase{"HiddenSpriteDoesNotRaiseIt", 0, 5,
+                 [](GameObject*, GameObject* b) {
+                     // Its order-5 picture is off; the one that shows is at -1.
+                     b->GetComponent<Drawn>()->SetEnabled(false);
+                     b->AddComponent<Drawn>()->order = -1;
+                     b->world().Reparent(b, nullptr);  // stays last in tree order
+                 },
+                 "A"},
+        PickCase{"PictureSwitchedOffFallsThrough", 0, 5,
                  [](GameObject*, GameObject* b) { b->GetComponent<Drawn>()->SetEnabled(false); },
-                 "B"},
+                 "A"},
+        PickCase{"TransparentPictureFallsThrough", 0, 5,
+                 [](GameObject*, GameObject* b) { b->GetComponent<Drawn>()->alpha = 0; }, "A"},
+        PickCase{"FaintPictureStillTakesIt", 0, 5,
+                 [](GameObject*, GameObject* b) { b->GetComponent<Drawn>()->alpha = 0.2f; }, "B"},
+        PickCase{"HiddenParentPictureHidesItsTouchZone", 0, 5,
+                 [](GameObject*, GameObject* b) {
+                     // B's collider moves to a child that draws nothing.
+                     b->GetComponent<engine::Collider2D>()->SetEnabled(false);
+                     GameObject* zone = b->world().CreateObject("Zone", b->transform());
+                     zone->AddComponent<engine::Collider2D>()->SetBox({2, 2});
+                     b->GetComponent<Drawn>()->alpha = 0;
+                 },
+                 "A"},
         PickCase{"NoHandlersAnywhere", 0, 0,
                  [](GameObject* a, GameObject* b) {
                      a->GetComponent<Handles>()->SetEnabled(false);

@@ -17,12 +17,12 @@ using testing_support::TestWorld;
 
 namespace {
 
-// A menu: a full-screen background image, a popup with an OK button (an image child under
-// the button), and a scene object below the UI.
+// A menu: a full-screen background tint (faint, so the scene shows through), a popup with an
+// OK button (an image child under the button), and a scene object below the UI.
 const char* kMenu = R"({ "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "Background", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
-      "components": [ { "type": "Image", "raycastTarget": false } ] },
+      "components": [ { "type": "Image", "color": [1, 1, 1, 0.3], "raycastTarget": false } ] },
     { "name": "Popup", "rect": { "size": [800, 400] },
       "components": [ { "type": "CanvasGroup" }, { "type": "Image" } ], "children": [
       { "name": "Ok", "rect": { "size": [200, 100] }, "components": [ { "type": "Button" } ],
@@ -70,20 +70,22 @@ TEST_F(UiPointerTest, GroupsThatLetThePointerThroughAndInactiveObjectsAreNotHit)
 TEST_F(UiPointerTest, ButtonClicksOnlyWhenInteractable) {
     struct Case {
         bool interactable, groupInteractable, enabled;
+        float groupAlpha;
         int clicks;
     };
-    const Case cases[] = {{true, true, true, 1},
-                          {false, true, true, 0},
-                          {true, false, true, 0},
-                          {true, true, false, 0}};
+    const Case cases[] = {{true, true, true, 1, 1},    {false, true, true, 1, 0},
+                          {true, false, true, 1, 0},   {true, true, false, 1, 0},
+                          {true, true, true, 0.2f, 1}, {true, true, true, 0, 0}};
     auto* group = world.Find("Canvas/Popup")->GetComponent<CanvasGroup>();
     for (const Case& c : cases) {
         clicks = 0;
         ok->SetInteractable(c.interactable);
         group->SetInteractable(c.groupInteractable);
+        group->SetAlpha(c.groupAlpha);
         ok->SetEnabled(c.enabled);
         ok->OnPointerClick(PointerEventData{});
-        EXPECT_EQ(clicks, c.clicks) << c.interactable << c.groupInteractable << c.enabled;
+        EXPECT_EQ(clicks, c.clicks)
+            << c.interactable << c.groupInteractable << c.enabled << " alpha " << c.groupAlpha;
     }
 }
 
@@ -111,9 +113,11 @@ class MouseRecorder : public Component {
 
 TEST_F(UiPointerTest, ButtonOverAColliderTakesTheClick) {
     // A big collider behind the whole menu.
-    ASSERT_TRUE(world.LoadSceneFromJson("Menu", std::string(kMenu).replace(
-        std::string(kMenu).find("{ \"name\": \"Tooth\" }"), 19,
-        R"({ "name": "Tooth", "collider": { "shape": "box", "size": [40, 20], "trigger": true } },
+    ASSERT_TRUE(world.LoadSceneFromJson(
+        "Menu",
+        std::string(kMenu).replace(
+            std::string(kMenu).find("{ \"name\": \"Tooth\" }"), 19,
+            R"({ "name": "Tooth", "collider": { "shape": "box", "size": [40, 20], "trigger": true } },
            { "name": "Main Camera", "position": [0, 0, -10],
              "components": [ { "type": "Camera" } ] })")));
     ui = &world.Service<CanvasSystem>();

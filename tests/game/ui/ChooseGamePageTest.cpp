@@ -13,6 +13,8 @@
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/ads/GameConfig.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/Game.h"
 #include "game/core/IUIManager.h"
 
@@ -183,6 +185,59 @@ TEST_F(ChooseGamePageTest, WithAdvertisingRemovedALockedAnimalIsUnlockedByItsTap
     ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 1000), 0);
     EXPECT_THAT(loadedScenes, ElementsAre("GORILLA_SCENE"));
     EXPECT_EQ(world.Find("Canvas/PanelWarning"), nullptr);
+}
+
+// The rating prompt of a player who has not rated yet, and where it is drawn.
+class WaitingRoomPanelsTest : public ChooseGamePageTest {
+  protected:
+    void SetUp() override { prefs.SetInt("Play_Game", 5); }
+    engine::GameObject* Rating() { return world.FindAll("PanelRateGame").at(0); }
+    // Back to front, the position of the first graphic of an object in what is drawn.
+    int DrawnAt(const std::string& name) {
+        const auto list = world.Service<engine::CanvasSystem>().DrawList();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].graphic->name() == name) return static_cast<int>(i);
+        return -1;
+    }
+    float DrawnAlpha(const std::string& name) {
+        for (const auto& item : world.Service<engine::CanvasSystem>().DrawList())
+            if (item.graphic->name() == name) return item.alpha;
+        return -1;
+    }
+};
+
+TEST_F(WaitingRoomPanelsTest, TheRatingPromptIsUnderTheFadeOpaqueAndAnsweredOnlyOnceItShows) {
+    Boot();
+    world.Step();
+    ASSERT_TRUE(Rating()->activeInHierarchy());
+    EXPECT_LT(DrawnAt("PanelRateGame"), DrawnAt("FadePanel"));
+    EXPECT_FLOAT_EQ(DrawnAlpha("PanelRateGame"), 1.0f);
+    // Still dark: the stars cannot be seen, so a tap on one changes nothing.
+    ASSERT_GE(DrawnAlpha("FadePanel"), 0.95f);
+    TapUi(Rating()->transform()->Find("Stars/Star2")->gameObject());
+    EXPECT_TRUE(Rating()->activeSelf());
+    EXPECT_EQ(prefs.GetInt("Rate_Us", 0), 0);
+    FinishIntro();
+    TapUi(Rating()->transform()->Find("Stars/Star2")->gameObject());
+    EXPECT_FALSE(Rating()->activeSelf());
+    EXPECT_EQ(prefs.GetInt("Rate_Us", 0), 1);
+}
+
+TEST_F(WaitingRoomPanelsTest, TheRatingPromptStepsAsideWhileTheWarningShows) {
+    Boot();
+    FinishIntro();
+    ASSERT_TRUE(Rating()->activeSelf());
+    engine::GameObject* popup = world.FindAll("PanelWarning").at(0);
+    TapAt(Seat("Gorilla"));  // locked, and no rewarded ad is ready
+    world.Step(30);
+    ASSERT_TRUE(popup->activeSelf());
+    EXPECT_GE(DrawnAt("PanelWarning"), 0);
+    EXPECT_LT(DrawnAt("PanelWarning"), DrawnAt("FadePanel")) << "the walk's fade covers it";
+    EXPECT_FALSE(Rating()->activeSelf());
+    TapUi(popup->transform()->Find("ButtonClose")->gameObject());
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_TRUE(Rating()->activeSelf());
+    EXPECT_EQ(prefs.GetInt("Rate_Us", 0), 0) << "nothing answered on the player's behalf";
 }
 
 }  // namespace

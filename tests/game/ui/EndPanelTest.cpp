@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Timer.h"
@@ -118,6 +119,36 @@ TEST_F(EndPanelTest, GotoMenuLeavesAtOnceAndTakesThePanelAlong) {
     world.Step();
     EXPECT_FALSE(object);
     EXPECT_EQ(world.activeScene().name, "_1_CHOOSE_LEVEL");
+}
+
+TEST_F(EndPanelTest, ThePanelsButtonLeavesAtOnceOnceItShows) {
+    struct Case {
+        double pressedAfter;
+        bool leaves;
+    };
+    // Hidden for the first 5 s, the button cannot be pressed; once shown it leaves at once.
+    const Case cases[] = {{2.0, false}, {6.0, true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(world.LoadSceneNow("CROCODILE_SCENE"));
+        world.Step();
+        panel = EndPanel::instance();
+        timer = Timer::instance();
+        Finish(90);
+        StepSeconds(c.pressedAfter);
+        auto* button = Part("Button")->GetComponent<engine::Button>();
+        EXPECT_EQ(button->Click(), c.leaves) << c.pressedAfter;
+        world.Step(2);
+        EXPECT_EQ(world.activeScene().name, c.leaves ? "_1_CHOOSE_LEVEL" : "CROCODILE_SCENE")
+            << c.pressedAfter;
+    }
+}
+
+TEST_F(EndPanelTest, AButtonObjectThatCannotBePressedIsReported) {
+    engine::ScopedLogCapture log;
+    ASSERT_TRUE(world.LoadSceneFromJson("Level", R"({ "objects": [
+      { "name": "EndPanel", "components": [ { "type": "EndPanel", "button": "Plain" } ],
+        "children": [ { "name": "Plain" } ] } ] })"));
+    EXPECT_EQ(log.Count("EndPanel/Plain has no Button"), 1);
 }
 
 TEST(EndPanelStarsFor, CountsBySecondsLeft) {

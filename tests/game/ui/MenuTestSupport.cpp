@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/GameConfig.h"
 #include "game/core/Game.h"
 #include "game/core/IUIManager.h"
@@ -48,6 +50,16 @@ void MenuTest::TapAt(engine::Vector2 p) {
     auto& script = world.Service<engine::PointerInput>().script();
     script.Push(engine::PointerAction::Press(p, engine::PointerSpace::Scene));
     script.Push(engine::PointerAction::Release(p, engine::PointerSpace::Scene));
+    world.Step();
+}
+
+void MenuTest::TapUi(engine::GameObject* element) {
+    auto* rect = element->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr) << element->path();
+    engine::Vector2 at = rect->canvas()->CanvasToScreen(rect->canvasRect().center());
+    auto& script = world.Service<engine::PointerInput>().script();
+    script.Push(engine::PointerAction::Press(at));
+    script.Push(engine::PointerAction::Release(at));
     world.Step();
 }
 

@@ -9,6 +9,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Trace.h"
+
+namespace engine {
+class GameObject;
+}
 #include "game/core/CoreTestSupport.h"
 
 namespace menu_test {
@@ -26,6 +30,8 @@ class MenuTest : public core_test::CoreTest, public engine::TraceSink {
     // A press and release on the object's scene position in the next frame (then that frame).
     void Tap(const std::string& objectPath);
     void TapAt(engine::Vector2 scenePosition);
+    // A press and release on the centre of a UI element, in the next frame (then that frame).
+    void TapUi(engine::GameObject* element);
     // Steps until pred holds; the frames stepped, or -1 after maxFrames.
     int StepUntil(const std::function<bool()>& pred, int maxFrames);
     // Steps until the room's intro glide has ended (taps are taken from then on).

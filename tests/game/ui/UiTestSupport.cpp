@@ -23,7 +23,7 @@ std::string LevelSceneJson() {
           { "name": "Time", "components": [ { "type": "Text" } ] },
           { "name": "Slider", "components": [ { "type": "Slider", "min": 0, "max": 200 } ] },
           { "name": "Star1" }, { "name": "Star2" }, { "name": "Star3" },
-          { "name": "Button" } ] } ] } ] },
+          { "name": "Button", "components": [ { "type": "Button" } ] } ] } ] } ] },
   { "name": "Countdown",
     "components": [ { "type": "Timer", "TimerPanel": "/Canvas/TimerPanel",
                       "timeText": "/Canvas/TimerPanel/Text" } ] }

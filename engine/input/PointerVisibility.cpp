@@ -1,0 +1,31 @@
+#include "engine/input/PointerVisibility.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/DrawOrder.h"
+
+namespace engine {
+
+bool PointerVisibility::Draws(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (dynamic_cast<const IDrawOrder*>(c.get())) return true;
+    return false;
+}
+
+bool PointerVisibility::Shows(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (auto* d = dynamic_cast<const IDrawOrder*>(c.get()); d && d->shownAlpha() > kClearAlpha)
+            return true;
+    return false;
+}
+
+bool PointerVisibility::ColliderSeen(const GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return false;
+    for (const Transform* t = go->transform(); t; t = t->parent()) {
+        const GameObject* o = t->gameObject();
+        if (Draws(o)) return Shows(o);
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// What the pointer counts as seen: a press only goes to what the player can see.
+//
+// Hidden: an object that is inactive, or whose picture is transparent.
+// - A UI graphic is hidden when it is drawn at alpha kClearAlpha or less: its colour's alpha
+//   times every enabled canvas group's above it, so a group at alpha 0 hides its subtree.
+// - A collider belongs to the nearest picture from its object upwards: the first object on
+//   the way that draws (has drawing components, IDrawOrder) decides, and it is hidden when
+//   none of its drawing components shows (switched off, or alpha kClearAlpha or less). A
+//   collider with no picture above it (a touch zone) is seen while it is active.
+// A hidden element or collider takes no press and keeps no press from what lies behind it.
+//
+// Covered: a UI graphic whose rectangle holds the whole canvas (a full-screen panel, a fade)
+// and that is drawn at alpha kCoverAlpha or more hides everything behind it: the UI drawn
+// before it and every collider of the scene. It does so whether or not it catches the pointer
+// itself; one that does not (a fade) stops the press there, and no handler gets it. A fade
+// lighter than kCoverAlpha lets presses through, as a clear one does.
+
+namespace engine {
+
+class GameObject;
+
+class PointerVisibility {
+  public:
+    // At or below this alpha a picture is not seen.
+    static constexpr float kClearAlpha = 0.01f;
+    // From this alpha on a full-screen graphic hides what lies behind it: the scene then
+    // shows through at a tenth or less. A fade on its way (half dark) still lets presses
+    // through.
+    static constexpr float kCoverAlpha = 0.9f;
+
+    // Whether the picture that a collider on go belongs to can be seen (see above).
+    static bool ColliderSeen(const GameObject* go);
+    // Whether go draws anything at all (has an enabled or disabled drawing component).
+    static bool Draws(const GameObject* go);
+    // Whether one of go's drawing components shows now.
+    static bool Shows(const GameObject* go);
+
+    PointerVisibility() = delete;
+};
+
+}  // namespace engine
