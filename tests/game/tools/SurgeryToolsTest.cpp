@@ -176,6 +176,54 @@ TEST_F(SurgeryToolsTest, TwoSwabsCleanThePusInFiftyEightAndOneHundredSteps) {
     EXPECT_EQ(total, 160);
 }
 
+// A child may put a used swab back and finish with the other one first: the bin must not
+// leave while a used swab still waits for it.
+TEST_F(SurgeryToolsTest, TheBinStaysWhileAUsedSwabWaitsOutsideIt) {
+    SetPhase(Phase::COTTON);
+    auto swabs = world.FindAll("Tampon");
+    ASSERT_EQ(swabs.size(), 2u);
+    auto* first = swabs[0]->GetComponent<game::tools::TamponComponent>();
+    auto* second = swabs[1]->GetComponent<game::tools::TamponComponent>();
+    const engine::Vector3 home = swabs[0]->transform()->position();
+
+    PlaceAt(swabs[0], {-6, 2});
+    ASSERT_GT(RunUntil([&] { return first->isUsed(); }, 300), 0);
+    PlaceAt(swabs[0], {home.x, home.y});  // back in the basket, used
+    PlaceAt(swabs[1], {-6, 2});
+    ASSERT_GT(RunUntil([&] { return second->isUsed(); }, 300), 0);
+    PlaceAt(swabs[1], {2, 2});
+    const int before = gameplay->Count(Disease::TAMPON_ACTION);
+    ASSERT_GT(RunUntil([&] { return gameplay->Count(Disease::TAMPON_ACTION) > before; }, 600), 0);
+    ASSERT_FALSE(page->bin.empty());
+    EXPECT_TRUE(page->bin.back()) << "the first swab still waits for the bin";
+
+    PlaceAt(swabs[0], {2, 2});
+    ASSERT_GT(RunUntil([&] { return !page->bin.back(); }, 600), 0);
+    EXPECT_EQ(gameplay->Count(Disease::TAMPON_ACTION), 160);
+}
+
+// Pulled into the bin while still in the hand, the swab lets go: the eyes come back.
+TEST_F(SurgeryToolsTest, ASwabTakenIntoTheBinWhileHeldIsLetGo) {
+    SetPhase(Phase::COTTON);
+    GameObject* swab = world.FindAll("Tampon").front();
+    auto* tampon = swab->GetComponent<game::tools::TamponComponent>();
+    const engine::Vector3 at = swab->transform()->position();
+    Press({at.x, at.y});
+    Move({-6, 2});
+    ASSERT_GT(RunUntil([&] { return tampon->isUsed(); }, 300), 0);
+    ASSERT_FALSE(page->pupils.empty());
+    EXPECT_EQ(page->pupils.back(), "Tampon");
+    Move({2, 2});
+    ASSERT_GT(RunUntil([&] { return !swab->GetComponent<game::tools::DragHandler>()->enabled(); },
+                       300),
+              0);
+    EXPECT_EQ(page->pupils.back(), "") << "let go without waiting for the finger";
+    EXPECT_FALSE(swab->GetComponent<game::tools::DragHandler>()->isHeld());
+    Release({2, 2});
+    RunPointer();
+    EXPECT_EQ(page->pupils.back(), "");
+}
+
 TEST_F(SurgeryToolsTest, SprayHealsTheCutOnItsHundredAndTwentyFifthStep) {
     SetPhase(Phase::SCAR_CURE);
     Get<game::tools::SprayComponent>("Table/Spray/Nozzle")->IsUsable = true;
