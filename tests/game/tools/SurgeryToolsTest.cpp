@@ -214,9 +214,9 @@ TEST_F(SurgeryToolsTest, ASwabTakenIntoTheBinWhileHeldIsLetGo) {
     ASSERT_FALSE(page->pupils.empty());
     EXPECT_EQ(page->pupils.back(), "Tampon");
     Move({2, 2});
-    ASSERT_GT(RunUntil([&] { return !swab->GetComponent<game::tools::DragHandler>()->enabled(); },
-                       300),
-              0);
+    ASSERT_GT(
+        RunUntil([&] { return !swab->GetComponent<game::tools::DragHandler>()->enabled(); }, 300),
+        0);
     EXPECT_EQ(page->pupils.back(), "") << "let go without waiting for the finger";
     EXPECT_FALSE(swab->GetComponent<game::tools::DragHandler>()->isHeld());
     Release({2, 2});
