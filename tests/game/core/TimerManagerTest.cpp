@@ -273,6 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, TickingAtFrameRates,
                          ::testing::Values(TickRateCase{30, 30, 1.0f}, TickRateCase{60, 60, 1.0f},
                                            TickRateCase{100, 50, 0.5f}, TickRateCase{144, 72, 1.0f},
                                            TickRateCase{240, 80, 1.0f},
-                                           TickRateCase{500, 100, 1.0f}));
+                                           TickRateCase{500, 100, 1.0f}),
+                         [](const auto& info) { return std::to_string(info.param.hz) + "Hz"; });
 
 }  // namespace
