@@ -146,6 +146,40 @@ TEST_F(SurgeryToolsTest, ScalpelCountsOnlyLongDownwardStrokesAndReArmsAboveTwoAn
     EXPECT_TRUE(Find("Mouth/CutBox")->GetComponent<engine::Collider2D>()->enabled());
 }
 
+// A child's strokes with the scalpel in the hand, the same in game time at any frame rate:
+// down through the cut box, aside, up above the re-arming height and back. Four strokes
+// open the cut.
+class ScalpelAtFrameRates : public SurgeryToolsTest, public ::testing::WithParamInterface<int> {
+  protected:
+    // The finger from `from` to `to` in `seconds` of game time, a move on every frame.
+    void Sweep(Vector2 from, Vector2 to, float seconds) {
+        const int frames = static_cast<int>(seconds * static_cast<float>(GetParam()));
+        for (int i = 1; i <= frames; ++i) {
+            Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            world.Frame(1.0 / GetParam());
+        }
+    }
+};
+
+TEST_P(ScalpelAtFrameRates, EveryDownwardStrokeCounts) {
+    SetPhase(Phase::SCALPEL);
+    auto* knife = Get<game::tools::KnifeComponent>("Stand/Knife/KnifePointer");
+    knife->IsUsable = true;
+    Press({4, 4});
+    Sweep({4, 4}, {4, 3}, 0.3f);
+    for (int stroke = 1; stroke <= 4; ++stroke) {
+        Sweep({4, 3}, {4, -1}, 0.5f);
+        Sweep({4, -1}, {5, -1}, 0.2f);
+        Sweep({5, -1}, {5, 3}, 0.4f);
+        Sweep({5, 3}, {4, 3}, 0.2f);
+        EXPECT_EQ(gameplay->Count(Disease::CUTTING), stroke) << GetParam() << " Hz";
+    }
+    EXPECT_TRUE(knife->isHealed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hz, ScalpelAtFrameRates, ::testing::Values(50, 144, 240, 500),
+                         [](const auto& info) { return std::to_string(info.param); });
+
 TEST_F(SurgeryToolsTest, TwoSwabsCleanThePusInFiftyEightAndOneHundredSteps) {
     SetPhase(Phase::COTTON);
     auto swabs = world.FindAll("Tampon");
