@@ -43,6 +43,7 @@ class PlombaToolComponent : public engine::Component, public IEndOfDragHold {
     // --- read by the level's checks ---
     bool isLoaded() const { return _isAbleToUse; }
     bool canBeUsed() const { return _canBeUsed; }
+    bool isTargeted() const { return _isTargeted; }
 
   private:
     void Apply(engine::GameObject* spot);
