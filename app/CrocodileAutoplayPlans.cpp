@@ -46,7 +46,7 @@ const bool registered = [] {
     add(spoon);
 
     ToolPlan laser{"LaserTool", {"CariesPart4"}, Gesture::Hold};
-    laser.reach = {-0.39f, 1.08f};
+    laser.reach = {-0.36f, 0.99f};
     add(laser);
     return true;
 }();

@@ -1,5 +1,6 @@
 #include "game/tools/AirToolComponent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -66,6 +67,7 @@ void AirToolComponent::ToolActivation() {
     transform()->SetParent(_airPoint->transform(), true);
     _seating = true;
     _lastStepFrame = 0;
+    _lastStepTime = -1;
     if (auto* timers = ToolLinks::Timers())
         timers->AddTimer(core::OnTimerHandler::Of<&AirToolComponent::SetAirTool>(this), {}, 0.01f,
                          true);
@@ -80,6 +82,12 @@ void AirToolComponent::SetAirTool(const core::TimerParameters&) {
     const uint64_t frame = engine::Time::frameCount();
     if (frame == _lastStepFrame) return;
     _lastStepFrame = frame;
+    // Up to 100 frames a second the 0.01 s timer fires every frame and a step covers the
+    // frame's time; faster, it skips frames, and a step covers the time since the last one.
+    const float now = engine::Time::time();
+    const float step =
+        std::max(engine::Time::deltaTime(), _lastStepTime < 0 ? 0 : now - _lastStepTime);
+    _lastStepTime = now;
     engine::GameObject* point = _airPoint.get();
     if (!point) {
         StopSeating();
@@ -87,9 +95,8 @@ void AirToolComponent::SetAirTool(const core::TimerParameters&) {
     }
     engine::Transform* t = transform();
     const Vector3 target = point->transform()->position();
-    const Vector3 at =
-        Vector3::MoveTowards(t->position(), Vector3{target.x, target.y, t->position().z},
-                             engine::Time::deltaTime() * kSeatSpeed);
+    const Vector3 at = Vector3::MoveTowards(
+        t->position(), Vector3{target.x, target.y, t->position().z}, step * kSeatSpeed);
     t->SetPosition(at);
     if (std::fabs(at.x - target.x) >= kSeatedWithin || std::fabs(at.y - target.y) >= kSeatedWithin)
         return;

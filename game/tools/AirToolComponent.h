@@ -3,7 +3,7 @@
 // "WaterAndAirTool"). It remembers the air point ("AirPoint") it touches in the AIR or WATER
 // phase. Let go there (ToolActivation, from the handle) with the level's leave, it moves under
 // the air point, keeping its place on screen, and seats itself: on a repeating 0.01 s timer
-// (at most one step a frame) it moves toward the point by at most 3 units a second; within 0.1
+// (at most one step a frame) it moves toward the point at 3 units a second; within 0.1
 // in x and y it celebrates, switches its box collider off, is drawn at -33 with its wire, blows
 // air ("AirEffect", drawn at -22), takes scale 1, reports AIR_TOOL and switches itself off. It
 // stays in the mouth for good; the handle glides home without it.
@@ -48,6 +48,7 @@ class AirToolComponent : public engine::Component, public IAirToolActivation {
     engine::Ref<engine::GameObject> _airEffect;
     engine::Ref<engine::GameObject> _airPoint;
     uint64_t _lastStepFrame = 0;
+    float _lastStepTime = -1;
     bool _seating = false;
     bool _seated = false;
 };

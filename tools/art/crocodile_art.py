@@ -136,8 +136,9 @@ def caries(kind):
     # the spoon fills; 4: the soft fresh filling the laser hardens (the clean tooth is below)
     def draw(s):
         if kind == 1:
-            s.path(blob_path(24, 24, 17, bumps=6, amp=0.22), s.lin("#5C4030", "#3B2A20"), k=0.6)
-            s.circle(18, 18, 4, "#8A6A50", stroke=False)
+            s.circle(24, 24, 20, "#C9B79A", stroke=False, extra='opacity="0.7"')
+            s.path(blob_path(24, 24, 11, bumps=5, amp=0.25), s.lin("#3A3038", "#1E1820"), k=0.6)
+            s.circle(20, 20, 3, "#8C7A80", stroke=False)
         elif kind == 2:
             s.path(blob_path(24, 24, 19, bumps=8, amp=0.16), s.lin("#B07A45", "#7A5030"), k=0.6)
             s.circle(27, 27, 7, "#6E4A28", stroke=False)
@@ -215,7 +216,7 @@ WORKING_ENDS = {
     "tools/pincet_open": (40, 30, 14),
     "tools/zond": (52, 28, 8),
     "tools/bormachine": (52, 10, 14),
-    "tools/laser": (41, 5, 12),
+    "tools/laser": (41, 10, 12),
     "tools/plomba_spoon": (30, 30, 14),
     "tools/air_tool": (36, 20, 12),
     "tools/water_tool": (36, 20, 12),
