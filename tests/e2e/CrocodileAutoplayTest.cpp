@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,6 +92,39 @@ TEST_F(CrocodileAutoplay, PhasesAndPartsComeInOrderAndTheEndPanelLeadsToTheWaiti
             run().trace[i].value("name", "") == "_1_CHOOSE_LEVEL")
             waitingRoom = true;
     EXPECT_TRUE(waitingRoom);
+}
+
+// A child taps the back button in the corner while the first table is out: the level stops
+// where it is, an interstitial is asked for and the waiting room loads.
+TEST(CrocodileBackButton, LeavesForTheWaitingRoomStopsTheLevelAndAsksForAnInterstitial) {
+    auto dir = testing_support::MakeTempDir("crocodile-back");
+    const std::string trace = (dir / "t.jsonl").string();
+    std::ofstream(dir / "tap.txt") << "# the back button\n12 down -7.85 4.05\n12.1 up -7.85 4.05\n";
+    testing_support::RunGame("--headless --scene CROCODILE_SCENE --seconds 25 --input " +
+                             (dir / "tap.txt").string() + " --trace " + trace + " --data-dir " +
+                             dir.string());
+    const auto events = testing_support::ReadJsonLines(trace);
+    std::filesystem::remove_all(dir);
+
+    size_t tapped = events.size();
+    for (size_t i = 0; i < events.size() && tapped == events.size(); ++i)
+        if (events[i].value("ev", "") == "sound" && events[i].value("slot", 0) == 11 &&
+            events[i].value("t", 0.0) >= 12)
+            tapped = i;
+    ASSERT_LT(tapped, events.size()) << "the button's click";
+    bool interstitial = false, waitingRoom = false;
+    int levelSteps = 0;
+    for (size_t i = tapped; i < events.size(); ++i) {
+        const auto& e = events[i];
+        const std::string ev = e.value("ev", "");
+        if (ev == "ad" && e.value("op", "") == "show" && e.value("type", "") == "Interstitial")
+            interstitial = true;
+        if (ev == "scene" && e.value("name", "") == "_1_CHOOSE_LEVEL") waitingRoom = true;
+        if (!waitingRoom && (ev == "step" || ev == "tool" || ev == "end_panel")) ++levelSteps;
+    }
+    EXPECT_TRUE(interstitial);
+    EXPECT_TRUE(waitingRoom);
+    EXPECT_EQ(levelSteps, 0) << "nothing of the level moves on after the tap";
 }
 
 }  // namespace
