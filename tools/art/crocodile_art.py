@@ -62,8 +62,12 @@ def head(s):
     s.path("M100 460 Q80 300 200 230 Q250 90 330 80 Q400 80 440 170 L560 170 Q600 80 670 80 "
            "Q750 90 800 230 Q920 300 900 460 Q500 420 100 460 Z", s.lin(SK, SK_D))
     s.path("M150 450 Q500 410 850 450 L850 470 Q500 440 150 470 Z", P["gum"], k=0.8)
-    for x in (440, 560):
-        s.ellipse(x, 300, 26, 16, SK_D, k=0.7)
+    # the raised tip of the snout with its nostrils, and rows of soft scutes behind it
+    for x in (462, 538):
+        s.ellipse(x, 300, 18, 11, SK_D, k=0.7)
+        s.path(f"M{x - 26} {300 - 8} Q{x} {300 - 30} {x + 26} {300 - 8}", "none", k=0.6)
+    for x, y, r in ((470, 196, 13), (530, 196, 13), (440, 226, 11), (500, 222, 12), (560, 226, 11)):
+        s.path(f"M{x - r} {y + r * 0.6} Q{x} {y - r * 1.4} {x + r} {y + r * 0.6} Z", SK_D, k=0.6)
     for x, y in ((250, 330), (300, 390), (700, 330), (750, 390), (500, 360)):
         s.ellipse(x, y, 18, 11, SK_L, stroke=False, extra='opacity="0.7"')
     s.shine("M230 240 Q260 180 300 170 Q270 210 260 260 Z", 0.5)
