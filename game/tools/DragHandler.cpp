@@ -191,6 +191,11 @@ void DragHandler::SetBrushInHand(bool inHand) {
 
 void DragHandler::EndCarry() {
     if (!_canDrag || !_held) return;
+    LetGo();
+}
+
+void DragHandler::LetGo() {
+    if (!_canDrag) return;
     _held = false;
     StopFollow();
     EndDrugAction();

@@ -147,6 +147,14 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         return tool->transform()->TransformPoint(Vector3{local.x, local.y, 0});
     }
     static std::string Label(GameObject* tool) { return tool->path(); }
+    // The tool's picture: its own sprite, else the first child's (the tweezers draw their
+    // open and closed halves on children).
+    static engine::SpriteRenderer* Picture(GameObject* tool) {
+        if (auto* s = tool->GetComponent<engine::SpriteRenderer>()) return s;
+        for (engine::Transform* c : tool->transform()->children())
+            if (auto* s = c->gameObject()->GetComponent<engine::SpriteRenderer>()) return s;
+        return nullptr;
+    }
 
     // Puts a tool at rest on open floor beside the patient, away from every other collider.
     void Park(GameObject* tool) {
@@ -184,7 +192,7 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
 TEST_P(WorkingEndTest, TheWorkingColliderSitsOnTheMarkedEndAtRestAndInHand) {
     for (GameObject* tool : tools) {
         SCOPED_TRACE(Label(tool));
-        auto* sprite = tool->GetComponent<engine::SpriteRenderer>();
+        auto* sprite = Picture(tool);
         ASSERT_NE(sprite, nullptr);
         const SpriteMark mark = ReadMark(sprite->image());
         ASSERT_TRUE(mark.end) << sprite->image() << " marks no working end";
@@ -212,7 +220,7 @@ TEST_P(WorkingEndTest, TheWorkingColliderSitsOnTheMarkedEndAtRestAndInHand) {
 TEST_P(WorkingEndTest, APressOnAnyPartOfThePicturePicksTheToolUp) {
     for (GameObject* tool : tools) {
         SCOPED_TRACE(Label(tool));
-        const SpriteMark mark = ReadMark(tool->GetComponent<engine::SpriteRenderer>()->image());
+        const SpriteMark mark = ReadMark(Picture(tool)->image());
         ASSERT_TRUE(mark.end);
         // The marked end, and a grid over the picture a little inside its edges.
         std::vector<Vector2> points{*mark.end};
@@ -245,7 +253,7 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
         for (engine::Transform* t = spot->transform(); t; t = t->parent())
             t->gameObject()->SetActive(true);
         MakeUsable(tool);
-        const Vector2 mark = *ReadMark(tool->GetComponent<engine::SpriteRenderer>()->image()).end;
+        const Vector2 mark = *ReadMark(Picture(tool)->image()).end;
 
         Park(tool);
         const Vector3 at = tool->transform()->position();
