@@ -22,13 +22,19 @@
 #include "engine/media/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameSceneManager.h"
+#include "game/tools/AirToolComponent.h"
+#include "game/tools/BorMachineComponent.h"
 #include "game/tools/BrushComponent.h"
 #include "game/tools/DragHandler.h"
 #include "game/tools/KnifeComponent.h"
+#include "game/tools/LaserComponent.h"
+#include "game/tools/PincetComponent.h"
+#include "game/tools/PlombaToolComponent.h"
 #include "game/tools/SprayComponent.h"
 #include "game/tools/StoneCleanerComponent.h"
 #include "game/tools/SyringeComponent.h"
 #include "game/tools/UltravioletComponent.h"
+#include "game/tools/ZondComponent.h"
 
 namespace tools_test {
 namespace {
@@ -88,6 +94,9 @@ struct Work {
     const char* spot;
     Disease report;
     bool stroke = false;
+    const char* via = nullptr;     // touched with the working end first (the spoon's bottle)
+    const char* thenTo = nullptr;  // where the work is taken after the spot (rubbish to the bin)
+    bool onRelease = false;        // the work is done by letting go on the spot (the air nozzle)
 };
 
 const std::map<std::string, Work>& WorkOfTools() {
@@ -102,6 +111,18 @@ const std::map<std::string, Work>& WorkOfTools() {
         {"Knife", {Phase::SCALPEL, "DetailTooth/ToothBackground/CutBox", Disease::CUTTING, true}},
         {"Tampon", {Phase::COTTON, "DetailTooth/ToothBackground/Pus", Disease::TAMPON_ACTION}},
         {"Spray", {Phase::SCAR_CURE, "DetailTooth/ToothBackground/CutBox", Disease::SCAR}},
+        // The crocodile's.
+        {"Toothbrush", {Phase::TOOTH_BRUSH, "LargeCharacter/Dirt", Disease::DIRT}},
+        {"Pincet",
+         {Phase::PINCET, "LargeCharacter/Rabbish", Disease::RABBISH, false, nullptr, "Bin"}},
+        {"Zond", {Phase::ZOND, "LargeCharacter/CariesPart1", Disease::CARIES_PART_1}},
+        {"AirToolDragger",
+         {Phase::AIR, "LargeCharacter/AirPoint", Disease::AIR_TOOL, false, nullptr, nullptr, true}},
+        {"Bormachine", {Phase::BORMACHINE, "LargeCharacter/CariesPart2", Disease::CARIES_PART_2}},
+        {"PlombaTool",
+         {Phase::GEL, "LargeCharacter/CariesPart3", Disease::CARIES_PART_3, false,
+          "Table_Second/PlombaBottle"}},
+        {"LaserTool", {Phase::LASER, "LargeCharacter/CariesPart4", Disease::CARIES_PART_4}},
     };
     return work;
 }
@@ -133,20 +154,6 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         for (engine::Transform* c : go->transform()->children()) Collect(c->gameObject());
     }
 
-    // The collider the tool works with: its child that carries one, else its own.
-    static engine::Collider2D* WorkingCollider(GameObject* tool) {
-        for (engine::Transform* c : tool->transform()->children())
-            if (auto* col = c->gameObject()->GetComponent<engine::Collider2D>()) return col;
-        return tool->GetComponent<engine::Collider2D>();
-    }
-    static Vector3 CentreOf(engine::Collider2D* c) {
-        const Vector2 o = c->offset();
-        return c->transform()->TransformPoint(Vector3{o.x, o.y, 0});
-    }
-    static Vector3 MarkOf(GameObject* tool, Vector2 local) {
-        return tool->transform()->TransformPoint(Vector3{local.x, local.y, 0});
-    }
-    static std::string Label(GameObject* tool) { return tool->path(); }
     // The tool's picture: its own sprite, else the first child's (the tweezers draw their
     // open and closed halves on children).
     static engine::SpriteRenderer* Picture(GameObject* tool) {
@@ -156,6 +163,30 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         return nullptr;
     }
 
+    // The collider the tool works with: the nearest trigger collider below the tool (its
+    // working part, however deep), else the tool's own.
+    static engine::Collider2D* WorkingCollider(GameObject* tool) {
+        std::vector<engine::Transform*> level = tool->transform()->children();
+        while (!level.empty()) {
+            std::vector<engine::Transform*> next;
+            for (engine::Transform* c : level) {
+                auto* col = c->gameObject()->GetComponent<engine::Collider2D>();
+                if (col && col->isTrigger()) return col;
+                for (engine::Transform* g : c->children()) next.push_back(g);
+            }
+            level = std::move(next);
+        }
+        return tool->GetComponent<engine::Collider2D>();
+    }
+    static Vector3 CentreOf(engine::Collider2D* c) {
+        const Vector2 o = c->offset();
+        return c->transform()->TransformPoint(Vector3{o.x, o.y, 0});
+    }
+    // A point of the tool's picture (in the picture's own frame) in the scene.
+    static Vector3 MarkOf(GameObject* tool, Vector2 local) {
+        return Picture(tool)->transform()->TransformPoint(Vector3{local.x, local.y, 0});
+    }
+    static std::string Label(GameObject* tool) { return tool->path(); }
     // Puts a tool at rest on open floor beside the patient, away from every other collider.
     void Park(GameObject* tool) {
         const Vector3 p = tool->transform()->position();
@@ -183,6 +214,12 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         if (auto* c = tool->GetComponentInChildren<SyringeComponent>(true)) c->IsUsable = true;
         if (auto* c = tool->GetComponentInChildren<KnifeComponent>(true)) c->IsUsable = true;
         if (auto* c = tool->GetComponentInChildren<SprayComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<PincetComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<ZondComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<AirToolComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<BorMachineComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<PlombaToolComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<LaserComponent>(true)) c->IsUsable = true;
     }
 
     std::vector<GameObject*> tools;
@@ -247,7 +284,8 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
         ASSERT_NE(found, WorkOfTools().end()) << "a tool nobody put to work here";
         const Work& work = found->second;
         SetPhase(work.phase);
-        for (const char* id : patients) Find(std::string("Game/") + id)->SetActive(false);
+        for (const char* id : patients)
+            if (GameObject* patient = Find(std::string("Game/") + id)) patient->SetActive(false);
         GameObject* spot = Find(std::string("Game/") + work.spot);
         ASSERT_NE(spot, nullptr) << work.spot;
         for (engine::Transform* t = spot->transform(); t; t = t->parent())
@@ -255,7 +293,17 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
         MakeUsable(tool);
         const Vector2 mark = *ReadMark(Picture(tool)->image()).end;
 
-        Park(tool);
+        engine::Transform* panel = tool->transform()->parent();
+        if (panel && panel->gameObject()->name() == "WaterAndAirTool") {
+            // The nozzles hang from their panel, which the level slides in beside the mouth
+            // and which bounds their reach: bring the panel to where the end reaches the spot.
+            const Vector3 gap = spot->transform()->position() - MarkOf(tool, mark);
+            panel->SetPosition(panel->position() + Vector3{gap.x, gap.y, 0});
+            home.try_emplace(tool, tool->transform()->position());
+            Frames(1);
+        } else {
+            Park(tool);
+        }
         const Vector3 at = tool->transform()->position();
         Press({at.x, at.y});
         Frames(20);
@@ -263,7 +311,17 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
         const Vector3 reach = MarkOf(tool, mark) - tool->transform()->position();
         const Vector3 target = spot->transform()->position();
         const Vector2 finger{target.x - reach.x, target.y - reach.y};
+        const auto fingerOver = [&](const char* path) {
+            GameObject* at = Find(std::string("Game/") + path);
+            EXPECT_NE(at, nullptr) << path;
+            const Vector3 p = at ? at->transform()->position() : Vector3{};
+            return Vector2{p.x - reach.x, p.y - reach.y};
+        };
         const int before = gameplay->Count(work.report);
+        if (work.via) {
+            Move(fingerOver(work.via));
+            Frames(30);
+        }
         if (work.stroke) {
             // Down along the drawn cut, from above it to below it.
             for (int i = 0; i <= 24; ++i) {
@@ -271,6 +329,16 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
                 Frames(2);
             }
             Frames(20);
+        } else if (work.thenTo) {
+            Move(finger);
+            Frames(40);
+            Move(fingerOver(work.thenTo));
+            RunUntil([&] { return gameplay->Count(work.report) > before; }, 300);
+        } else if (work.onRelease) {
+            Move(finger);
+            Frames(30);
+            Release(finger);
+            RunUntil([&] { return gameplay->Count(work.report) > before; }, 300);
         } else {
             Move(finger);
             RunUntil([&] { return gameplay->Count(work.report) > before; }, 300);
