@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/media/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
@@ -122,6 +123,9 @@ bool Autoplay::ToolAtRest(const std::string& tool) {
 
 bool Autoplay::SpotDone(GameObject* spot) const {
     if (!spot || spot->destroyRequested() || !spot->activeInHierarchy()) return true;
+    // A spot whose collider is off has been dealt with (a piece of rubbish lying in the bin).
+    if (auto* collider = spot->GetComponent<engine::Collider2D>(); collider && !collider->enabled())
+        return true;
     if (auto* sprite = spot->GetComponent<engine::SpriteRenderer>())
         return sprite->alpha() <= 0.0f;  // tools switch a spot off once it is clear
     return false;
@@ -201,7 +205,13 @@ void Autoplay::PlanLevel() {
         return;
     }
     state_ = State::Working;
-    Carry(home_, Aim(spot_.get()));
+    if (GameObject* via = plan_.via.empty() ? nullptr : world_.Find(plan_.via)) {
+        // Rest a moment there, so the tool has caught up with the finger at any frame rate.
+        Carry(home_, Aim(via));
+        const double dt = std::max<int64_t>(world_.time().deltaUs, 1000) / 1e6;
+        for (int i = 0; i < static_cast<int>(0.3 / dt) + 1; ++i) Push(Waypoint::Move, pen_);
+    }
+    Carry(pen_, Aim(spot_.get()));
     spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
     strokePhase_ = 0;
 }

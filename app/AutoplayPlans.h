@@ -30,6 +30,9 @@ struct ToolPlan {
     // the object to let it go over then (the bin), after waiting a moment for it to come.
     std::string spentWhen{};
     std::string dropOn{};
+    // An object the working end passes through on the way to a spot (the bottle the filling
+    // spoon is loaded at).
+    std::string via{};
 };
 
 class AutoplayPlans {

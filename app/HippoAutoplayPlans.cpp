@@ -1,6 +1,7 @@
 // How the autoplay treats the hippo: each tool of the level with its spots, its gesture and
-// where its working end sits from the finger while it is held (tools are tilted 20 degrees
-// in hand, the syringe turned needle-down).
+// where its working end (the art's mark) sits from the finger while it is held (tools are
+// tilted 20 degrees in hand, the lamp, stone cleaner and spray at 0.8 of their size, the
+// syringe turned needle-down).
 
 #include "app/AutoplayPlans.h"
 
@@ -12,15 +13,15 @@ const bool registered = [] {
     auto add = [&](ToolPlan plan) { AutoplayPlans::Add(scene, std::move(plan)); };
 
     ToolPlan brush{"Toothbrush_Gippo", {"Dirt"}, Gesture::Stroke};
-    brush.reach = {-0.27f, 0.75f};
+    brush.reach = {-0.34f, 0.54f};
     add(brush);
 
     ToolPlan lamp{"Ultraviolettool", {"DirtForWhite"}, Gesture::Hold};
-    lamp.reach = {-0.26f, 0.71f};
+    lamp.reach = {-0.06f, 0.76f};
     add(lamp);
 
     ToolPlan stones{"StoneTool", {"Stone"}, Gesture::Stroke};
-    stones.reach = {-0.27f, 0.75f};
+    stones.reach = {-0.13f, 0.75f};
     add(stones);
 
     // The screen is held over the patient's x-ray picture until the scan is done; the
@@ -29,11 +30,11 @@ const bool registered = [] {
     AutoplayPlans::AddTap(scene, "Xray");
 
     ToolPlan syringe{"Syringe", {"InjectionTarget"}, Gesture::Hold};
-    syringe.reach = {-0.25f, -0.92f};
+    syringe.reach = {-0.23f, -0.87f};
     add(syringe);
 
     ToolPlan knife{"Knife", {"CutLine"}, Gesture::Slash};
-    knife.reach = {-0.32f, 0.89f};
+    knife.reach = {-0.23f, 0.76f};
     add(knife);
 
     // Each swab soaks the pus until it is used, then goes into the bin.
@@ -43,7 +44,7 @@ const bool registered = [] {
     add(swab);
 
     ToolPlan spray{"Spray", {"Cut"}, Gesture::Hold};
-    spray.reach = {-0.27f, 0.75f};
+    spray.reach = {-0.25f, 0.69f};
     add(spray);
     return true;
 }();

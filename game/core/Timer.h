@@ -3,6 +3,12 @@
 // takes the frame time off the time left; when that falls strictly below zero the handler
 // runs, and the timer reloads (repeating, or count firings left) or finishes. The overshoot
 // is dropped on reload, so a timer fires at most once per step.
+//
+// A repeating timer whose period is longer than the frame time (a 0.01 s tick above 100
+// frames a second) does not fire on every frame; while its handler runs, the frame time
+// (engine::Time::deltaTime) reads the time since the timer's previous firing, so motions
+// stepped by the frame time keep their speed in game time at any frame rate. Up to 100
+// frames a second such a timer fires on every frame and nothing changes.
 
 #include "game/core/OnTimerHandler.h"
 
@@ -23,6 +29,8 @@ class Timer {
   private:
     float _time;
     float _currentTime;
+    // Frame time summed since the last firing (or since the timer was added).
+    float _sinceLastFiring = 0;
     bool _loop;
     int _count;
     OnTimerHandler _handler;

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "game/tools/ToolLinks.h"
 #include "game/treatment/AlfaController.h"
 #include "game/treatment/NamesHolder.h"
@@ -26,7 +25,6 @@ void BrushComponent::Start() {
     _bubbles = ToolLinks::RequireChild(tool, NamesHolder::BUBBLE_POINT);
     ToolLinks::SetActive(_bubbles.get(), false);
     treatment::PositionHolder::SetBrushposition(tool->transform()->localPosition());
-    _activationPoint = ToolLinks::RequireChild(tool, NamesHolder::ACTIVATION_POINT);
 }
 
 void BrushComponent::Update() {
@@ -36,16 +34,28 @@ void BrushComponent::Update() {
 
 void BrushComponent::FixedUpdate() {
     if (!IsUsable || !isInHand || !ToolLinks::IsPhase(Phase::TOOTH_BRUSH)) return;
-    engine::GameObject* point = _activationPoint.get();
-    if (!point) return;
-    engine::Vector3 origin = point->transform()->position();
-    engine::Vector3 forward = point->transform()->forward();
-    hit = engine::Physics2D::Raycast(engine::Vector2{origin.x, origin.y},
-                                     engine::Vector2{forward.x, forward.y}, 2);
-    if (hit && hit.collider->name() == NamesHolder::DIRT) {
-        ui::C_Audio::f_PlayPeriod();
-        React(hit.collider->gameObject());
-    }
+    engine::GameObject* dirt = _cacheCollision.get();
+    if (!dirt || !dirt->activeInHierarchy()) return;
+    ui::C_Audio::f_PlayPeriod();
+    React(dirt);
+}
+
+void BrushComponent::Touch(engine::Collider2D* other) {
+    if (!other || other->name() != NamesHolder::DIRT) return;
+    engine::GameObject* cached = _cacheCollision.get();
+    if (!cached || !cached->activeInHierarchy()) _cacheCollision = other->gameObject();
+}
+
+void BrushComponent::OnTriggerEnter2D(engine::Collider2D* other) {
+    Touch(other);
+}
+
+void BrushComponent::OnTriggerStay2D(engine::Collider2D* other) {
+    Touch(other);
+}
+
+void BrushComponent::OnTriggerExit2D(engine::Collider2D* other) {
+    if (other && other->gameObject() == _cacheCollision.get()) _cacheCollision = {};
 }
 
 void BrushComponent::React(engine::GameObject* dirt) {

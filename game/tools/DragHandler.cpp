@@ -71,6 +71,9 @@ void DragHandler::EndDrugAction() {
 // --- pointer ---
 
 void DragHandler::OnPointerDown(const engine::PointerEventData& e) {
+    // A press on a tool gliding home is ignored for its whole gesture, also once the tool
+    // has arrived while the finger is still down.
+    _ignoreGesture = !_canDrag;
     if (!_canDrag) return;
     ui::C_Audio::f_PlayOneShot(9);
     BeginCarry(e);
@@ -81,7 +84,7 @@ void DragHandler::OnBeginDrag(const engine::PointerEventData& e) {
 }
 
 void DragHandler::OnDrag(const engine::PointerEventData& e) {
-    if (!_canDrag) return;
+    if (!_canDrag || _ignoreGesture || !_held) return;
     StopReturn();
     if (!isDragActive) return;
     Vector3 p = PointerToScene(e);
@@ -101,6 +104,17 @@ void DragHandler::OnPointerUp(const engine::PointerEventData&) {
     EndCarry();
 }
 
+void DragHandler::OnDisable() {
+    // Switched off or taken out of play in the hand: the finger's release will not come, so
+    // the hand lets go now (the eyes come back and the reminder runs again). Where the tool
+    // goes from here is up to whoever took it.
+    if (!_held) return;
+    _held = false;
+    StopFollow();
+    if (IsBrush(name())) SetBrushInHand(false);
+    if (auto* page = ToolLinks::Page()) page->SetPupilsTarget(nullptr);
+}
+
 void DragHandler::StopMyCoroutins() {
     StopReturn();
     StopFollow();
@@ -109,8 +123,9 @@ void DragHandler::StopMyCoroutins() {
 // --- the steps ---
 
 void DragHandler::BeginCarry(const engine::PointerEventData& e) {
-    if (!_canDrag) return;
+    if (!_canDrag || _ignoreGesture) return;
     if (!_inited) Start();
+    _held = true;
     StartDrugAction();
     StopReturn();
     StopFollow();
@@ -175,7 +190,13 @@ void DragHandler::SetBrushInHand(bool inHand) {
 }
 
 void DragHandler::EndCarry() {
+    if (!_canDrag || !_held) return;
+    LetGo();
+}
+
+void DragHandler::LetGo() {
     if (!_canDrag) return;
+    _held = false;
     StopFollow();
     EndDrugAction();
     if (auto* page = ToolLinks::Page()) page->SetPupilsTarget(nullptr);

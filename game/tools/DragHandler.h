@@ -15,7 +15,9 @@
 //
 // Routines advance once per frame after the frame is drawn; the first step runs when a
 // routine starts, so a release that follows a drag end in the same gesture finds the tool
-// already gliding and does nothing. A switched-off handler receives no pointer events.
+// already gliding and does nothing. A press on a gliding tool is ignored for its whole
+// gesture. A switched-off handler receives no pointer events; switched off (or its object
+// taken out of play) while held, it lets go at once: the eyes and the reminder come back.
 //
 // Subclasses replace the four IDragComponent hooks for tools made of several sprites.
 // Scene files: { "type": "DragHandler", "isDragActive": true }.
@@ -68,9 +70,12 @@ class DragHandler : public engine::Component,
 
     // The tool can be picked up (false while it glides home).
     bool canDrag() const { return _canDrag; }
+    // The tool is in the player's hand (picked up and not yet let go).
+    bool isHeld() const { return _held; }
     int baseLayer() const { return _baseLayer; }
 
     void Start() override;
+    void OnDisable() override;
     void Read(const engine::Settings& s) override;
 
   protected:
@@ -78,6 +83,9 @@ class DragHandler : public engine::Component,
     void BeginCarry(const engine::PointerEventData& e);
     // The drag-end steps (release and drag end).
     void EndCarry();
+    // The let-go steps of a release, also for a tool the finger already let go of (a tool
+    // that stayed where it worked and now goes home by itself).
+    void LetGo();
     // Drag-start steps 4 and 5: the screen depth of the tool and the eyes on it.
     void TakeScreenPointAndEyes();
     // The pointer's scene position at the tool's screen depth.
@@ -108,6 +116,8 @@ class DragHandler : public engine::Component,
     engine::RoutineHandle _returnRoutine;
     engine::RoutineHandle _followRoutine;
     bool _inited = false;
+    bool _held = false;
+    bool _ignoreGesture = false;
 };
 
 }  // namespace game::tools

@@ -2,6 +2,8 @@
 // The filling tool's drag handle ("PlombaTool"): picked up it always follows the finger, the
 // spoon ("Spoon") is drawn at -10 and the filling on it ("Spoon/Gel") at -9. Let go, the
 // spoon is drawn at 0 and the gel at 1 (the handle never reads a rest order).
+// ReturnToTable runs the let-go steps at once (the spoon's way home after it applied filling),
+// whether or not the finger still holds the tool.
 
 #include "engine/core/Object.h"
 #include "game/tools/DragHandler.h"
@@ -19,6 +21,7 @@ class PlombaToolDragComponent : public DragHandler {
     void StartDrugAction() override;
     void EndDrugAction() override;
     void DrugingAction() override {}
+    void ReturnToTable() { LetGo(); }
 
   private:
     engine::Ref<engine::SpriteRenderer> _gel;

@@ -29,6 +29,7 @@ ENGINE_REGISTER_COMPONENT(TamponComponent);
 
 void TamponComponent::Start() {
     IsUsable = true;
+    if (engine::Transform* basket = transform()->parent()) _basket = basket->gameObject();
     _selfImage = GetComponent<engine::SpriteRenderer>();
     _usedImage = ToolLinks::RequireChild(gameObject(), "Used");
     Vector3 local = transform()->localPosition();
@@ -128,7 +129,19 @@ void TamponComponent::MoveToBin(const core::TimerParameters&) {
     transform()->SetLocalScale(_binScaleFactor);
     if (auto* c = GetComponent<engine::Collider2D>()) c->SetEnabled(false);
     ToolLinks::Report(Disease::TAMPON_ACTION);
-    ToolLinks::BinControll(false);
+    // The bin leaves only when no other used swab still waits for it (one put back in the
+    // basket, or one still in the hand): otherwise the level could not be finished.
+    ToolLinks::BinControll(AnotherUsedSwabWaits());
+}
+
+bool TamponComponent::AnotherUsedSwabWaits() const {
+    engine::GameObject* basket = _basket.get();
+    if (!basket) return false;
+    for (engine::Transform* child : basket->transform()->children()) {
+        auto* swab = child->gameObject()->GetComponent<TamponComponent>();
+        if (swab && swab != this && swab->_ishealed && !swab->_inBin) return true;
+    }
+    return false;
 }
 
 }  // namespace game::tools

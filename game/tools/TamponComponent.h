@@ -9,7 +9,7 @@
 //   celebration, "Used" image, bin called in, the pus switched off.
 // A used swab that touches the "Bin" takes the bin's first free place for good (its collider
 // and drag handle off, drawn at the place's layer - 16), flies there, reports TAMPON_ACTION
-// on arrival and sends the bin away.
+// on arrival and sends the bin away, unless another used swab still waits outside it.
 //
 // On start it records its own local position as its rest place (startPosition).
 
@@ -48,6 +48,8 @@ class TamponComponent : public engine::Component, public IOwnRestPosition {
     void IntoBin(engine::GameObject* bin);
     void MoveToBin(const core::TimerParameters& parameters);
     void StopMove();
+    // A used swab of the same basket that is not in the bin.
+    bool AnotherUsedSwabWaits() const;
 
     float _healRate = 0.007f;
     bool _ishealed = false;
@@ -56,6 +58,7 @@ class TamponComponent : public engine::Component, public IOwnRestPosition {
     engine::Ref<engine::SpriteRenderer> _selfImage;
     engine::Ref<engine::GameObject> _usedImage;
     engine::Ref<engine::GameObject> _binPoint;
+    engine::Ref<engine::GameObject> _basket;
     engine::Vector3 _binScaleFactor{0.8f, 0.8f, 1};
 };
 

@@ -63,12 +63,20 @@ void BaseProgressManager::SetTargetObject(engine::GameObject* obj) {
         _isCorrectTool = false;
         return;
     }
-    const ProgressData* step = Step(_currentState);
-    _isCorrectTool = step && obj->name() == step->IconPath;
+    _isCorrectTool = HoldsStepTool();
     _currentTime = 0;
 }
 
+bool BaseProgressManager::HoldsStepTool() const {
+    engine::GameObject* tool = _targetTool.get();
+    const ProgressData* step = Step(_currentState);
+    return tool && step && !step->IconPath.empty() && tool->name() == step->IconPath;
+}
+
 void BaseProgressManager::Update() {
+    // Judged against the step of this frame: a tool taken up just before its step began is
+    // the right one from the moment the step is there.
+    _isCorrectTool = HoldsStepTool();
     if (!_isCorrectTool) _currentTime += engine::Time::deltaTime();
     if (_currentTime <= _coolDownTimer) return;
     const ProgressData* step = Step(_currentState);

@@ -15,7 +15,8 @@
 // - Reminder (Update, every frame): while the player does not hold the step's tool the
 //   clock runs; past _coolDownTimer it plays sound 7, pulses the icon ("PlayAnim") and takes
 //   _coolDownTimer off the clock. Picking up any tool restarts the clock; holding the step's
-//   tool stops it; letting go lets it run on from where it was.
+//   tool stops it (also when the tool was taken up before its step began); letting go lets
+//   it run on from where it was.
 
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ class BaseProgressManager : public IPlayerProgressManager {
     // The icon of step index ("" or a step past the end: no icon).
     void ShowIcon(int index);
     const ProgressData* Step(int index) const;
+    // The player holds the tool of the current step.
+    bool HoldsStepTool() const;
 
     bool _isInited = false;
     int _currentProgress = 0;

@@ -1,5 +1,5 @@
-// A whole round from the start scene, played from outside: menu, waiting room, the hippo to
-// its end panel, and back to the waiting room; with the services running as in the game.
+// A whole round from the start scene, played from outside: menu, waiting room, every animal
+// to its end panel and back to the waiting room; with the services running as in the game.
 
 #include <gtest/gtest.h>
 
@@ -60,17 +60,21 @@ class FullAutoplay : public ::testing::Test {
 
 Round* FullAutoplay::round_ = nullptr;
 
-TEST_F(FullAutoplay, MenuWaitingRoomHippoAndBack) {
+TEST_F(FullAutoplay, MenuWaitingRoomEveryAnimalAndBack) {
     EXPECT_EQ(round().exitCode, 0) << round().out;
+    EXPECT_NE(round().out.find("crocodile: completed in "), std::string::npos) << round().out;
     EXPECT_NE(round().out.find("hippo: completed in "), std::string::npos) << round().out;
     std::vector<std::string> scenes;
     for (const json& e : round().trace)
         if (e["ev"] == "scene") scenes.push_back(e["name"]);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"_0_MAIN_MENU", "_1_CHOOSE_LEVEL", "HIPPO_SCENE",
-                                                "_1_CHOOSE_LEVEL"}));
-    size_t panel = First("end_panel");
-    ASSERT_LT(panel, round().trace.size());
-    EXPECT_GT(First("scene", "name", "_1_CHOOSE_LEVEL", panel), panel);
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"_0_MAIN_MENU", "_1_CHOOSE_LEVEL", "CROCODILE_SCENE",
+                                        "_1_CHOOSE_LEVEL", "HIPPO_SCENE", "_1_CHOOSE_LEVEL"}));
+    for (const char* animal : {"CROCODILE_SCENE", "HIPPO_SCENE"}) {
+        size_t panel = First("end_panel", "", nullptr, First("scene", "name", animal));
+        ASSERT_LT(panel, round().trace.size()) << animal;
+        EXPECT_GT(First("scene", "name", "_1_CHOOSE_LEVEL", panel), panel) << animal;
+    }
 }
 
 TEST_F(FullAutoplay, TheLevelAsksForAdsAtEveryPhaseAndPartAndAChildsConfigurationGoesFirst) {
@@ -82,19 +86,28 @@ TEST_F(FullAutoplay, TheLevelAsksForAdsAtEveryPhaseAndPartAndAChildsConfiguratio
     EXPECT_EQ(config.value("maxAdContentRating", ""), "G");
     EXPECT_EQ(config.value("nonPersonalized", false), true);
 
-    size_t start = First("scene", "name", "HIPPO_SCENE");
-    size_t panel = First("end_panel");
-    int natives = 0;
-    for (size_t i = start; i < panel; ++i) {
-        const json& e = round().trace[i];
-        if (e["ev"] == "ad" && e["op"] == "show" && e["type"] == "Native") ++natives;
+    struct Level {
+        const char* scene;
+        int natives;
+        const char* why;
+    };
+    for (Level level :
+         {Level{"HIPPO_SCENE", 8 + 5, "eight phase advances and five part ends"},
+          Level{"CROCODILE_SCENE", 7 + 3, "seven phase advances and three part ends"}}) {
+        size_t start = First("scene", "name", level.scene);
+        size_t panel = First("end_panel", "", nullptr, start);
+        int natives = 0;
+        for (size_t i = start; i < panel; ++i) {
+            const json& e = round().trace[i];
+            if (e["ev"] == "ad" && e["op"] == "show" && e["type"] == "Native") ++natives;
+        }
+        EXPECT_EQ(natives, level.natives) << level.why;
+        size_t last = First("phase", "last", true, start);
+        ASSERT_LT(last, panel) << level.scene;
+        size_t inter = First("ad", "type", "Interstitial", last);
+        EXPECT_LT(inter, panel) << "an interstitial after the last phase of " << level.scene;
+        EXPECT_EQ(round().trace[inter]["op"], "show");
     }
-    EXPECT_EQ(natives, 8 + 5) << "eight phase advances and five part ends";
-    size_t last = First("phase", "last", true);
-    ASSERT_LT(last, panel);
-    size_t inter = First("ad", "type", "Interstitial", last);
-    EXPECT_LT(inter, panel) << "an interstitial after the last phase";
-    EXPECT_EQ(round().trace[inter]["op"], "show");
 }
 
 TEST_F(FullAutoplay, AnalyticsHoldTheRatingAndAdShowsAndNothingThatIdentifies) {

@@ -304,13 +304,16 @@ def pus(s):
 
 
 def cut_line(s):
-    s.path("M520 480 Q610 450 700 480", "none", k=1.0, stroke="#FFFFFF", extra='stroke-dasharray="4 22"')
-    s.path(star_path(520, 480, 12, 5, n=4), "#FFFFFF", k=0.4)
-    s.path(star_path(700, 480, 12, 5, n=4), "#FFFFFF", k=0.4)
+    # drawn top to bottom, the way the scalpel's strokes count: a star where to start, an
+    # arrow head where to finish
+    s.path("M610 404 Q596 480 610 552", "none", k=1.0, stroke="#FFFFFF", extra='stroke-dasharray="4 22"')
+    s.path(star_path(610, 404, 12, 5, n=4), "#FFFFFF", k=0.4)
+    s.line("M594 540 L610 560 L626 540", k=0.9, color="#FFFFFF")
 
 
 def cut(s):
-    s.path("M530 480 Q610 456 690 480 Q610 500 530 480 Z", s.lin(P["mouth"], P["gum_d"]), k=0.8)
+    # opens along the cut line, top to bottom
+    s.path("M610 410 Q628 480 610 550 Q592 480 610 410 Z", s.lin(P["mouth"], P["gum_d"], 0, 0, 1, 0), k=0.8)
 
 
 def injection_target(s):
@@ -363,7 +366,7 @@ def build():
     part("hippo/tooth_background", "DetailTooth/ToothBackground", 0, 0, 800, 700, -30, tooth_background, origin=DT_O)
     part("hippo/abscess", "DetailTooth/ToothBackground/Abscess", 494, 390, 232, 180, -29, abscess, origin=DT_O)
     part("hippo/pus", "DetailTooth/ToothBackground/Pus", 520, 420, 180, 140, -28, pus, origin=DT_O)
-    part("hippo/cut", "DetailTooth/ToothBackground/CutBox/Cut", 520, 450, 180, 60, -27, cut, origin=DT_O)
-    part("hippo/cut_line", "DetailTooth/ToothBackground/CutLine", 500, 440, 220, 80, -26, cut_line, origin=DT_O)
+    part("hippo/cut", "DetailTooth/ToothBackground/CutBox/Cut", 580, 400, 60, 160, -27, cut, origin=DT_O)
+    part("hippo/cut_line", "DetailTooth/ToothBackground/CutLine", 570, 390, 80, 180, -26, cut_line, origin=DT_O)
     part("hippo/injection_target", "DetailTooth/ToothBackground/InjectTarget/InjectionTarget", 370, 540, 100, 100, -26,
          injection_target, origin=DT_O)

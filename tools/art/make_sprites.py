@@ -9,7 +9,7 @@ import shared_art  # noqa: E402
 import tools_art  # noqa: E402
 
 MODULES = [shared_art, tools_art]
-for extra in ("hippo_art", "room_art"):
+for extra in ("hippo_art", "room_art", "crocodile_art"):
     try:
         MODULES.append(__import__(extra))
     except ModuleNotFoundError:

@@ -169,6 +169,11 @@ class Svg:
     def end(self):
         self.add("</g>")
 
+    def working_end(self, x, y):
+        """The tool's working point, for the game's checks: an invisible circle whose centre
+        is where the tool works (bristles, needle tip, blade, lamp head, nozzle, ...)."""
+        self.add(f'<circle id="working-end" cx="{f(x)}" cy="{f(y)}" r="4" fill="none" stroke="none"/>')
+
     # ---- output --------------------------------------------------------
     def text(self):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""

@@ -546,10 +546,45 @@ ICONS = {
 TALL = {"XrayScreen", "Tampon", "Breckets", "NewTooth"}  # drawn level, not tilted
 
 
+# Where each tool works, in its own frame (px): the centre of the bristles, the needle
+# tip, the blade, the lamp head, the nozzle, the spoon, the jaws... Written into the sprite
+# as an invisible circle with id "working-end" (see assets/ART.md).
+WORKING_ENDS = {
+    "tools/toothbrush": (26, 53),
+    "tools/toothbrush_gippo": (26, 53),
+    "tools/toothbrush_lion": (26, 53),
+    "tools/toothbrush_gorilla": (26, 53),
+    "tools/pincet_open": (40, 18),
+    "tools/pincet_closed": (40, 18),
+    "tools/zond": (52, 28),
+    "tools/bormachine": (55, 20),
+    "tools/plomba_spoon": (30, 30),
+    "tools/laser": (41, 14),
+    "tools/air_tool": (36, 10),
+    "tools/water_tool": (36, 10),
+    "tools/gel_bottle": (40, 52),
+    "tools/xray_screen": (100, 80),
+    "tools/syringe": (40, 12),
+    "tools/knife": (34, 36),
+    "tools/tampon": (35, 31),
+    "tools/tampon_used": (35, 31),
+    "tools/spray": (45, 16),
+    "tools/dentclip_half_front": (50, 30),
+    "tools/dentclip_half_back": (50, 30),
+    "tools/new_tooth": (35, 86),
+    "tools/polishing_machine": (55, 20),
+    "tools/stone_tool": (47, 22),
+    "tools/ultraviolet": (70, 23),
+    "tools/brecket": (30, 30),
+}
+
+
 def build():
     for rel, (w, h, fn) in TOOLS.items():
         s = Svg(rel, w, h)
         fn(s)
+        if rel in WORKING_ENDS:
+            s.working_end(*WORKING_ENDS[rel])
         save(rel, s)
     for name, (fn, w, h) in ICONS.items():
         s = Svg("icon_" + name, 100, 100)

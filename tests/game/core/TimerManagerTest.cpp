@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "TestWorld.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
 namespace {
 
 using game::core::OnTimerHandler;
@@ -227,5 +231,49 @@ TEST(TimerManagerTest, InitOnlyMarksTheManagerInitialised) {
     EXPECT_TRUE(tm.IsInited());
     EXPECT_EQ(tm.TimerCount(), 1u);  // nothing clears timers but stopping them
 }
+
+// The ticking idiom at any frame rate: a 0.01 s repeating timer whose handler steps by the
+// frame time. Up to 100 frames a second it runs as written (on every frame, one frame's time
+// each; at exactly 100 it fires on every other frame); above, it fires on the frames on which
+// 0.01 s has passed and its step measures the time since its previous firing, so a second of
+// frames adds up to a second.
+struct TickRateCase {
+    int hz;
+    int firings;     // in one second of frames
+    float measured;  // the handler's steps summed
+};
+
+class TickingAtFrameRates : public ::testing::TestWithParam<TickRateCase> {};
+
+class TickDriver : public engine::Component {
+  public:
+    void Update() override { timers.Update(); }
+    void Step(const TimerParameters&) {
+        ++firings;
+        measured += engine::Time::deltaTime();
+    }
+    TimerManager timers;
+    int firings = 0;
+    float measured = 0;
+};
+
+TEST_P(TickingAtFrameRates, StepsAddUpToTheGameTimeThatPassed) {
+    const TickRateCase c = GetParam();
+    testing_support::TestWorld world(1.0 / c.hz);
+    auto* driver = world.CreateObject("Ticks")->AddComponent<TickDriver>();
+    driver->timers.AddTimer(OnTimerHandler::Of<&TickDriver::Step>(driver), {}, 0.01f, true);
+    world.Step(c.hz);
+    EXPECT_EQ(driver->firings, c.firings);
+    EXPECT_NEAR(driver->measured, c.measured, 0.011f);
+    EXPECT_NEAR(engine::Time::deltaTime(), 1.0f / static_cast<float>(c.hz), 1e-6f)
+        << "the frame time is the frame's again after the handlers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, TickingAtFrameRates,
+                         ::testing::Values(TickRateCase{30, 30, 1.0f}, TickRateCase{60, 60, 1.0f},
+                                           TickRateCase{100, 50, 0.5f}, TickRateCase{144, 72, 1.0f},
+                                           TickRateCase{240, 80, 1.0f},
+                                           TickRateCase{500, 100, 1.0f}),
+                         [](const auto& info) { return std::to_string(info.param.hz) + "Hz"; });
 
 }  // namespace

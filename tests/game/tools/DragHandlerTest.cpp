@@ -71,6 +71,65 @@ TEST_F(DragHandlerTest, FollowsTheFingerAndCannotBeTakenWhileGliding) {
     EXPECT_EQ(sounds.Count(9), 2);
 }
 
+TEST_F(DragHandlerTest, APressOnAGlidingToolIsIgnoredForTheWholeGesture) {
+    DragHandler* drag = Get<DragHandler>("Table/Tool");
+    DragThrough({0, -3}, {{3, 0}});
+    RunPointer();
+    ASSERT_FALSE(drag->canDrag());
+    const Vector3 gliding = Tool()->transform()->position();
+    // The finger goes down on the gliding tool and stays down while the tool arrives.
+    Press({gliding.x, gliding.y});
+    Frames(1);
+    ASSERT_GT(RunUntil([&] { return drag->canDrag(); }, 100), 0);
+    Move({gliding.x + 1, gliding.y + 1});
+    Move({4, 1});
+    Frames(10);
+    EXPECT_EQ(ToolLocal(), (Vector3{0, 0, 0})) << "it stays home in its table pose";
+    EXPECT_FALSE(drag->isHeld());
+    EXPECT_FLOAT_EQ(Tool()->transform()->localScale().x, 0.7f);
+    Release({4, 1});
+    RunPointer();
+    EXPECT_EQ(ToolLocal(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(sounds.Count(9), 1);
+    EXPECT_EQ(sounds.Count(10), 1);
+}
+
+// Taken out of play in the hand, a tool is let go at once: the eyes (and the level's
+// reminder, which listens to the same call) come back without waiting for the finger.
+TEST_F(DragHandlerTest, AToolTakenOutOfPlayWhileHeldIsLetGo) {
+    struct Case {
+        const char* how;
+        void (*takeOut)(engine::GameObject* tool);
+    };
+    const Case cases[] = {
+        {"handler switched off",
+         [](engine::GameObject* t) { t->GetComponent<DragHandler>()->SetEnabled(false); }},
+        {"tool switched off", [](engine::GameObject* t) { t->SetActive(false); }},
+        {"table switched off",
+         [](engine::GameObject* t) { t->transform()->parent()->gameObject()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        page->pupils.clear();
+        Press({0.3f, -3});
+        Frames(2);
+        ASSERT_EQ(page->pupils, std::vector<std::string>{"Tool"});
+        ASSERT_TRUE(Get<DragHandler>("Table/Tool")->isHeld());
+        c.takeOut(Tool());
+        EXPECT_EQ(page->pupils, (std::vector<std::string>{"Tool", ""}));
+        EXPECT_FALSE(Get<DragHandler>("Table/Tool")->isHeld());
+        Release({0.3f, -3});
+        RunPointer();
+        EXPECT_EQ(page->pupils, (std::vector<std::string>{"Tool", ""}));
+        // Back in play for the next case.
+        Tool()->transform()->parent()->gameObject()->SetActive(true);
+        Tool()->SetActive(true);
+        Get<DragHandler>("Table/Tool")->SetEnabled(true);
+        Tool()->transform()->SetLocalPosition(Vector3{0, 0, 0});
+        Frames(1);
+    }
+}
+
 TEST_F(DragHandlerTest, FrozenToolLiftsAndGlidesHomeButDoesNotFollow) {
     engine::GameObject* frozen = Find("Table/Frozen");
     DragThrough({3, -3}, {{3.5f, -2}, {4, -1}, {4.5f, 0}});

@@ -44,8 +44,8 @@ class SurfaceToolsTest : public ToolTest {
 TEST_F(SurfaceToolsTest, BrushFadesDirtForOneHundredAndOneStepsAndReportsOneHundredAndTwo) {
     SetPhase(Phase::TOOTH_BRUSH);
     Get<game::tools::BrushComponent>("Table/Toothbrush_Gippo/ToothbrashPointer")->IsUsable = true;
-    // Hold the brush so that its activation point (1 unit out, turned 20 degrees in hand)
-    // rests on the dirt.
+    // Hold the brush so that its bristles (1 unit out, turned 20 degrees in hand) rest on the
+    // dirt.
     Press({0, -3});
     Move({0, -1});
     Move({0.342f, 1.06f});
@@ -64,7 +64,7 @@ TEST_F(SurfaceToolsTest, BrushFadesDirtForOneHundredAndOneStepsAndReportsOneHund
 TEST_F(SurfaceToolsTest, BrushDoesNothingOnTheTableOrOutsideItsPhase) {
     Get<game::tools::BrushComponent>("Table/Toothbrush_Gippo/ToothbrashPointer")->IsUsable = true;
     SetPhase(Phase::TOOTH_BRUSH);
-    // Lying on the table with the dirt under its activation point.
+    // Lying on the table with the dirt under its bristles.
     PlaceAt(Find("Dirt"), {0, -2.3f});
     Frames(20);
     EXPECT_EQ(gameplay->Count(Disease::DIRT), 0);

@@ -146,6 +146,40 @@ TEST_F(SurgeryToolsTest, ScalpelCountsOnlyLongDownwardStrokesAndReArmsAboveTwoAn
     EXPECT_TRUE(Find("Mouth/CutBox")->GetComponent<engine::Collider2D>()->enabled());
 }
 
+// A child's strokes with the scalpel in the hand, the same in game time at any frame rate:
+// down through the cut box, aside, up above the re-arming height and back. Four strokes
+// open the cut.
+class ScalpelAtFrameRates : public SurgeryToolsTest, public ::testing::WithParamInterface<int> {
+  protected:
+    // The finger from `from` to `to` in `seconds` of game time, a move on every frame.
+    void Sweep(Vector2 from, Vector2 to, float seconds) {
+        const int frames = static_cast<int>(seconds * static_cast<float>(GetParam()));
+        for (int i = 1; i <= frames; ++i) {
+            Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            world.Frame(1.0 / GetParam());
+        }
+    }
+};
+
+TEST_P(ScalpelAtFrameRates, EveryDownwardStrokeCounts) {
+    SetPhase(Phase::SCALPEL);
+    auto* knife = Get<game::tools::KnifeComponent>("Stand/Knife/KnifePointer");
+    knife->IsUsable = true;
+    Press({4, 4});
+    Sweep({4, 4}, {4, 3}, 0.3f);
+    for (int stroke = 1; stroke <= 4; ++stroke) {
+        Sweep({4, 3}, {4, -1}, 0.5f);
+        Sweep({4, -1}, {5, -1}, 0.2f);
+        Sweep({5, -1}, {5, 3}, 0.4f);
+        Sweep({5, 3}, {4, 3}, 0.2f);
+        EXPECT_EQ(gameplay->Count(Disease::CUTTING), stroke) << GetParam() << " Hz";
+    }
+    EXPECT_TRUE(knife->isHealed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hz, ScalpelAtFrameRates, ::testing::Values(50, 144, 240, 500),
+                         [](const auto& info) { return std::to_string(info.param); });
+
 TEST_F(SurgeryToolsTest, TwoSwabsCleanThePusInFiftyEightAndOneHundredSteps) {
     SetPhase(Phase::COTTON);
     auto swabs = world.FindAll("Tampon");
@@ -174,6 +208,54 @@ TEST_F(SurgeryToolsTest, TwoSwabsCleanThePusInFiftyEightAndOneHundredSteps) {
         EXPECT_FALSE(swabs[i]->GetComponent<game::tools::DragHandler>()->enabled());
     }
     EXPECT_EQ(total, 160);
+}
+
+// A child may put a used swab back and finish with the other one first: the bin must not
+// leave while a used swab still waits for it.
+TEST_F(SurgeryToolsTest, TheBinStaysWhileAUsedSwabWaitsOutsideIt) {
+    SetPhase(Phase::COTTON);
+    auto swabs = world.FindAll("Tampon");
+    ASSERT_EQ(swabs.size(), 2u);
+    auto* first = swabs[0]->GetComponent<game::tools::TamponComponent>();
+    auto* second = swabs[1]->GetComponent<game::tools::TamponComponent>();
+    const engine::Vector3 home = swabs[0]->transform()->position();
+
+    PlaceAt(swabs[0], {-6, 2});
+    ASSERT_GT(RunUntil([&] { return first->isUsed(); }, 300), 0);
+    PlaceAt(swabs[0], {home.x, home.y});  // back in the basket, used
+    PlaceAt(swabs[1], {-6, 2});
+    ASSERT_GT(RunUntil([&] { return second->isUsed(); }, 300), 0);
+    PlaceAt(swabs[1], {2, 2});
+    const int before = gameplay->Count(Disease::TAMPON_ACTION);
+    ASSERT_GT(RunUntil([&] { return gameplay->Count(Disease::TAMPON_ACTION) > before; }, 600), 0);
+    ASSERT_FALSE(page->bin.empty());
+    EXPECT_TRUE(page->bin.back()) << "the first swab still waits for the bin";
+
+    PlaceAt(swabs[0], {2, 2});
+    ASSERT_GT(RunUntil([&] { return !page->bin.back(); }, 600), 0);
+    EXPECT_EQ(gameplay->Count(Disease::TAMPON_ACTION), 160);
+}
+
+// Pulled into the bin while still in the hand, the swab lets go: the eyes come back.
+TEST_F(SurgeryToolsTest, ASwabTakenIntoTheBinWhileHeldIsLetGo) {
+    SetPhase(Phase::COTTON);
+    GameObject* swab = world.FindAll("Tampon").front();
+    auto* tampon = swab->GetComponent<game::tools::TamponComponent>();
+    const engine::Vector3 at = swab->transform()->position();
+    Press({at.x, at.y});
+    Move({-6, 2});
+    ASSERT_GT(RunUntil([&] { return tampon->isUsed(); }, 300), 0);
+    ASSERT_FALSE(page->pupils.empty());
+    EXPECT_EQ(page->pupils.back(), "Tampon");
+    Move({2, 2});
+    ASSERT_GT(
+        RunUntil([&] { return !swab->GetComponent<game::tools::DragHandler>()->enabled(); }, 300),
+        0);
+    EXPECT_EQ(page->pupils.back(), "") << "let go without waiting for the finger";
+    EXPECT_FALSE(swab->GetComponent<game::tools::DragHandler>()->isHeld());
+    Release({2, 2});
+    RunPointer();
+    EXPECT_EQ(page->pupils.back(), "");
 }
 
 TEST_F(SurgeryToolsTest, SprayHealsTheCutOnItsHundredAndTwentyFifthStep) {

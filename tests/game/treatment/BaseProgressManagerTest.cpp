@@ -130,6 +130,17 @@ TEST_F(BaseProgressManagerTest, HoldingTheRightToolSuspendsTheReminder) {
     EXPECT_EQ(trace.SoundCount(7), 1);
 }
 
+TEST_F(BaseProgressManagerTest, ABrushTakenUpBeforeItsStepBeganIsNotRemindedOf) {
+    page()->SetPupilsTarget(Brush());  // still the step without a tool
+    trace.Clear();
+    EnterBrushStep();
+    Frames(60 * 20);
+    EXPECT_EQ(trace.SoundCount(7), 0) << "the child already holds the step's tool";
+    page()->SetPupilsTarget(nullptr);
+    Frames(2);
+    EXPECT_EQ(trace.SoundCount(7), 1) << "let go, the reminder that was due comes";
+}
+
 TEST_F(BaseProgressManagerTest, PickingUpAWrongToolRestartsTheClock) {
     EnterBrushStep();
     Frames(60 * 5);

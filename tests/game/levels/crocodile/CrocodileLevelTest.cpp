@@ -1,0 +1,270 @@
+// The crocodile level on its authored scene: the counting rules with their exact goals, the
+// three part ends and the stage steps between them, driven by the tools' reports and
+// home-comings as the tools send them.
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "TestWorld.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/input/PointerInput.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/core/CrocodileGameState.h"
+#include "game/core/Game.h"
+#include "game/core/GameSceneManager.h"
+#include "game/core/IUIManager.h"
+#include "game/core/TimerManager.h"
+#include "game/levels/crocodile/CrocodileGamepage.h"
+#include "game/levels/crocodile/CrocodileGameplayController.h"
+#include "game/levels/crocodile/CrocodileGameplayManager.h"
+#include "game/levels/crocodile/CrocodileProgressManager.h"
+#include "game/tools/AirToolDragComponent.h"
+#include "game/tools/DragHandler.h"
+#include "game/treatment/PositionHolder.h"
+#include "game/treatment/TreatmentTestSupport.h"
+
+namespace {
+
+using game::core::Game;
+using game::levels::crocodile::CrocodileGamepage;
+using game::levels::crocodile::CrocodileGameplayController;
+using game::levels::crocodile::CrocodileGameplayManager;
+using game::levels::crocodile::CrocodileProgressManager;
+using Disease = game::treatment::Enumerators::TypeOfDisease;
+using Phase = game::treatment::Enumerators::GamePhases;
+
+std::string ReadScene(const char* name) {
+    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
+                                         "assets/scenes" / (std::string(name) + ".json"));
+    return text ? *text : std::string();
+}
+
+class CrocodileLevelTest : public ::testing::Test {
+  protected:
+    CrocodileLevelTest() {
+        Game::ResetInstance();
+        game::treatment::PositionHolder::Reset();
+        engine::PlayerPrefs::Install(&prefs);
+        engine::Random::Shared().Seed(11);
+        engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    }
+    ~CrocodileLevelTest() override {
+        Game::ResetInstance();
+        engine::PlayerPrefs::Install(nullptr);
+    }
+
+    void SetUp() override {
+        auto scene = nlohmann::json::parse(ReadScene("CROCODILE_SCENE"));
+        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
+        for (const auto& o : menu["objects"])
+            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
+        ASSERT_TRUE(
+            world.LoadSceneFromJson("CROCODILE_SCENE", scene.dump(), "CROCODILE_SCENE.json"));
+        game::core::GameSceneManager::me_currentGameScene =
+            game::treatment::Enumerators::GameScene::CROCODILE_SCENE;
+        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        game::core::CrocodileGameState().SetState();
+        ASSERT_NE(page(), nullptr) << "the crocodile's page did not build";
+        ASSERT_NE(gameplay(), nullptr);
+        ASSERT_NE(progress(), nullptr);
+    }
+
+    CrocodileGamepage* page() const {
+        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
+        return ui ? dynamic_cast<CrocodileGamepage*>(ui->GetCurrentPage()) : nullptr;
+    }
+    CrocodileGameplayController* controller() const { return page()->crocodileController(); }
+    CrocodileGameplayManager* gameplay() const {
+        return dynamic_cast<CrocodileGameplayManager*>(
+            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+    }
+    CrocodileProgressManager* progress() const {
+        return dynamic_cast<CrocodileProgressManager*>(
+            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+    }
+    size_t Timers() const {
+        return dynamic_cast<game::core::TimerManager*>(
+                   Game::Instance().GetManager<game::core::ITimerManager>())
+            ->TimerCount();
+    }
+    engine::GameObject* Object(const std::string& path) const {
+        engine::Transform* t = world.Find("Game")->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    bool Active(const std::string& path) const {
+        engine::GameObject* go = Object(path);
+        return go && go->activeInHierarchy();
+    }
+    bool DragActive(const std::string& path) const {
+        auto* drag = Object(path)->GetComponent<game::tools::DragHandler>();
+        return drag && drag->isDragActive;
+    }
+    void Seconds(float s) { world.Step(static_cast<int>(s * 60 + 0.5f)); }
+    void Report(Disease type, int n = 1) {
+        for (int i = 0; i < n; ++i) gameplay()->UpdatePlayerProgress(type);
+    }
+    Phase CurrentPhase() const { return gameplay()->GetCurrentGameState(); }
+    std::vector<int> Parts() const {
+        std::vector<int> parts;
+        for (const auto& e : trace.Of("part")) parts.push_back(static_cast<int>(e.Find("n")->i));
+        return parts;
+    }
+
+    // The opening is over and the first table stands with the brush's step begun.
+    void ToBrushing() {
+        Seconds(10);
+        ASSERT_EQ(progress()->CurrentState(), 1);
+        ASSERT_TRUE(Active("Table_First"));
+    }
+    // The first part's work is done: only the probe's way home is missing.
+    void ToFirstPartDone() {
+        ToBrushing();
+        Report(Disease::DIRT, 306);
+        Seconds(1.5f);
+        Report(Disease::RABBISH, 3);
+        Seconds(1.5f);
+        Report(Disease::CARIES_PART_1, 9);
+        ASSERT_TRUE(page()->IsReadyToChangeState());
+    }
+    // The nozzle's panel has come in with the nozzle's step.
+    void ToAir() {
+        ToFirstPartDone();
+        page()->PhaseEnded(1);
+        Seconds(5);
+        ASSERT_EQ(progress()->CurrentState(), 5);
+    }
+
+    testing_support::TestWorld world{1.0 / 60.0};
+    engine::PrefsStore prefs;
+    treatment_test::TraceLog trace;
+};
+
+TEST_F(CrocodileLevelTest, EachStepAdvancesExactlyAtItsGoalAndOnlyOnce) {
+    struct Step {
+        Disease type;
+        int goal;
+        Phase next;
+    };
+    ToBrushing();
+    for (Step s : {Step{Disease::DIRT, 306, Phase::PINCET}, Step{Disease::RABBISH, 3, Phase::ZOND},
+                   Step{Disease::CARIES_PART_1, 9, Phase::AIR},
+                   Step{Disease::AIR_TOOL, 1, Phase::BORMACHINE},
+                   Step{Disease::CARIES_PART_2, 306, Phase::GEL},
+                   Step{Disease::CARIES_PART_3, 9, Phase::LASER}}) {
+        SCOPED_TRACE(static_cast<int>(s.type));
+        const Phase before = CurrentPhase();
+        Report(s.type, s.goal - 1);
+        EXPECT_EQ(CurrentPhase(), before);
+        Report(s.type);
+        EXPECT_EQ(CurrentPhase(), s.next);
+        // Reports past the goal change nothing, nor do reports the crocodile does not count.
+        Report(s.type, 3);
+        Report(Disease::WHITING, 2);
+        EXPECT_EQ(CurrentPhase(), s.next);
+        Seconds(1.5f);
+    }
+    Report(Disease::CARIES_PART_4, 306);
+    EXPECT_EQ(trace.Of("phase").size(), 7u) << "six advances and the treatment's end";
+}
+
+TEST_F(CrocodileLevelTest, TheProbeHomeBeforeTheNinthTouchDoesNotEndPartOne) {
+    ToBrushing();
+    Report(Disease::DIRT, 306);
+    Seconds(1.5f);
+    Report(Disease::RABBISH, 3);
+    Seconds(1.5f);
+    Report(Disease::CARIES_PART_1, 8);
+    page()->PhaseEnded(1);
+    Seconds(2);
+    EXPECT_TRUE(Parts().empty());
+    EXPECT_TRUE(Active("Table_First"));
+    EXPECT_TRUE(DragActive("Table_First/Zond"));
+
+    Report(Disease::CARIES_PART_1);
+    page()->PhaseEnded(1);
+    EXPECT_EQ(Parts(), std::vector<int>{1});
+    EXPECT_FALSE(DragActive("Table_First/Zond")) << "the part's tools stop following at once";
+    EXPECT_FALSE(DragActive("Table_First/Toothbrush"));
+    EXPECT_FALSE(DragActive("Table_First/Pincet"));
+    Seconds(5);
+    EXPECT_FALSE(Active("Table_First"));
+    EXPECT_TRUE(Active("WaterAndAirTool"));
+    EXPECT_TRUE(Object("WaterAndAirTool/AirToolDragger")
+                    ->GetComponent<game::tools::AirToolDragComponent>()
+                    ->enabled());
+    EXPECT_EQ(progress()->CurrentState(), 5);
+}
+
+TEST_F(CrocodileLevelTest, TheToothbrushComingHomeEndsNoPart) {
+    ToFirstPartDone();
+    // The brush picked up and let go: it glides home and reports nothing to the page.
+    auto& pointer = world.Service<engine::PointerInput>();
+    const engine::Vector2 brush = Object("Table_First/Toothbrush")->transform()->position().xy();
+    pointer.script().Push(engine::PointerAction::Press(brush, engine::PointerSpace::Scene));
+    pointer.script().Push(engine::PointerAction::Move(brush + engine::Vector2{0.5f, 1.5f},
+                                                      engine::PointerSpace::Scene));
+    pointer.script().Push(engine::PointerAction::Release(brush + engine::Vector2{0.5f, 1.5f},
+                                                         engine::PointerSpace::Scene));
+    Seconds(3);
+    EXPECT_GE(trace.SoundCount(10), 1) << "the brush came home";
+    EXPECT_TRUE(Parts().empty());
+    EXPECT_TRUE(page()->IsReadyToChangeState());
+}
+
+TEST_F(CrocodileLevelTest, SeatingTheNozzleEndsPartTwoAtOnceAndTheSecondTableRises) {
+    ToAir();
+    Report(Disease::AIR_TOOL);
+    EXPECT_EQ(Parts(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(page()->IsReadyToChangeState());
+    Seconds(4);
+    EXPECT_TRUE(Active("Table_Second"));
+    EXPECT_EQ(progress()->CurrentState(), 6);
+    // A second seat report changes nothing.
+    Report(Disease::AIR_TOOL);
+    EXPECT_EQ(CurrentPhase(), Phase::BORMACHINE);
+    EXPECT_EQ(Parts(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(CrocodileLevelTest, TheLasersWayHomeAfterTheLastStepEndsTheTreatment) {
+    ToAir();
+    Report(Disease::AIR_TOOL);
+    Seconds(4);
+    Report(Disease::CARIES_PART_2, 306);
+    Seconds(1.5f);
+    Report(Disease::CARIES_PART_3, 9);
+    Seconds(1.5f);
+    Report(Disease::CARIES_PART_4, 305);
+    page()->PhaseEnded(3);
+    EXPECT_EQ(Parts(), (std::vector<int>{1, 2})) << "not before the last laser step";
+    Report(Disease::CARIES_PART_4);
+    page()->PhaseEnded(3);
+    EXPECT_EQ(Parts(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(DragActive("Table_Second/LaserTool"));
+    EXPECT_FALSE(DragActive("Table_Second/Bormachine"));
+    EXPECT_FALSE(DragActive("Table_Second/PlombaTool"));
+    Seconds(5);
+    EXPECT_FALSE(Active("Table_Second"));
+    EXPECT_FALSE(Active("WaterAndAirTool"));
+    EXPECT_EQ(Object("WaterAndAirTool/AirTool")->transform()->parent()->gameObject()->name(),
+              "WaterAndAirTool");
+}
+
+TEST_F(CrocodileLevelTest, TheBackButtonStopsEveryTimerAndLeavesForTheWaitingRoom) {
+    ToBrushing();
+    ASSERT_GT(Timers(), 0u);
+    engine::GameObject* panel = world.Find("EndPanel");
+    ASSERT_NE(panel, nullptr);
+    page()->ExecuteButton(page()->buttons()[0].GetObject(), {});
+    EXPECT_EQ(Timers(), 0u);
+    EXPECT_TRUE(panel->destroyRequested()) << "the end panel has left for the menu";
+    Seconds(10);
+    EXPECT_EQ(progress()->CurrentState(), 1) << "nothing moves on after the back button";
+}
+
+}  // namespace
