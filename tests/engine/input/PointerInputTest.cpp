@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                      // Its order-5 picture is off; the one that shows is at -1.
                      b->GetComponent<Drawn>()->SetEnabled(false);
                      b->AddComponent<Drawn>()->order = -1;
-                     b->world().Reparent(b, nullptr);  // stays last in tree order
+                     b->transform()->SetParent(nullptr, true);  // stays last in tree order
                  },
                  "A"},
         PickCase{"PictureSwitchedOffFallsThrough", 0, 5,
