@@ -70,7 +70,10 @@ void TamponComponent::React(GameObject* pus) {
     ToolLinks::Report(Disease::TAMPON_ACTION);
     const float alpha = sprite->alpha() - _healRate;
     sprite->SetAlpha(alpha);
-    if (_usage >= 0.4f && counter->point == 0) {
+    // The first swab is done at 0.4, or when several swabs have drained the pus between
+    // them before any got there: either way the pus comes back to 0.7 for the second swab,
+    // so the step's reports always reach their goal.
+    if (counter->point == 0 && (_usage >= 0.4f || alpha <= 0)) {
         ToolLinks::PlayEffect(pus->transform()->position());
         sprite->SetAlpha(0.7f);
         counter->IncreaseValue();

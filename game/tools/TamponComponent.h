@@ -3,10 +3,12 @@
 // handler). Usable from the start. While a fresh swab touches the "Pus" (with PusComponent)
 // in the COTTON phase, every physics step turns the swab a little yellower, restarts the period
 // sound, reports TAMPON_ACTION and fades the pus by 0.007 while the swab soaks up 0.007:
-// - the first swab is used once it has soaked up 0.4 (58 steps): celebration, the pus stays
-//   at alpha 0.7, the swab shows its "Used" image and the bin is called in;
+// - the first swab is used once it has soaked up 0.4 (58 steps), or once swabs taken in
+//   turn have drained the pus before any got there: celebration, the pus comes back to
+//   alpha 0.7, the swab shows its "Used" image and the bin is called in;
 // - a later swab is used when the pus is gone (100 steps from 0.7) or it has soaked up 1.02:
 //   celebration, "Used" image, bin called in, the pus switched off.
+// So however the swabs take turns, the pus gives at least 158 reports before it goes.
 // A used swab that touches the "Bin" takes the bin's first free place for good (its collider
 // and drag handle off, drawn at the place's layer - 16), flies there, reports TAMPON_ACTION
 // on arrival and sends the bin away, unless another used swab still waits outside it.

@@ -1,8 +1,9 @@
 #pragma once
 // The hippo's treatment page: the common treatment page with the x-ray machine as a second
-// button ("Xray" under "Game") and the hippo's part ends. PhaseEnded(n) acts only while a
-// part is done (the ready flag the gameplay manager raised): it logs ">>>>>>>>>>PhaseEnded:n"
-// and ends part 2, 3, 4 or 5 for those numbers and part 1 for any other; the flag is then
+// button ("Xray" under "Game") and the hippo's stage ends. PhaseEnded(n) acts only while a
+// stage is done (the ready flag the gameplay manager raised): it logs ">>>>>>>>>>PhaseEnded:n"
+// and ends the second, third, fourth or fifth stage for those numbers and the first stage
+// for any other; the flag is then
 // cleared. ActivatePus (from the scalpel) lets the pus out.
 
 #include <memory>

@@ -173,7 +173,7 @@ void GippoGameplayController::SetToolUsage(std::string_view toolPhase) {
     }
 }
 
-// --- opening and part 1 ---
+// --- opening and the first stage ---
 
 void GippoGameplayController::MakeFirstAction() {
     After<&GippoGameplayController::ShowFirstTableTimerStarter>(0.8f);
@@ -219,7 +219,7 @@ void GippoGameplayController::SetFirstTableToStartPosition(const core::TimerPara
     _firstTable->SetActive(false);
 }
 
-// --- part 2: the x-ray ---
+// --- the second stage: the x-ray ---
 
 void GippoGameplayController::SetXRayGamePosition(const core::TimerParameters&) {
     _xRay->SetActive(true);
@@ -376,7 +376,7 @@ void GippoGameplayController::SetSecondTableToStartPosition(const core::TimerPar
     if (_progress) _progress->SetNextState();
 }
 
-// --- part 5: wound care, and the way out ---
+// --- the fifth stage: wound care, and the way out ---
 
 void GippoGameplayController::SetThirdTableToGamePosition(const core::TimerParameters&) {
     if (tools::DragHandler* drag = _sprayDrag.get(); drag && !drag->isDragActive)

@@ -3,11 +3,11 @@
 // common opening it brings the first table (brush, lamp, stone cleaner), then the x-ray
 // machine and, at its first tap, the screen; after the scan a fade shows the close-up tooth
 // and the second table (syringe, scalpel) rises; the scalpel's opened cut lets the pus out;
-// the third table (swabs, spray) follows; after the last part the table leaves, a fade hides
+// the third table (swabs, spray) follows; after the last stage the table leaves, a fade hides
 // the tooth and the mouth closes (the common closing).
 //
-// Parts end through the page: FirstPartPassed .. FifthPartPassed each freeze the part's
-// tools and, 0.5 s later, play the part's exit. Every motion is a timer handler of this
+// Stages end through the page: FirstPartPassed .. FifthPartPassed each freeze the stage's
+// tools and, 0.5 s later, play the stage's exit. Every motion is a timer handler of this
 // object (ticking on a 0.01 s timer, or once after N s), so StopAllTimers ends them.
 //
 // Scene objects under "Game" (a missing one is engine::MissingObject): "Table_First",
@@ -56,7 +56,7 @@ class GippoGameplayController : public treatment::BaseGameplayController {
     // Period sound, usable flag and spot highlights of the step's tool.
     void SetToolUsage(std::string_view toolPhase) override;
 
-    // The ends of the five parts, from the page.
+    // The ends of the five stages, from the page.
     void FirstPartPassed();
     void SecondPartPassed();
     void ThirdPartPassed();
@@ -128,7 +128,7 @@ class GippoGameplayController : public treatment::BaseGameplayController {
     engine::Ref<tools::KnifeComponent> _knife;
     engine::Ref<tools::SprayComponent> _sprayComponent;
     std::vector<engine::Ref<tools::TamponComponent>> _tamponComponent;
-    // The drag handles the part ends freeze.
+    // The drag handles the stage ends freeze.
     engine::Ref<tools::DragHandler> _brushDrag;
     engine::Ref<tools::DragHandler> _lampDrag;
     engine::Ref<tools::DragHandler> _stoneDrag;

@@ -1,8 +1,8 @@
 #pragma once
-// The hippo's score keeper: eight phases in five parts (cleaning: brush, lamp, stone
+// The hippo's score keeper: eight phases in five stages (cleaning: brush, lamp, stone
 // cleaner; x-ray; injection; incision; wound care: swabs and spray). Each counted report
 // raises its counter and moves the bar; at a step's goal the phase and the bar's step
-// advance once; after every report the parts are checked, and a finished part raises the
+// advance once; after every report the stages are checked, and a finished stage raises the
 // page's ready flag (the second and third also end at once through the page's PhaseEnded).
 //
 // Goals: DIRT exactly 306; WHITING and STONES 306 or more; PHLUS_SCAN the first; SYRINGE 19,
@@ -35,6 +35,7 @@ class GippoGameplayManager : public treatment::BaseGameplayManager {
     int cleanTeethCounter() const { return _cleanTeethCounter; }
     int syringeCounter() const { return _syringe; }
     int scarCounter() const { return _scar; }
+    int tamponCounter() const { return _tampon; }
     // How many of the five treatment stages have passed so far.
     int PartsPassed() const;
 

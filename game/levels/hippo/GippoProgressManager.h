@@ -1,5 +1,5 @@
 #pragma once
-// The hippo's progress bar: thirteen steps (the empty ones between the parts have goal 1),
+// The hippo's progress bar: thirteen steps (the empty ones between the stages have goal 1),
 // a bar speed of 3 and a tool reminder every 8 s.
 //
 //   0 ""  1 Toothbrush_Gippo 306  2 Ultraviolettool 306  3 StoneTool 306  4 ""

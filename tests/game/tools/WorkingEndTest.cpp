@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,19 +58,29 @@ struct SpriteMark {
     std::optional<Vector2> end;
 };
 
+// The number in attribute `name` ("name=\"...\"") of the text from `from` on, or nothing.
+std::optional<float> Attribute(const std::string& text, const std::string& name, size_t from,
+                               size_t to = std::string::npos) {
+    const std::string key = " " + name + "=\"";
+    const size_t at = text.find(key, from);
+    if (at == std::string::npos || (to != std::string::npos && at > to)) return std::nullopt;
+    return std::stof(text.substr(at + key.size()));
+}
+
 SpriteMark ReadMark(const std::string& image) {
     const std::string svg = ReadText(kSource / "assets/sprites" / (image + ".svg"));
     SpriteMark mark;
-    std::smatch m;
-    static const std::regex viewBox(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re");
-    if (!std::regex_search(svg, m, viewBox)) return mark;
-    const float x0 = std::stof(m[1]), y0 = std::stof(m[2]), w = std::stof(m[3]),
-                h = std::stof(m[4]);
+    const size_t box = svg.find("viewBox=\"");
+    if (box == std::string::npos) return mark;
+    float x0 = 0, y0 = 0, w = 0, h = 0;
+    std::istringstream(svg.substr(box + 9)) >> x0 >> y0 >> w >> h;
     mark.size = {w / 100, h / 100};
-    static const std::regex end(R"re(<circle id="working-end" cx="([-\d.]+)" cy="([-\d.]+)")re");
-    if (!std::regex_search(svg, m, end)) return mark;
-    const float cx = std::stof(m[1]), cy = std::stof(m[2]);
-    mark.end = Vector2{(cx - x0 - w / 2) / 100, (y0 + h / 2 - cy) / 100};
+    const size_t tag = svg.find("id=\"working-end\"");
+    if (tag == std::string::npos) return mark;
+    const size_t begin = svg.rfind('<', tag), end = svg.find('>', tag);
+    const auto cx = Attribute(svg, "cx", begin, end), cy = Attribute(svg, "cy", begin, end);
+    if (!cx || !cy) return mark;
+    mark.end = Vector2{(*cx - x0 - w / 2) / 100, (y0 + h / 2 - *cy) / 100};
     return mark;
 }
 

@@ -12,7 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/input/PointerInput.h"
 #include "engine/media/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/Game.h"
 #include "game/core/GameSceneManager.h"
@@ -23,6 +25,8 @@
 #include "game/levels/hippo/GippoGameplayManager.h"
 #include "game/levels/hippo/GippoProgressManager.h"
 #include "game/tools/DragHandler.h"
+#include "game/tools/TamponComponent.h"
+#include "game/treatment/PositionHolder.h"
 #include "game/treatment/TreatmentTestSupport.h"
 #include "game/ui/EndPanel.h"
 
@@ -111,7 +115,7 @@ class GippoLevelTest : public ::testing::Test {
         Seconds(10);
         ASSERT_EQ(progress()->CurrentState(), 1);
     }
-    // Part 1 is done and the x-ray machine stands ready for its tap.
+    // The first stage is done and the x-ray machine stands ready for its tap.
     void ToRentgen() {
         ToBrushing();
         // A step changes one second after its goal, so the steps come a while apart.
@@ -329,7 +333,7 @@ TEST_F(GippoLevelTest, TheLastScarEndsTheLevelOnlyOnceTheSprayIsHome) {
     EXPECT_EQ(CurrentPhase(), Phase::SCAR_CURE);
 
     Seconds(5);
-    EXPECT_EQ(PartEvents(), 4) << "part 5 waits for the spray";
+    EXPECT_EQ(PartEvents(), 4) << "the fifth stage waits for the spray";
     EXPECT_TRUE(Active("Table_Third"));
     EXPECT_EQ(progress()->CurrentState(), 11);
 
@@ -341,5 +345,136 @@ TEST_F(GippoLevelTest, TheLastScarEndsTheLevelOnlyOnceTheSprayIsHome) {
     Seconds(14);
     EXPECT_EQ(trace.Of("end_panel").size(), 1u);
 }
+
+// A child plays the swabs in any order: soaks one for a while, puts it back, drops it
+// anywhere or on the bin, takes another... After any such start the swab step can still be
+// finished, and then the level.
+class GippoSwabOrderTest : public GippoLevelTest, public ::testing::WithParamInterface<int> {
+  protected:
+    using Vector2 = engine::Vector2;
+
+    void Pointer(engine::PointerAction a) {
+        world.Service<engine::PointerInput>().script().Push(a);
+        world.Step(1);
+    }
+    void Press(Vector2 p) { Pointer(engine::PointerAction::Press(p, engine::PointerSpace::Scene)); }
+    void Release(Vector2 p) {
+        Pointer(engine::PointerAction::Release(p, engine::PointerSpace::Scene));
+    }
+    void Carry(Vector2 from, Vector2 to, int frames) {
+        for (int i = 1; i <= frames; ++i)
+            Pointer(engine::PointerAction::Move(
+                from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)),
+                engine::PointerSpace::Scene));
+    }
+    void Hold(Vector2 p, int frames) { Carry(p, p, frames); }
+
+    static Vector2 At(engine::GameObject* go) { return go->transform()->position().xy(); }
+    static game::tools::DragHandler* Drag(engine::GameObject* swab) {
+        return swab->GetComponent<game::tools::DragHandler>();
+    }
+    static game::tools::TamponComponent* Swab(engine::GameObject* swab) {
+        return swab->GetComponent<game::tools::TamponComponent>();
+    }
+    bool InPlay(engine::GameObject* swab) const { return Drag(swab)->enabled(); }
+    bool BinOpen() const {
+        engine::GameObject* bin = world.Find("Game")->transform()->Find("Bin")->gameObject();
+        auto* c = bin->GetComponent<engine::Collider2D>();
+        return bin->activeInHierarchy() && c && c->enabled();
+    }
+    engine::GameObject* Pus() const { return Object("DetailTooth/ToothBackground/Pus"); }
+    Vector2 BinAt() const { return At(world.Find("Game")->transform()->Find("Bin")->gameObject()); }
+    // Let go at p and wait until the swab is home (or taken by the bin).
+    void LetGo(engine::GameObject* swab, Vector2 p) {
+        Release(p);
+        for (int i = 0; i < 300 && InPlay(swab) && !Drag(swab)->canDrag(); ++i) world.Step(1);
+        Seconds(0.5f);
+    }
+    void ToBin(engine::GameObject* swab) {
+        for (int i = 0; i < 600 && !BinOpen(); ++i) world.Step(1);
+        const Vector2 from = At(swab);
+        Press(from);
+        Carry(from, BinAt(), 20);
+        Hold(BinAt(), 10);
+        LetGo(swab, BinAt());
+    }
+
+    void SetUp() override {
+        GippoLevelTest::SetUp();
+        ToWoundCare();
+        Seconds(2);
+        for (engine::Transform* t : Object("Table_Third/TamponBasket")->transform()->children()) {
+            swabs.push_back(t->gameObject());
+            homes.push_back(At(t->gameObject()));
+        }
+        ASSERT_EQ(CurrentPhase(), Phase::COTTON);
+    }
+
+    std::vector<engine::GameObject*> swabs;
+    std::vector<Vector2> homes;
+};
+
+TEST_P(GippoSwabOrderTest, AnyStartOfSwabMovesCanStillFinishTheLevel) {
+    engine::Random rng(static_cast<uint64_t>(GetParam()));
+    // A child's moves, at random.
+    for (int move = 0; move < 10 && CurrentPhase() == Phase::COTTON; ++move) {
+        std::vector<size_t> free;
+        for (size_t i = 0; i < swabs.size(); ++i)
+            if (InPlay(swabs[i]) && Drag(swabs[i])->canDrag()) free.push_back(i);
+        if (free.empty()) break;
+        const size_t i = free[static_cast<size_t>(rng.Range(0, static_cast<int>(free.size())))];
+        engine::GameObject* swab = swabs[i];
+        const Vector2 from = At(swab);
+        Press(from);
+        if (Pus()->activeInHierarchy()) {
+            Carry(from, At(Pus()), 12);
+            Hold(At(Pus()), rng.Range(0, 100));
+        }
+        switch (rng.Range(0, 3)) {
+            case 0:  // onto the bin, wherever it is
+                Carry(At(swab), BinAt(), 15);
+                LetGo(swab, BinAt());
+                break;
+            case 1:  // back into the basket
+                Carry(At(swab), homes[i], 15);
+                LetGo(swab, homes[i]);
+                break;
+            default:  // let go right there
+                LetGo(swab, At(swab));
+                break;
+        }
+    }
+    // Then the swab step is finished: used swabs into the bin, a fresh one on the pus while
+    // there is pus.
+    for (int round = 0; round < 12 && CurrentPhase() == Phase::COTTON; ++round) {
+        engine::GameObject* used = nullptr;
+        engine::GameObject* fresh = nullptr;
+        for (engine::GameObject* swab : swabs) {
+            if (!InPlay(swab)) continue;
+            if (Swab(swab)->isUsed() && !used) used = swab;
+            if (!Swab(swab)->isUsed() && !fresh) fresh = swab;
+        }
+        if (used) {
+            ToBin(used);
+        } else if (fresh && Pus()->activeInHierarchy()) {
+            const Vector2 from = At(fresh);
+            Press(from);
+            Carry(from, At(Pus()), 12);
+            for (int i = 0; i < 400 && !Swab(fresh)->isUsed(); ++i) Hold(At(Pus()), 1);
+            LetGo(fresh, At(fresh));
+        } else {
+            Seconds(1);
+        }
+    }
+    Seconds(2);
+    ASSERT_EQ(CurrentPhase(), Phase::SCAR_CURE) << "seed " << GetParam();
+    EXPECT_GE(gameplay()->tamponCounter(), 160);
+    Report(Disease::SCAR, 125);
+    page()->PhaseEnded(5);
+    Seconds(20);
+    EXPECT_EQ(trace.Of("end_panel").size(), 1u) << "seed " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GippoSwabOrderTest, ::testing::Range(1, 25));
 
 }  // namespace
