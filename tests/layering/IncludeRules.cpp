@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace testing_support {
@@ -57,19 +56,37 @@ bool Allowed(std::string_view file, Library lib) {
     return false;
 }
 
+// The header named by an include line ("engine/core/World.h", "SDL.h"); empty otherwise.
+std::string_view IncludedHeader(std::string_view line) {
+    auto skipBlanks = [&] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (!line.starts_with('#')) return {};
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include")) return {};
+    line.remove_prefix(7);
+    skipBlanks();
+    if (line.empty() || (line.front() != '<' && line.front() != '"')) return {};
+    char close = line.front() == '<' ? '>' : '"';
+    line.remove_prefix(1);
+    size_t end = line.find(close);
+    return end == std::string_view::npos ? std::string_view{} : line.substr(0, end);
+}
+
 }  // namespace
 
 std::vector<IncludeViolation> IncludeRules::Check(std::string_view relPath, std::string_view text) {
     std::vector<IncludeViolation> out;
     int layer = LayerOf(relPath);
     if (layer < 0) return out;
-    static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     std::istringstream in{std::string(text)};
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
-        std::string header = m[1];
+        std::string header(IncludedHeader(line));
+        if (header.empty()) continue;
         int target = LayerOf(header);
         if (target > layer)
             out.push_back({std::string(relPath), n, header,
