@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -81,6 +82,20 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     if (*sOpt) o.seconds = seconds;
     if (*eOpt) o.screenshotEvery = every;
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
+    // A run measured in game seconds must stay countable in frames: a tiny --dt with a long
+    // run would count past what a frame counter holds.
+    if (!o.frames && !o.driver) {
+        double seconds = o.seconds.value_or(o.autoplay ? 3600.0 : 5.0);
+        for (double at : o.screenshotAt) seconds = std::max(seconds, at);
+        if (seconds / o.dt > 1e9) {
+            std::fprintf(stderr,
+                         "--dt %g is too small for a run of %g game seconds (more than 1e9 "
+                         "frames)\n",
+                         o.dt, seconds);
+            *exitCode = 2;
+            return std::nullopt;
+        }
+    }
     return o;
 }
 

@@ -174,7 +174,7 @@ PrefsStore::~PrefsStore() {
 
 void PrefsStore::OpenFile(const fs::path& file) {
     bool rebuilt = false;
-    for (Mode mode : {Mode::ReadWrite, Mode::ReadOnly, Mode::Immutable}) {
+    for (Mode mode : {Mode::ReadWrite, Mode::ReadOnly, Mode::Copy, Mode::Immutable}) {
         Outcome o = Outcome::Busy;
         for (int attempt = 0; attempt < 3 && o == Outcome::Busy; ++attempt) o = TryOpen(file, mode);
         if (o == Outcome::Damaged) {
@@ -219,6 +219,21 @@ PrefsStore::Outcome PrefsStore::TryOpen(const fs::path& file, Mode mode) {
         flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         name = UriFor(file);
     }
+    if (mode == Mode::Copy) {
+        // Values still in the write-ahead log of a game that was stopped are read from a
+        // copy elsewhere, where SQLite may write its index of the log.
+        std::error_code ec;
+        auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        copyDir_ = fs::temp_directory_path(ec) / ("dentist-prefs-copy-" + std::to_string(stamp));
+        fs::path copy = copyDir_ / "prefs.sqlite";
+        fs::create_directories(copyDir_, ec);
+        if (!ec) fs::copy_file(file, copy, ec);
+        if (!ec && fs::exists(WithSuffix(file, "-wal")))
+            fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), ec);
+        if (ec) return Outcome::CannotWrite;
+        name = copy.string();
+        flags = SQLITE_OPEN_READWRITE;
+    }
     int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (db_) {
         sqlite3_extended_result_codes(db_, 1);
@@ -231,6 +246,7 @@ PrefsStore::Outcome PrefsStore::TryOpen(const fs::path& file, Mode mode) {
     Rows rows;
     o = ReadRows(rows);
     if (o == Outcome::Ok) cache_ = std::move(rows.values);
+    if (o == Outcome::Ok && mode == Mode::Copy) Close();  // nothing is written to a copy
     return o;
 }
 
@@ -422,6 +438,11 @@ bool PrefsStore::Rebuild(const fs::path& file, const std::map<std::string, int>&
 void PrefsStore::Close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    if (!copyDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(copyDir_, ec);
+        copyDir_.clear();
+    }
 }
 
 int PrefsStore::Exec(const char* sql) {

@@ -58,7 +58,8 @@ class PrefsStore {
     Event<const std::string&, int> written;  // key, value; after each SetInt
 
   private:
-    enum class Mode { ReadWrite, ReadOnly, Immutable };
+    // Copy: a private copy of the file and its log, for a folder nothing can be written to.
+    enum class Mode { ReadWrite, ReadOnly, Copy, Immutable };
     enum class Outcome { Ok, Busy, CannotWrite, Damaged };
     struct Rows;
 
@@ -78,6 +79,7 @@ class PrefsStore {
     bool readOnly_ = false;
     bool toldReadOnly_ = false;
     std::filesystem::path file_, movedAside_, damagedCopy_;
+    std::filesystem::path copyDir_;                  // the private copy's folder while it is open
     std::map<std::string, int, std::less<>> cache_;  // every value the game sees
     // Changes not yet on disk: a value, or nullopt for a deleted key.
     std::map<std::string, std::optional<int>, std::less<>> pending_;

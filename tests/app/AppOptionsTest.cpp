@@ -55,9 +55,16 @@ TEST(AppOptions, NumbersOutsideTheirRangeAreRefused) {
         {{"--frames", "1000000001"}, false},
         {{"--frames", "-1"}, false},
         {{"--frames", "nan"}, false},
+        {{"--dt", "1e-300"}, false},  // 5 s of 1e-300 s frames
+        {{"--dt", "1e-300", "--frames", "10"}, true},
+        {{"--dt", "1e-300", "--driver"}, true},
+        {{"--dt", "1e-6", "--seconds", "2000"}, false},
+        {{"--dt", "1e-6", "--seconds", "900"}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
         int code = 0;
         auto o = Parse(c.args, &code);
         EXPECT_EQ(o.has_value(), c.accepted);

@@ -258,17 +258,33 @@ TEST(PrefsStore, FourCopiesOfTheGameShareOneFolder) {
 
 // As root file modes do not stop writing, so the check runs as an unprivileged user then.
 TEST(PrefsStore, AReadOnlyFolderStillLoadsEveryValue) {
-    fs::path dir = testing_support::MakeTempDir("prefs");
-    {
-        engine::PrefsStore s(dir);
-        s.SetInt("remove_ads", 1);
-        s.SetInt("Play_Game", 5);
-    }
-    for (bool wholeFolder : {true, false}) {
-        SCOPED_TRACE(wholeFolder ? "read-only folder" : "read-only file");
-        fs::permissions(dir / "prefs.sqlite",
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-        fs::permissions(dir, wholeFolder ? fs::perms(0555) : fs::perms(0777));
+    struct Case {
+        const char* what;
+        bool wholeFolder;
+        bool writerKilled;  // the values are still in the write-ahead log
+    } cases[] = {
+        {"read-only folder", true, false},
+        {"read-only file", false, false},
+        {"read-only folder after a killed game", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = testing_support::MakeTempDir("prefs");
+        int written = InChild([&] {
+            auto* s = new engine::PrefsStore(dir);
+            s->SetInt("remove_ads", 1);
+            s->SetInt("Play_Game", 5);
+            if (!c.writerKilled) delete s;
+            return 0;
+        });
+        ASSERT_EQ(written, 0);
+        if (c.writerKilled) {
+            ASSERT_TRUE(fs::exists(dir / "prefs.sqlite-wal"));
+        }
+        for (auto& e : fs::directory_iterator(dir))
+            fs::permissions(e.path(),
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(dir, c.wholeFolder ? fs::perms(0555) : fs::perms(0777));
         int code = InChild([&] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
             engine::ScopedLogCapture log;
@@ -283,11 +299,13 @@ TEST(PrefsStore, AReadOnlyFolderStillLoadsEveryValue) {
         });
         EXPECT_EQ(code, 0);
         fs::permissions(dir, fs::perms(0755));
+        for (auto& e : fs::directory_iterator(dir)) fs::permissions(e.path(), fs::perms(0644));
+        engine::PrefsStore s(dir);
+        EXPECT_EQ(s.GetInt("Play_Game"), 5);
+        EXPECT_EQ(s.GetInt("remove_ads"), 1);
+        EXPECT_TRUE(NothingMovedAside(dir));
+        fs::remove_all(dir);
     }
-    engine::PrefsStore s(dir);
-    EXPECT_EQ(s.GetInt("Play_Game"), 5);
-    EXPECT_TRUE(NothingMovedAside(dir));
-    fs::remove_all(dir);
 }
 
 TEST(PrefsStore, ADamagedPageKeepsEveryReadableRow) {

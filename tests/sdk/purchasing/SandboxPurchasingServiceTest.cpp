@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <memory>
 
 #include "TestWorld.h"
@@ -115,6 +117,23 @@ TEST_F(SandboxStore, AProductOutsideTheCatalogueFailsInitialisation) {
     EXPECT_EQ(listener->controller, nullptr);
     EXPECT_EQ(listener->initFailures,
               std::vector{InitializationFailureReason::NoProductsAvailable});
+}
+
+TEST_F(SandboxStore, AStoredPurchasesFileWithWrongTypesStartsTheStoreAnyway) {
+    const std::string files[] = {
+        R"({"owned": "com.zozirar.removeads", "pending": {"product": 1}})",
+        R"({"owned": [null, 3, "com.zozirar.removeads"],
+            "pending": [{"product": "com.zozirar.removeads", "transaction": 5}, null]})",
+        R"({"nextTransaction": "soon", "pending": [{"product": null}]})",
+        "[" + std::string(100000, '[') + "]",
+    };
+    for (const std::string& text : files) {
+        SCOPED_TRACE(text.substr(0, 60));
+        { std::ofstream(dir / "purchases_sandbox.json") << text; }
+        engine::ScopedLogCapture log;
+        Start();
+        EXPECT_NE(listener->controller, nullptr) << "the store started";
+    }
 }
 
 TEST(SandboxStoreSettings, BadDocumentsNameTheirField) {
