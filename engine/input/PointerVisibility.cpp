@@ -19,11 +19,18 @@ bool PointerVisibility::Shows(const GameObject* go) {
     return false;
 }
 
+bool PointerVisibility::ShowsInSubtree(const GameObject* go) {
+    if (Shows(go)) return true;
+    for (const Transform* c : go->transform()->children())
+        if (c->gameObject()->activeSelf() && ShowsInSubtree(c->gameObject())) return true;
+    return false;
+}
+
 bool PointerVisibility::ColliderSeen(const GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     for (const Transform* t = go->transform(); t; t = t->parent()) {
         const GameObject* o = t->gameObject();
-        if (Draws(o)) return Shows(o);
+        if (Draws(o)) return ShowsInSubtree(o);
     }
     return true;
 }

@@ -6,8 +6,9 @@
 //   times every enabled canvas group's above it, so a group at alpha 0 hides its subtree.
 // - A collider belongs to the nearest picture from its object upwards: the first object on
 //   the way that draws (has drawing components, IDrawOrder) decides, and it is hidden when
-//   none of its drawing components shows (switched off, or alpha kClearAlpha or less). A
-//   collider with no picture above it (a touch zone) is seen while it is active.
+//   neither its drawing components nor those of its active children show (switched off, or
+//   alpha kClearAlpha or less): a used swab that swaps its picture for a child's still
+//   shows. A collider with no picture above it (a touch zone) is seen while it is active.
 // A hidden element or collider takes no press and keeps no press from what lies behind it.
 //
 // Covered: a UI graphic whose rectangle holds the whole canvas (a full-screen panel, a fade)
@@ -35,6 +36,8 @@ class PointerVisibility {
     static bool Draws(const GameObject* go);
     // Whether one of go's drawing components shows now.
     static bool Shows(const GameObject* go);
+    // Whether go or one of its active children (at any depth) shows now.
+    static bool ShowsInSubtree(const GameObject* go);
 
     PointerVisibility() = delete;
 };

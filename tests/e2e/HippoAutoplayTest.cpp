@@ -89,7 +89,10 @@ TEST_F(HippoAutoplay, PhasesAndPartsComeInOrderAndTheEndPanelLeadsToTheWaitingRo
     ASSERT_FALSE(Where("part").empty());
     EXPECT_GT(panel.front(), Where("part").back());
     EXPECT_NE(run().out.find("hippo: completed in"), std::string::npos) << run().out;
-    EXPECT_EQ(run().exitCode, 0) << "every animal of the build played\n" << run().out;
+    // The autoplay goes on to the other animals; this run's seconds end it (exit 1) unless
+    // the hippo is the only one.
+    EXPECT_TRUE(run().exitCode == 0 || run().out.find("ran out of time") != std::string::npos)
+        << run().out;
 
     // After the panel the choose-animal scene is asked for (loaded, or refused while the
     // scene file is missing).

@@ -130,7 +130,7 @@ TEST(ServicePlay, TheLevelWaitsUnderTheInterstitialAtItsEnd) {
         trace + " --data-dir " + dir.string());
     auto events = testing_support::ReadJsonLines(trace);
     std::filesystem::remove_all(dir);
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("hippo: completed in"), std::string::npos) << run.out;
     size_t shown = events.size(), closed = events.size();
     for (size_t i = 0; i < events.size(); ++i) {
         const json& e = events[i];

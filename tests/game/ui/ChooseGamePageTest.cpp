@@ -12,9 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
-#include "game/ads/GameConfig.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
+#include "game/ads/GameConfig.h"
 #include "game/core/Game.h"
 #include "game/core/IUIManager.h"
 
