@@ -229,6 +229,13 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"PictureSwitchedOffFallsThrough", 0, 5,
                  [](GameObject*, GameObject* b) { b->GetComponent<Drawn>()->SetEnabled(false); },
                  "A"},
+        PickCase{"PictureSwappedForAChildsStillTakesIt", 0, 5,
+                 [](GameObject*, GameObject* b) {
+                     // A used swab: its own picture off, its "Used" child's on.
+                     b->GetComponent<Drawn>()->SetEnabled(false);
+                     b->world().CreateObject("Used", b->transform())->AddComponent<Drawn>();
+                 },
+                 "B"},
         PickCase{"TransparentPictureFallsThrough", 0, 5,
                  [](GameObject*, GameObject* b) { b->GetComponent<Drawn>()->alpha = 0; }, "A"},
         PickCase{"FaintPictureStillTakesIt", 0, 5,
