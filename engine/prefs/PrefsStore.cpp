@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -176,7 +177,8 @@ void PrefsStore::OpenFile(const fs::path& file) {
     bool rebuilt = false;
     for (Mode mode : {Mode::ReadWrite, Mode::ReadOnly, Mode::Copy, Mode::Immutable}) {
         Outcome o = Outcome::Busy;
-        for (int attempt = 0; attempt < 3 && o == Outcome::Busy; ++attempt) o = TryOpen(file, mode);
+        // A lock is waited for (the busy timeout) and the opening tried once more.
+        for (int attempt = 0; attempt < 2 && o == Outcome::Busy; ++attempt) o = TryOpen(file, mode);
         if (o == Outcome::Damaged) {
             Rows rows = Salvage();
             Close();
@@ -257,7 +259,10 @@ PrefsStore::Outcome PrefsStore::Configure(Mode mode) {
     };
     // The write-ahead log lets readers and one writer work at once; while another program
     // holds the file in the older journal mode, the game keeps that mode.
+    // Switching is worth a short wait only; the full wait is for the values themselves.
+    sqlite3_busy_timeout(db_, std::min(busyMs_, 1000));
     int rc = Exec("PRAGMA journal_mode=WAL");
+    sqlite3_busy_timeout(db_, busyMs_);
     if (rc != SQLITE_OK && !IsLock(rc)) return classify(rc);
     Exec("PRAGMA synchronous=FULL");
     rc = Exec(kCreateTable);
