@@ -51,8 +51,6 @@ bool Allowed(std::string_view file, Library lib) {
     if (file.starts_with("engine/backend/sdl/")) return true;
     std::string_view layer = kLayers[static_cast<size_t>(LayerOf(file))];
     if (layer == "engine") return lib == Library::Box2d || lib == Library::Sqlite;
-    // The window run still opens its own SDL loop; it moves behind the backend.
-    if (file == "app/WindowRun.cpp" && lib == Library::Sdl) return true;
     return false;
 }
 

@@ -39,7 +39,7 @@ TEST(Layering, RulesForOneFile) {
         {"app/main.cpp", "#include <box2d/box2d.h>", "Box2D is not for app"},
         {"app/main.cpp", "#include <sqlite3.h>", "SQLite is not for app"},
         {"app/main.cpp", "#include <CLI/CLI.hpp>", ""},
-        {"app/WindowRun.cpp", "#include <SDL.h>", ""},
+        {"app/WindowRun.cpp", "#include <SDL.h>", "SDL is not for app"},
         {"tests/engine/X.cpp", "#include <SDL.h>", ""},
     };
     for (const Case& c : cases) {
