@@ -15,6 +15,9 @@
 #include "engine/media/SpriteRenderer.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace app {
 
@@ -139,6 +142,15 @@ json GameDriver::Find(const json& c) {
         out["alpha"] = sprite->alpha();
         out["order"] = sprite->sortingOrder();
     }
+    // A user-interface element as drawn this frame: its centre in screen pixels, where a
+    // tester taps it ({"cmd":"pointer","space":"screen",...}).
+    for (const auto& item : world_.Service<engine::CanvasSystem>().DrawList())
+        if (item.graphic->gameObject() == go) {
+            const engine::Vector2 centre = item.rect.center() * item.canvas->scaleFactor();
+            out["screen"] = json::array({centre.x, centre.y});
+            out["drawnAlpha"] = item.alpha;
+            break;
+        }
     if (findHook_) findHook_(go, out);
     return out;
 }
@@ -154,13 +166,17 @@ json GameDriver::Pointer(const json& c) {
     engine::Vector2 at{c["x"].get<float>(), c["y"].get<float>()};
     using engine::PointerAction;
     using engine::PointerSpace;
+    const std::string space = c.contains("space") ? StrField(c, "space") : "scene";
+    if (space != "scene" && space != "screen")
+        throw std::invalid_argument("\"space\" must be scene or screen");
+    const PointerSpace in = space == "screen" ? PointerSpace::Screen : PointerSpace::Scene;
     PointerAction a;
     if (action == "down")
-        a = PointerAction::Press(at, PointerSpace::Scene);
+        a = PointerAction::Press(at, in);
     else if (action == "move")
-        a = PointerAction::Move(at, PointerSpace::Scene);
+        a = PointerAction::Move(at, in);
     else if (action == "up")
-        a = PointerAction::Release(at, PointerSpace::Scene);
+        a = PointerAction::Release(at, in);
     else
         throw std::invalid_argument("\"action\" must be down, move or up");
     a.atFrame = static_cast<int64_t>(world_.time().frameCount) + 1;  // the next frame

@@ -5,6 +5,12 @@
 // A malformed line or an unknown command answers {"ok":false,"error":"..."} and the game
 // goes on; end of input quits.
 //
+// Finding and pressing:
+//   {"cmd":"find","path":"Canvas/EndPanel/Panel/Button"}  the object's state; for a drawn
+//        user-interface element also "screen" (its centre in screen pixels) and "drawnAlpha".
+//   {"cmd":"pointer","action":"down","x":1.5,"y":-2}  down, move or up on the next frame, in
+//        scene units; with "space":"screen", in screen pixels (where "find" says a button is).
+//
 // The outside services and the clocks (app/ServiceCommands.cpp):
 //   {"cmd":"closeAd","watched":true}   closes the full-screen ad on screen. watched (default
 //        true) first lets frames go by until its countdown is over (a rewarded ad then
