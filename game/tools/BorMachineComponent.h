@@ -5,6 +5,8 @@
 // drill), spins the head (its own animator), reports CARIES_PART_2 and fades the spot by 0.01;
 // the step that makes the spot transparent celebrates, reports once more, hides the spot's hint
 // outline, switches it off and stops the period sound (102 reports for a spot at full opacity).
+// The first spot touched stays the one worked on until it is done or left; touching it starts
+// the period sound.
 //
 // Leaving the spot stops the spray and the sound at once. The head keeps spinning for one
 // second after the last step and then stops, whether the spray is still on or not (so a drill
@@ -12,8 +14,8 @@
 //
 // On start it records the drill's local position as its rest place.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/tools/TriggerWorkComponent.h"
 
 namespace engine {
 class Animator;
@@ -22,26 +24,24 @@ class GameObject;
 
 namespace game::tools {
 
-class BorMachineComponent : public engine::Component {
+class BorMachineComponent : public TriggerWorkComponent {
   public:
-    bool IsUsable = false;
-
+    BorMachineComponent();
     void Start() override;
-    void Update() override;
-    void FixedUpdate() override;
-    void OnTriggerStay2D(engine::Collider2D* other) override;
-    void OnTriggerExit2D(engine::Collider2D* other) override;
 
     // --- read by the level's checks ---
     bool isInTrigger() const { return _isInTrigger; }
     bool headSpinning() const;
 
+  protected:
+    void WorkOn(engine::GameObject& spot) override;
+    engine::GameObject* WorkingEffect() const override { return _bormachineEffect.get(); }
+    void SpotCached(engine::GameObject& spot) override;
+    // The spray goes off and the head stops.
+    void CountdownRanOut() override;
+
   private:
-    // --- the spot in contact and the after-run of the head: one block of bookkeeping ---
-    float _timerValue = 1;
-    float _stopAnimationTimer = 0;
-    engine::Ref<engine::GameObject> _cacheCollision;
-    bool _isInTrigger = false;
+    void SpinHead(bool on);
 
     engine::Ref<engine::GameObject> _bormachineEffect;
     engine::Ref<engine::Animator> _rotatorAnim;

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider2D.h"
 #include "game/tools/ToolLinks.h"
 #include "game/treatment/AlfaController.h"
 #include "game/treatment/NamesHolder.h"
@@ -13,50 +12,40 @@
 namespace game::tools {
 
 using treatment::NamesHolder;
-using Phase = treatment::Enumerators::GamePhases;
 using Disease = treatment::Enumerators::TypeOfDisease;
 
 ENGINE_REGISTER_COMPONENT(LaserComponent);
 
+LaserComponent::LaserComponent()
+    : TriggerWorkComponent({.spotName = NamesHolder::CARIES_4,
+                            .phase = GamePhases::LASER,
+                            .keepFirstSpot = true,
+                            .exitForgetsSpot = true,
+                            .exitStopsPeriod = true,
+                            .exitHidesEffect = false,
+                            .countsDown = false}) {}
+
 void LaserComponent::Start() {
-    engine::GameObject* tool =
-        transform()->parent() ? transform()->parent()->gameObject() : gameObject();
+    engine::GameObject* tool = ToolObject();
     _laserbeenEffect = ToolLinks::RequireChild(tool, NamesHolder::LASER_BEEN);
-    ToolLinks::SetActive(_laserbeenEffect.get(), false);
+    ShowWorkingEffect(false);
     treatment::PositionHolder::SetLaserStartPosition(tool->transform()->localPosition());
 }
 
-// --- the spot in contact ---
-
-void LaserComponent::OnTriggerStay2D(engine::Collider2D* other) {
-    if (!other || other->name() != NamesHolder::CARIES_4) return;
-    if (!IsUsable || !ToolLinks::IsPhase(Phase::LASER)) return;
-    _isInTrigger = true;
-    if (!_cacheCollision) {
-        ui::C_Audio::f_PlayPeriod();
-        _cacheCollision = other->gameObject();
-    }
+void LaserComponent::SpotCached(engine::GameObject& spot) {
+    (void)spot;
+    ui::C_Audio::f_PlayPeriod();
 }
 
-void LaserComponent::OnTriggerExit2D(engine::Collider2D* other) {
-    if (!other || other->name() != NamesHolder::CARIES_4) return;
-    ui::C_Audio::f_StopPeriod();
-    _cacheCollision = nullptr;
-    _isInTrigger = false;
-}
-
-void LaserComponent::FixedUpdate() {
-    engine::GameObject* spot = _cacheCollision.get();
-    if (!_isInTrigger || !spot) return;
+void LaserComponent::WorkOn(engine::GameObject& spot) {
     ui::C_Audio::f_PlayPeriod();
     ToolLinks::Report(Disease::CARIES_PART_4);
-    if (!treatment::AlfaController::AlfaIn(ToolLinks::Sprite(spot), 0.01f)) return;
-    ToolLinks::PlayEffect(spot->transform()->position());
+    if (!treatment::AlfaController::AlfaIn(ToolLinks::Sprite(&spot), 0.01f)) return;
+    ToolLinks::PlayEffect(spot.transform()->position());
     ToolLinks::Report(Disease::CARIES_PART_4);
-    _isInTrigger = false;
-    ToolLinks::HideOutline(spot);
-    spot->SetActive(false);
-    _cacheCollision = nullptr;
+    ToolLinks::HideOutline(&spot);
+    spot.SetActive(false);
+    ForgetSpot();
     ui::C_Audio::f_StopPeriod();
 }
 

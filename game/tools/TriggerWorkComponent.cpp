@@ -25,6 +25,10 @@ void TriggerWorkComponent::Update() {
     if (!rules_.countsDown) return;
     if (_stopAnimationTimer > 0) _stopAnimationTimer -= engine::Time::deltaTime();
     if (_stopAnimationTimer > 0) return;
+    CountdownRanOut();
+}
+
+void TriggerWorkComponent::CountdownRanOut() {
     engine::GameObject* effect = WorkingEffect();
     if (effect && effect->activeSelf()) ShowWorkingEffect(false);
 }

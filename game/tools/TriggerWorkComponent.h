@@ -12,12 +12,14 @@
 //   stops and the working effect goes off.
 // - every physics step while in contact with a cached spot, the tool's own WorkOn(spot).
 // - the working effect's countdown: `_stopAnimationTimer` falls by the frame time each frame;
-//   once it has run out, a working effect still on goes off (tools without a countdown, whose
-//   effect their drag component shows, leave it alone). `_timerValue` (1 s) is what a working
-//   step sets the countdown to.
+//   once it has run out, CountdownRanOut() runs every frame, and by default a working effect
+//   still on goes off (tools without a countdown, whose effect their drag component shows,
+//   leave it alone). `_timerValue` (1 s) is what a working step sets the countdown to.
 //
 // A derived tool names its working effect under its own field and hands it over through
-// WorkingEffect(); one with more to switch (a spinning head) extends ShowWorkingEffect().
+// WorkingEffect(); one with more to switch along with it (a rotor) extends
+// ShowWorkingEffect(), one with something that stops only when the countdown runs out (the
+// drill's head) extends CountdownRanOut().
 
 #include <string_view>
 
@@ -64,6 +66,8 @@ class TriggerWorkComponent : public engine::Component {
     virtual void ShowWorkingEffect(bool on);
     // A spot has just become the cached one.
     virtual void SpotCached(engine::GameObject& spot) { (void)spot; }
+    // Every frame once the countdown has run out: switches a working effect still on off.
+    virtual void CountdownRanOut();
 
     // The draggable tool this component sits under: its parent, or its own object at the root.
     engine::GameObject* ToolObject();

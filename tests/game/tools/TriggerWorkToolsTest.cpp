@@ -1,7 +1,7 @@
-// What the spray, stone cleaner, ultraviolet lamp and polishing machine share: which contacts
-// they work on, which of two spots in contact they keep working, what leaving a spot ends,
-// and how long their working effect outlasts the last step. The contacts are handed to the
-// tools directly (the spots lie out of their reach), so each case decides exactly which
+// What the spray, stone cleaner, ultraviolet lamp, polishing machine, drill and laser share:
+// which contacts they work on, which of two spots in contact they keep working, what leaving a
+// spot ends, and how long their working effect outlasts the last step. The contacts are handed
+// to the tools directly (the spots lie out of their reach), so each case decides exactly which
 // collider stays or leaves before which physics step.
 
 #include <string>
@@ -54,6 +54,10 @@ const WorkTool kTools[] = {
      AfterLastStep::Untouched},
     {"polishing machine", "Table/PolishingMachine/Head", "Table/PolishingMachine/BubblePoint",
      "Crack", "", Phase::POLISHING, Disease::POLISHING, true, true, true, AfterLastStep::Lingers},
+    {"drill", "Table/Bormachine/BorRotation", "Table/Bormachine/BorEffect", "CariesPart2", "",
+     Phase::BORMACHINE, Disease::CARIES_PART_2, true, true, true, AfterLastStep::Lingers},
+    {"laser", "Table/LaserTool/LaserPoint", "Table/LaserTool/LaserBeen", "CariesPart4", "",
+     Phase::LASER, Disease::CARIES_PART_4, true, true, false, AfterLastStep::Untouched},
 };
 
 class TriggerWorkToolsTest : public ToolTest {
@@ -208,9 +212,9 @@ TEST_F(TriggerWorkToolsTest, TheWorkingEffectOutlastsTheLastStepByOneSecondWhere
         page->effects.clear();
         Tool(t)->IsUsable = false;
     }
-    // The polishing machine's rotor stops with its bubbles.
-    EXPECT_FALSE(
-        Find("Table/PolishingMachine/Rotator")->GetComponent<engine::Animator>()->enabled());
+    // The polishing machine's rotor and the drill's head stop with their effects.
+    for (const char* spinner : {"Table/PolishingMachine/Rotator", "Table/Bormachine/BorRotation"})
+        EXPECT_FALSE(Get<engine::Animator>(spinner)->enabled()) << spinner;
 }
 
 }  // namespace
