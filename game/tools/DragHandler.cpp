@@ -248,6 +248,12 @@ void DragHandler::EndCarry() {
     t->SetLocalScale(Vector3{0.7f, 0.7f, 1});
 }
 
+void DragHandler::SendHome() {
+    if (!_canDrag) return;
+    _held = true;
+    EndCarry();
+}
+
 void DragHandler::StartGlideHome(Vector3 start) {
     StopReturn();
     _returnRoutine = StartRoutine(MoveToStartPosition(start));

@@ -83,6 +83,9 @@ class DragHandler : public engine::Component,
     void BeginCarry(const engine::PointerEventData& e);
     // The drag-end steps (release and drag end).
     void EndCarry();
+    // The drag-end steps for a tool its own component sends home, held or already let go
+    // (the filling spoon after it pressed); nothing while it glides.
+    void SendHome();
     // Drag-start steps 4 and 5: the screen depth of the tool and the eyes on it.
     void TakeScreenPointAndEyes();
     // The pointer's scene position at the tool's screen depth.

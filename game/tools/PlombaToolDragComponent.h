@@ -21,7 +21,7 @@ class PlombaToolDragComponent : public DragHandler {
     void StartDrugAction() override;
     void EndDrugAction() override;
     void DrugingAction() override {}
-    void ReturnToTable() { EndCarry(); }
+    void ReturnToTable() { SendHome(); }
 
   private:
     engine::Ref<engine::SpriteRenderer> _gel;
