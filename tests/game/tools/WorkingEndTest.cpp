@@ -22,13 +22,21 @@
 #include "engine/media/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameSceneManager.h"
+#include "game/tools/BorMachineComponent.h"
 #include "game/tools/BrushComponent.h"
+#include "game/tools/DentClipComponent.h"
 #include "game/tools/DragHandler.h"
+#include "game/tools/GelTubeComponent.h"
 #include "game/tools/KnifeComponent.h"
+#include "game/tools/LaserComponent.h"
+#include "game/tools/PolishingToolComponent.h"
 #include "game/tools/SprayComponent.h"
 #include "game/tools/StoneCleanerComponent.h"
 #include "game/tools/SyringeComponent.h"
+#include "game/tools/TeethComponent.h"
+#include "game/tools/ToothTypeComponent.h"
 #include "game/tools/UltravioletComponent.h"
+#include "game/tools/ZondComponent.h"
 
 namespace tools_test {
 namespace {
@@ -102,6 +110,25 @@ const std::map<std::string, Work>& WorkOfTools() {
         {"Knife", {Phase::SCALPEL, "DetailTooth/ToothBackground/CutBox", Disease::CUTTING, true}},
         {"Tampon", {Phase::COTTON, "DetailTooth/ToothBackground/Pus", Disease::TAMPON_ACTION}},
         {"Spray", {Phase::SCAR_CURE, "DetailTooth/ToothBackground/CutBox", Disease::SCAR}},
+        {"Toothbrush", {Phase::TOOTH_BRUSH, "LargeCharacter/Dirt", Disease::DIRT}},
+        {"Zond", {Phase::ZOND, "LargeCharacter/CariesPart1", Disease::CARIES_PART_1}},
+        {"Bormachine", {Phase::BORMACHINE, "LargeCharacter/CariesPart2", Disease::CARIES_PART_2}},
+        {"LaserTool", {Phase::LASER, "LargeCharacter/CariesPart4", Disease::CARIES_PART_4}},
+        {"Toothbrush_Lion",
+         {Phase::TOOTH_BRUSH, "LargeCharacter/Head/Mouth/Open/Dirt", Disease::DIRT}},
+        {"LION_SCENE/Syringe",
+         {Phase::INJECTION, "LargeCharacter/Head/Mouth/Open/Targets/Target", Disease::SYRINGE}},
+        {"DentClip",
+         {Phase::DENT_CLIP, "LargeCharacter/Head/Mouth/Open/BadTeeth/BadTeeth",
+          Disease::TEETH_PULLING}},
+        {"GelBottle",
+         {Phase::COVERING_CREAM, "LargeCharacter/Head/Mouth/Open/CrackPack/Crack",
+          Disease::CRACK_CREAMING}},
+        {"NewTooth",
+         {Phase::SETTING_TOOTH, "LargeCharacter/Head/Mouth/Open/Dotted/NewTeeth",
+          Disease::IMPLANT_SETTING}},
+        {"PolishingMachine",
+         {Phase::POLISHING, "LargeCharacter/Head/Mouth/Open/CrackPack/Crack", Disease::POLISHING}},
     };
     return work;
 }
@@ -147,6 +174,15 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         return tool->transform()->TransformPoint(Vector3{local.x, local.y, 0});
     }
     static std::string Label(GameObject* tool) { return tool->path(); }
+    // The tool's picture: its own sprite, or for a tool drawn in parts (the clip's halves, the
+    // tweezers' open and closed pictures) the first sprite below it.
+    static engine::SpriteRenderer* Picture(GameObject* tool) {
+        if (auto* own = tool->GetComponent<engine::SpriteRenderer>()) return own;
+        return tool->GetComponentInChildren<engine::SpriteRenderer>(true);
+    }
+    static Vector3 MarkOn(GameObject* tool, Vector2 local) {
+        return MarkOf(Picture(tool)->gameObject(), local);
+    }
 
     // Puts a tool at rest on open floor beside the patient, away from every other collider.
     void Park(GameObject* tool) {
@@ -175,6 +211,14 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         if (auto* c = tool->GetComponentInChildren<SyringeComponent>(true)) c->IsUsable = true;
         if (auto* c = tool->GetComponentInChildren<KnifeComponent>(true)) c->IsUsable = true;
         if (auto* c = tool->GetComponentInChildren<SprayComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<ZondComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<BorMachineComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<LaserComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<DentClipComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<GelTubeComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<PolishingToolComponent>(true))
+            c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<TeethComponent>(true)) c->IsUsable = true;
     }
 
     std::vector<GameObject*> tools;
@@ -184,7 +228,7 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
 TEST_P(WorkingEndTest, TheWorkingColliderSitsOnTheMarkedEndAtRestAndInHand) {
     for (GameObject* tool : tools) {
         SCOPED_TRACE(Label(tool));
-        auto* sprite = tool->GetComponent<engine::SpriteRenderer>();
+        auto* sprite = Picture(tool);
         ASSERT_NE(sprite, nullptr);
         const SpriteMark mark = ReadMark(sprite->image());
         ASSERT_TRUE(mark.end) << sprite->image() << " marks no working end";
@@ -192,7 +236,7 @@ TEST_P(WorkingEndTest, TheWorkingColliderSitsOnTheMarkedEndAtRestAndInHand) {
         ASSERT_NE(working, nullptr);
 
         Park(tool);
-        Vector3 drawn = MarkOf(tool, *mark.end), works = CentreOf(working);
+        Vector3 drawn = MarkOn(tool, *mark.end), works = CentreOf(working);
         EXPECT_NEAR(drawn.x, works.x, 0.06f) << "at rest";
         EXPECT_NEAR(drawn.y, works.y, 0.06f) << "at rest";
 
@@ -201,7 +245,7 @@ TEST_P(WorkingEndTest, TheWorkingColliderSitsOnTheMarkedEndAtRestAndInHand) {
         Move({at.x + 0.5f, at.y + 0.5f});
         Frames(40);
         ASSERT_TRUE(tool->GetComponent<DragHandler>()->isHeld());
-        drawn = MarkOf(tool, *mark.end);
+        drawn = MarkOn(tool, *mark.end);
         works = CentreOf(working);
         EXPECT_NEAR(drawn.x, works.x, 0.06f) << "in hand";
         EXPECT_NEAR(drawn.y, works.y, 0.06f) << "in hand";
@@ -212,7 +256,8 @@ TEST_P(WorkingEndTest, TheWorkingColliderSitsOnTheMarkedEndAtRestAndInHand) {
 TEST_P(WorkingEndTest, APressOnAnyPartOfThePicturePicksTheToolUp) {
     for (GameObject* tool : tools) {
         SCOPED_TRACE(Label(tool));
-        const SpriteMark mark = ReadMark(tool->GetComponent<engine::SpriteRenderer>()->image());
+        ASSERT_NE(Picture(tool), nullptr);
+        const SpriteMark mark = ReadMark(Picture(tool)->image());
         ASSERT_TRUE(mark.end);
         // The marked end, and a grid over the picture a little inside its edges.
         std::vector<Vector2> points{*mark.end};
@@ -221,7 +266,7 @@ TEST_P(WorkingEndTest, APressOnAnyPartOfThePicturePicksTheToolUp) {
                 points.push_back({fx * mark.size.x, fy * mark.size.y});
         for (Vector2 local : points) {
             Park(tool);
-            const Vector3 p = MarkOf(tool, local);
+            const Vector3 p = MarkOn(tool, local);
             Press({p.x, p.y});
             Frames(1);
             EXPECT_TRUE(tool->GetComponent<DragHandler>()->isHeld())
@@ -235,24 +280,42 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
     const char* patients[] = {"LargeCharacter", "DetailTooth", "XrayCharacter"};
     for (GameObject* tool : tools) {
         SCOPED_TRACE(Label(tool));
-        auto found = WorkOfTools().find(tool->name());
-        ASSERT_NE(found, WorkOfTools().end()) << "a tool nobody put to work here";
+        auto found = WorkOfTools().find(GetParam() + "/" + tool->name());
+        if (found == WorkOfTools().end()) found = WorkOfTools().find(tool->name());
+        if (found == WorkOfTools().end()) {
+            ADD_FAILURE() << "a tool nobody put to work here";
+            continue;
+        }
         const Work& work = found->second;
         SetPhase(work.phase);
-        for (const char* id : patients) Find(std::string("Game/") + id)->SetActive(false);
+        for (const char* id : patients)
+            if (GameObject* patient = Find(std::string("Game/") + id)) patient->SetActive(false);
         GameObject* spot = Find(std::string("Game/") + work.spot);
         ASSERT_NE(spot, nullptr) << work.spot;
+        if (auto* tooth = tool->GetComponentInChildren<game::tools::TeethComponent>(true)) {
+            // A new tooth goes into a free gap of its own kind.
+            spot = nullptr;
+            for (GameObject* gap : world.FindAll("NewTeeth", true)) {
+                auto* kind = gap->GetComponent<game::tools::ToothTypeComponent>();
+                if (kind && kind->typeOfTooth == tooth->typeOfTooth &&
+                    gap->GetComponent<engine::Collider2D>()->enabled())
+                    spot = gap;
+                if (spot) break;
+            }
+            ASSERT_NE(spot, nullptr) << "no free gap of the tooth's kind";
+        }
         for (engine::Transform* t = spot->transform(); t; t = t->parent())
             t->gameObject()->SetActive(true);
         MakeUsable(tool);
-        const Vector2 mark = *ReadMark(tool->GetComponent<engine::SpriteRenderer>()->image()).end;
+        ASSERT_NE(Picture(tool), nullptr);
+        const Vector2 mark = *ReadMark(Picture(tool)->image()).end;
 
         Park(tool);
         const Vector3 at = tool->transform()->position();
         Press({at.x, at.y});
         Frames(20);
         // Where the marked end sits from the finger while the tool is held.
-        const Vector3 reach = MarkOf(tool, mark) - tool->transform()->position();
+        const Vector3 reach = MarkOn(tool, mark) - tool->transform()->position();
         const Vector3 target = spot->transform()->position();
         const Vector2 finger{target.x - reach.x, target.y - reach.y};
         const int before = gameplay->Count(work.report);
