@@ -3,12 +3,13 @@
 // point), the tool's working collider sits on that mark at rest and in hand, a press on any
 // part of the picture picks the tool up, and held with the mark over its spot the tool works.
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,18 +61,30 @@ struct SpriteMark {
     std::optional<Vector2> end;
 };
 
+// The numbers after `key` in text, read as floats (as many as asked); false when absent.
+bool NumbersAfter(const std::string& text, const std::string& key, float* out, int count) {
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return false;
+    std::istringstream in(text.substr(at + key.size()));
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && in.peek() == '"') in.get();  // cx="26" cy="53": step over the quotes
+        while (in.peek() == ' ' || in.peek() == '"' || std::isalpha(in.peek()) || in.peek() == '=')
+            in.get();
+        if (!(in >> out[i])) return false;
+    }
+    return true;
+}
+
 SpriteMark ReadMark(const std::string& image) {
     const std::string svg = ReadText(kSource / "assets/sprites" / (image + ".svg"));
     SpriteMark mark;
-    std::smatch m;
-    static const std::regex viewBox(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re");
-    if (!std::regex_search(svg, m, viewBox)) return mark;
-    const float x0 = std::stof(m[1]), y0 = std::stof(m[2]), w = std::stof(m[3]),
-                h = std::stof(m[4]);
+    float box[4];
+    if (!NumbersAfter(svg, "viewBox=\"", box, 4)) return mark;
+    const float x0 = box[0], y0 = box[1], w = box[2], h = box[3];
     mark.size = {w / 100, h / 100};
-    static const std::regex end(R"re(<circle id="working-end" cx="([-\d.]+)" cy="([-\d.]+)")re");
-    if (!std::regex_search(svg, m, end)) return mark;
-    const float cx = std::stof(m[1]), cy = std::stof(m[2]);
+    float centre[2];
+    if (!NumbersAfter(svg, "<circle id=\"working-end\" cx=\"", centre, 2)) return mark;
+    const float cx = centre[0], cy = centre[1];
     mark.end = Vector2{(cx - x0 - w / 2) / 100, (y0 + h / 2 - cy) / 100};
     return mark;
 }
