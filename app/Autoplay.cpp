@@ -133,8 +133,13 @@ bool Autoplay::SpotDone(GameObject* spot) const {
 
 GameObject* Autoplay::NextSpot(const ToolPlan& plan) const {
     for (const std::string& name : plan.targets)
-        for (GameObject* go : world_.FindAll(name, false))
+        for (GameObject* go : world_.FindAll(name, false)) {
+            // A group named like its spots (the lion's bad teeth) is no spot itself.
+            if (!go->GetComponent<engine::Collider2D>() &&
+                !go->GetComponent<engine::SpriteRenderer>())
+                continue;
             if (!SpotDone(go)) return go;
+        }
     return nullptr;
 }
 
@@ -197,6 +202,11 @@ void Autoplay::PlanLevel() {
         return;
     }
     spot_ = NextSpot(plan_);
+    if (!spot_ && ToolSpent() && !plan_.dropOn.empty()) {
+        // The last spot's share is still in the tool (a pulled tooth): throw it away first.
+        state_ = State::Dropping;
+        return;
+    }
     if (!spot_) {
         // Nothing left for this tool: lift it a little and put it back.
         Carry(home_, home_ + Vector2{0, 0.6f});

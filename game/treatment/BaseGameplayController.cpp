@@ -19,6 +19,7 @@
 #include "game/core/SceneSingleton.h"
 #include "game/treatment/BaseAnimalController.h"
 #include "game/treatment/BaseAnimationController.h"
+#include "game/treatment/BaseProgressManager.h"
 #include "game/treatment/EyeController.h"
 #include "game/treatment/IGamepageFunctionality.h"
 #include "game/treatment/IPlayerProgressManager.h"
@@ -110,6 +111,14 @@ IGamepageFunctionality* BaseGameplayController::CurrentPage() {
 
 void BaseGameplayController::DeactivateListeners() {
     if (_animal) _animal->DeactivateListeners();
+}
+
+void BaseGameplayController::NextStepAfterPending() {
+    if (!_progress) return;
+    if (auto* bar = dynamic_cast<BaseProgressManager*>(_progress))
+        bar->SetNextStateAfterPending();
+    else
+        _progress->SetNextState();
 }
 
 void BaseGameplayController::SetPupilTarget(engine::GameObject* obj) {

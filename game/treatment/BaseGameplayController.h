@@ -91,6 +91,9 @@ class BaseGameplayController {
   protected:
     // The level's page, as the current page of the registry's UI manager (null when none).
     static IGamepageFunctionality* CurrentPage();
+    // The progress bar's next step, after a step change that is still pending (a table that
+    // arrives just after its part's last report must not replace that change).
+    void NextStepAfterPending();
 
     std::unique_ptr<BaseAnimalController> _animal;
     GameObjectMover _mover;

@@ -55,6 +55,14 @@ void BaseProgressManager::SetNextState() {
     auto change = core::OnTimerHandler::Of<&BaseProgressManager::ChangeStateTimer>(this);
     _timer->StopTimer(change);
     _timer->AddTimer(change, {}, 1.0f, false);
+    _changePending = true;
+}
+
+void BaseProgressManager::SetNextStateAfterPending() {
+    if (_changePending)
+        ++_changesAfterPending;
+    else
+        SetNextState();
 }
 
 void BaseProgressManager::SetTargetObject(engine::GameObject* obj) {
@@ -133,6 +141,11 @@ void BaseProgressManager::ProgressMotion(const core::TimerParameters&) {
 }
 
 void BaseProgressManager::ChangeStateTimer(const core::TimerParameters&) {
+    _changePending = false;
+    if (_changesAfterPending > 0) {
+        --_changesAfterPending;
+        SetNextState();
+    }
     _currentProgress = 0;
     ++_currentState;
     if (engine::Trace::enabled()) {

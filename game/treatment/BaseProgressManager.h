@@ -11,7 +11,10 @@
 //   second, on a ticking timer (full at the goal and above).
 // - SetNextState: one second later the step changes: the count restarts, the bar empties,
 //   and once it is empty the page is told the new step's tool (SetToolUsage) and the
-//   reminder is due at once.
+//   reminder is due at once. A second call while a change is pending replaces it.
+// - SetNextStateAfterPending: like SetNextState, but while a change is pending it waits for
+//   that change and then runs as SetNextState, so neither step is lost (a table that arrives
+//   just after its part's last report).
 // - Reminder (Update, every frame): while the player does not hold the step's tool the
 //   clock runs; past _coolDownTimer it plays sound 7, pulses the icon ("PlayAnim") and takes
 //   _coolDownTimer off the clock. Picking up any tool restarts the clock; holding the step's
@@ -49,6 +52,9 @@ class BaseProgressManager : public IPlayerProgressManager {
     // --- IPlayerProgressManager ---
     void UpdateProgress() override;
     void SetNextState() override;
+    void SetNextStateAfterPending();
+    // A step change is waiting for its second.
+    bool StepChangePending() const { return _changePending; }
     void DeactivateListeners() override {}
     void SetTargetObject(engine::GameObject* obj) override;
 
@@ -98,6 +104,8 @@ class BaseProgressManager : public IPlayerProgressManager {
     bool _isCorrectTool = false;
     float _coolDownTimer = 8.0f;
     float _currentTime = 0;
+    bool _changePending = false;
+    int _changesAfterPending = 0;
 
     engine::Transform* _block = nullptr;
     engine::Ref<engine::GameObject> _progressView;

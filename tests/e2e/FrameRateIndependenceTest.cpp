@@ -46,6 +46,16 @@ const Level kLevels[] = {
       {"CARIES_PART_2", 306},
       {"CARIES_PART_3", 9},
       {"CARIES_PART_4", 306}}},
+    {"LION_SCENE",
+     "lion",
+     200,
+     {{"RABBISH", 3},
+      {"DIRT", 306},
+      {"SYRINGE", 68},
+      {"TEETH_PULLING", 8},
+      {"IMPLANT_SETTING", 4},
+      {"CRACK_CREAMING", 2},
+      {"POLISHING", 502}}},
 };
 
 struct Played {

@@ -3,6 +3,7 @@
 // point), the tool's working collider sits on that mark at rest and in hand, a press on any
 // part of the picture picks the tool up, and held with the mark over its spot the tool works.
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -25,14 +26,19 @@
 #include "game/tools/AirToolComponent.h"
 #include "game/tools/BorMachineComponent.h"
 #include "game/tools/BrushComponent.h"
+#include "game/tools/DentClipComponent.h"
 #include "game/tools/DragHandler.h"
+#include "game/tools/GelTubeComponent.h"
 #include "game/tools/KnifeComponent.h"
 #include "game/tools/LaserComponent.h"
 #include "game/tools/PincetComponent.h"
 #include "game/tools/PlombaToolComponent.h"
+#include "game/tools/PolishingToolComponent.h"
 #include "game/tools/SprayComponent.h"
 #include "game/tools/StoneCleanerComponent.h"
 #include "game/tools/SyringeComponent.h"
+#include "game/tools/TeethComponent.h"
+#include "game/tools/ToothTypeComponent.h"
 #include "game/tools/UltravioletComponent.h"
 #include "game/tools/ZondComponent.h"
 
@@ -133,6 +139,25 @@ const std::map<std::string, Work>& WorkOfTools() {
          {Phase::GEL, "LargeCharacter/CariesPart3", Disease::CARIES_PART_3, false,
           "Table_Second/PlombaBottle"}},
         {"LaserTool", {Phase::LASER, "LargeCharacter/CariesPart4", Disease::CARIES_PART_4}},
+        // The lion's.
+        {"LION_SCENE/Pincet",
+         {Phase::PINCET, "LargeCharacter/Head/Mouth/Open/Rabbish", Disease::RABBISH, false, nullptr,
+          "Bin"}},
+        {"Toothbrush_Lion",
+         {Phase::TOOTH_BRUSH, "LargeCharacter/Head/Mouth/Open/Dirt", Disease::DIRT}},
+        {"LION_SCENE/Syringe",
+         {Phase::INJECTION, "LargeCharacter/Head/Mouth/Open/Targets/Target", Disease::SYRINGE}},
+        {"DentClip",
+         {Phase::DENT_CLIP, "LargeCharacter/Head/Mouth/Open/BadTeeth/BadTeeth",
+          Disease::TEETH_PULLING}},
+        {"GelBottle",
+         {Phase::COVERING_CREAM, "LargeCharacter/Head/Mouth/Open/CrackPack/Crack",
+          Disease::CRACK_CREAMING}},
+        {"NewTooth",
+         {Phase::SETTING_TOOTH, "LargeCharacter/Head/Mouth/Open/Dotted/NewTeeth",
+          Disease::IMPLANT_SETTING}},
+        {"PolishingMachine",
+         {Phase::POLISHING, "LargeCharacter/Head/Mouth/Open/CrackPack/Crack", Disease::POLISHING}},
     };
     return work;
 }
@@ -167,10 +192,8 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
     // The tool's picture: its own sprite, else the first child's (the tweezers draw their
     // open and closed halves on children).
     static engine::SpriteRenderer* Picture(GameObject* tool) {
-        if (auto* s = tool->GetComponent<engine::SpriteRenderer>()) return s;
-        for (engine::Transform* c : tool->transform()->children())
-            if (auto* s = c->gameObject()->GetComponent<engine::SpriteRenderer>()) return s;
-        return nullptr;
+        if (auto* own = tool->GetComponent<engine::SpriteRenderer>()) return own;
+        return tool->GetComponentInChildren<engine::SpriteRenderer>(true);
     }
 
     // The collider the tool works with: the nearest trigger collider below the tool (its
@@ -197,6 +220,10 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         return Picture(tool)->transform()->TransformPoint(Vector3{local.x, local.y, 0});
     }
     static std::string Label(GameObject* tool) { return tool->path(); }
+    static Vector3 MarkOn(GameObject* tool, Vector2 local) {
+        return MarkOf(Picture(tool)->gameObject(), local);
+    }
+
     // Puts a tool at rest on open floor beside the patient, away from every other collider.
     void Park(GameObject* tool) {
         const Vector3 p = tool->transform()->position();
@@ -230,6 +257,11 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         if (auto* c = tool->GetComponentInChildren<BorMachineComponent>(true)) c->IsUsable = true;
         if (auto* c = tool->GetComponentInChildren<PlombaToolComponent>(true)) c->IsUsable = true;
         if (auto* c = tool->GetComponentInChildren<LaserComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<DentClipComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<GelTubeComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<PolishingToolComponent>(true))
+            c->IsUsable = true;
+        if (auto* c = tool->GetComponentInChildren<TeethComponent>(true)) c->IsUsable = true;
     }
 
     std::vector<GameObject*> tools;
@@ -247,7 +279,7 @@ TEST_P(WorkingEndTest, TheWorkingColliderSitsOnTheMarkedEndAtRestAndInHand) {
         ASSERT_NE(working, nullptr);
 
         Park(tool);
-        Vector3 drawn = MarkOf(tool, *mark.end), works = CentreOf(working);
+        Vector3 drawn = MarkOn(tool, *mark.end), works = CentreOf(working);
         EXPECT_NEAR(drawn.x, works.x, 0.06f) << "at rest";
         EXPECT_NEAR(drawn.y, works.y, 0.06f) << "at rest";
 
@@ -256,7 +288,7 @@ TEST_P(WorkingEndTest, TheWorkingColliderSitsOnTheMarkedEndAtRestAndInHand) {
         Move({at.x + 0.5f, at.y + 0.5f});
         Frames(40);
         ASSERT_TRUE(tool->GetComponent<DragHandler>()->isHeld());
-        drawn = MarkOf(tool, *mark.end);
+        drawn = MarkOn(tool, *mark.end);
         works = CentreOf(working);
         EXPECT_NEAR(drawn.x, works.x, 0.06f) << "in hand";
         EXPECT_NEAR(drawn.y, works.y, 0.06f) << "in hand";
@@ -267,6 +299,7 @@ TEST_P(WorkingEndTest, TheWorkingColliderSitsOnTheMarkedEndAtRestAndInHand) {
 TEST_P(WorkingEndTest, APressOnAnyPartOfThePicturePicksTheToolUp) {
     for (GameObject* tool : tools) {
         SCOPED_TRACE(Label(tool));
+        ASSERT_NE(Picture(tool), nullptr);
         const SpriteMark mark = ReadMark(Picture(tool)->image());
         ASSERT_TRUE(mark.end);
         // The marked end, and a grid over the picture a little inside its edges.
@@ -276,7 +309,7 @@ TEST_P(WorkingEndTest, APressOnAnyPartOfThePicturePicksTheToolUp) {
                 points.push_back({fx * mark.size.x, fy * mark.size.y});
         for (Vector2 local : points) {
             Park(tool);
-            const Vector3 p = MarkOf(tool, local);
+            const Vector3 p = MarkOn(tool, local);
             Press({p.x, p.y});
             Frames(1);
             EXPECT_TRUE(tool->GetComponent<DragHandler>()->isHeld())
@@ -290,17 +323,34 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
     const char* patients[] = {"LargeCharacter", "DetailTooth", "XrayCharacter"};
     for (GameObject* tool : tools) {
         SCOPED_TRACE(Label(tool));
-        auto found = WorkOfTools().find(tool->name());
-        ASSERT_NE(found, WorkOfTools().end()) << "a tool nobody put to work here";
+        auto found = WorkOfTools().find(GetParam() + "/" + tool->name());
+        if (found == WorkOfTools().end()) found = WorkOfTools().find(tool->name());
+        if (found == WorkOfTools().end()) {
+            ADD_FAILURE() << "a tool nobody put to work here";
+            continue;
+        }
         const Work& work = found->second;
         SetPhase(work.phase);
         for (const char* id : patients)
             if (GameObject* patient = Find(std::string("Game/") + id)) patient->SetActive(false);
         GameObject* spot = Find(std::string("Game/") + work.spot);
         ASSERT_NE(spot, nullptr) << work.spot;
+        if (auto* tooth = tool->GetComponentInChildren<game::tools::TeethComponent>(true)) {
+            // A new tooth goes into a free gap of its own kind.
+            spot = nullptr;
+            for (GameObject* gap : world.FindAll("NewTeeth", true)) {
+                auto* kind = gap->GetComponent<game::tools::ToothTypeComponent>();
+                if (kind && kind->typeOfTooth == tooth->typeOfTooth &&
+                    gap->GetComponent<engine::Collider2D>()->enabled())
+                    spot = gap;
+                if (spot) break;
+            }
+            ASSERT_NE(spot, nullptr) << "no free gap of the tooth's kind";
+        }
         for (engine::Transform* t = spot->transform(); t; t = t->parent())
             t->gameObject()->SetActive(true);
         MakeUsable(tool);
+        ASSERT_NE(Picture(tool), nullptr);
         const Vector2 mark = *ReadMark(Picture(tool)->image()).end;
 
         engine::Transform* panel = tool->transform()->parent();
@@ -318,7 +368,7 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
         Press({at.x, at.y});
         Frames(20);
         // Where the marked end sits from the finger while the tool is held.
-        const Vector3 reach = MarkOf(tool, mark) - tool->transform()->position();
+        const Vector3 reach = MarkOn(tool, mark) - tool->transform()->position();
         const Vector3 target = spot->transform()->position();
         const Vector2 finger{target.x - reach.x, target.y - reach.y};
         const auto fingerOver = [&](const char* path) {
