@@ -96,8 +96,18 @@ void Autoplay::OnEvent(const nlohmann::json& e) {
     }
 }
 
+GameObject* Autoplay::FindTool(const std::string& tool) const {
+    // Of several tools of one name (the brackets), the first still in play: one that has
+    // been used up for good has its collider off.
+    for (GameObject* go : world_.FindAll(tool, false)) {
+        auto* collider = go->GetComponent<engine::Collider2D>();
+        if (!collider || collider->enabled()) return go;
+    }
+    return nullptr;
+}
+
 Vector2 Autoplay::ToolPosition(const std::string& tool) const {
-    GameObject* go = world_.Find(tool);
+    GameObject* go = FindTool(tool);
     return go ? go->transform()->position().xy() : Vector2{};
 }
 
@@ -112,7 +122,7 @@ bool Autoplay::ToolSpent() const {
 }
 
 bool Autoplay::ToolAtRest(const std::string& tool) {
-    GameObject* go = world_.Find(tool);
+    GameObject* go = FindTool(tool);
     if (!go) return false;
     engine::Vector3 p = go->transform()->position();
     auto it = lastToolPos_.find(tool);
@@ -180,14 +190,14 @@ Autoplay::Waypoint Autoplay::TapPoint(GameObject* go) const {
 
 void Autoplay::PlanLevel() {
     if (icon_.empty()) return;
-    if (!world_.Find(icon_)) {
+    if (!FindTool(icon_)) {
         // The tool is not in view yet: tap what brings it.
         PlanTaps();
         return;
     }
     if (!ToolAtRest(icon_)) return;
     plan_ = AutoplayPlans::For(scene_, icon_);
-    tool_ = world_.Find(icon_);
+    tool_ = FindTool(icon_);
     dropPending_ = false;
     home_ = ToolPosition(icon_);
     Push(Waypoint::Down, home_);
@@ -245,7 +255,7 @@ void Autoplay::BeforeFrame() {
         // Working on a spot: until it is done, then the next one, then home.
         bool timedOut = Now() - spotSince_ > plan_.workSeconds;
         if (SpotDone(spot_) || timedOut) {
-            GameObject* nextSpot = NextSpot(plan_);
+            GameObject* nextSpot = plan_.oneSpotPerTrip ? nullptr : NextSpot(plan_);
             if (timedOut && nextSpot == spot_) nextSpot = nullptr;
             spot_ = nextSpot;
             if (spot_) {

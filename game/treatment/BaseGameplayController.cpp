@@ -1,4 +1,5 @@
 #include "game/treatment/BaseGameplayController.h"
+#include "game/treatment/BaseProgressManager.h"
 
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "game/core/SceneSingleton.h"
 #include "game/treatment/BaseAnimalController.h"
 #include "game/treatment/BaseAnimationController.h"
+#include "game/treatment/BaseProgressManager.h"
 #include "game/treatment/EyeController.h"
 #include "game/treatment/IGamepageFunctionality.h"
 #include "game/treatment/IPlayerProgressManager.h"
@@ -197,6 +199,30 @@ void BaseGameplayController::OpenMouth(const core::TimerParameters&) {
     _largeCharacter->SetActive(true);
     _smallCharacter->SetActive(false);
     MakeFirstAction();
+}
+
+// --- progress steps ---
+
+namespace {
+bool StepChangePending(IPlayerProgressManager* progress) {
+    auto* bar = dynamic_cast<BaseProgressManager*>(progress);
+    return bar && bar->IsStepChangePending();
+}
+}  // namespace
+
+void BaseGameplayController::AdvanceStepAfterPending() {
+    if (!_progress) return;
+    if (!StepChangePending(_progress)) {
+        _progress->SetNextState();
+        return;
+    }
+    Tick<&BaseGameplayController::WaitForPendingStep>();
+}
+
+void BaseGameplayController::WaitForPendingStep(const core::TimerParameters&) {
+    if (StepChangePending(_progress)) return;
+    Stop<&BaseGameplayController::WaitForPendingStep>();
+    if (_progress) _progress->SetNextState();
 }
 
 // --- closing ---

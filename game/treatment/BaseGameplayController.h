@@ -71,6 +71,9 @@ class BaseGameplayController {
     void ClearBin();
     // Each object to its start position, switched off.
     void SetObjectsToStartPositions(const std::vector<engine::GameObject*>& objects);
+    // The progress bar's next step, once a step change still pending has happened (a table
+    // that arrives within a second of a goal's step change must not replace it).
+    void AdvanceStepAfterPending();
     // Starts the closing (the animal's last phase is done); obj is not used.
     void CloseMouth(engine::GameObject* obj = nullptr);
 
@@ -133,6 +136,7 @@ class BaseGameplayController {
     void MakeFade(const core::TimerParameters&);
     void FadeAction(const core::TimerParameters&);
     void SetChooseMenu();
+    void WaitForPendingStep(const core::TimerParameters&);
     // Bin.
     void SetBinToGamePosition(const core::TimerParameters&);
     void SetBinToStartPosition(const core::TimerParameters&);

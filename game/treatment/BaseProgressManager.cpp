@@ -56,6 +56,7 @@ void BaseProgressManager::SetNextState() {
     auto change = core::OnTimerHandler::Of<&BaseProgressManager::ChangeStateTimer>(this);
     _timer->StopTimer(change);
     _timer->AddTimer(change, {}, 1.0f, false);
+    _stepChangePending = true;
 }
 
 void BaseProgressManager::SetTargetObject(engine::GameObject* obj) {
@@ -134,6 +135,7 @@ void BaseProgressManager::ProgressMotion(const core::TimerParameters&) {
 }
 
 void BaseProgressManager::ChangeStateTimer(const core::TimerParameters&) {
+    _stepChangePending = false;
     _currentProgress = 0;
     ++_currentState;
     if (engine::Trace::enabled()) {

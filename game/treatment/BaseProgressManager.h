@@ -11,7 +11,8 @@
 //   second, on a ticking timer (full at the goal and above).
 // - SetNextState: one second later the step changes: the count restarts, the bar empties,
 //   and once it is empty the page is told the new step's tool (SetToolUsage) and the
-//   reminder is due at once.
+//   reminder is due at once. A second call within that second replaces the pending change;
+//   IsStepChangePending tells a caller that must not lose a step to wait for it.
 // - Reminder (Update, every frame): while the player does not hold the step's tool the
 //   clock runs; past _coolDownTimer it plays sound 7, pulses the icon ("PlayAnim") and takes
 //   _coolDownTimer off the clock. Picking up any tool restarts the clock; holding the step's
@@ -64,6 +65,8 @@ class BaseProgressManager : public IPlayerProgressManager {
 
     // --- state, for the level and its checks ---
     int CurrentState() const { return _currentState; }
+    // A step change asked for by SetNextState has not happened yet.
+    bool IsStepChangePending() const { return _stepChangePending; }
     int CurrentProgress() const { return _currentProgress; }
     int MaxProgress() const { return _maxProgress; }
     float ValueForMotion() const { return _valueForMotion; }
@@ -90,6 +93,7 @@ class BaseProgressManager : public IPlayerProgressManager {
     bool HoldsStepTool() const;
 
     bool _isInited = false;
+    bool _stepChangePending = false;
     int _currentProgress = 0;
     int _maxProgress = 0;
     int _currentState = 0;

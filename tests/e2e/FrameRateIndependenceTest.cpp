@@ -46,6 +46,10 @@ const Level kLevels[] = {
       {"CARIES_PART_2", 306},
       {"CARIES_PART_3", 9},
       {"CARIES_PART_4", 306}}},
+    {"GORILLA_SCENE",
+     "gorilla",
+     150,
+     {{"RABBISH", 3}, {"DIRT", 306}, {"WHITING", 306}, {"STONES", 306}, {"BRECKETS", 12}}},
 };
 
 struct Played {

@@ -24,6 +24,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/tools/AirToolComponent.h"
 #include "game/tools/BorMachineComponent.h"
+#include "game/tools/BrecketComponent.h"
 #include "game/tools/BrushComponent.h"
 #include "game/tools/DragHandler.h"
 #include "game/tools/KnifeComponent.h"
@@ -123,6 +124,11 @@ const std::map<std::string, Work>& WorkOfTools() {
          {Phase::GEL, "LargeCharacter/CariesPart3", Disease::CARIES_PART_3, false,
           "Table_Second/PlombaBottle"}},
         {"LaserTool", {Phase::LASER, "LargeCharacter/CariesPart4", Disease::CARIES_PART_4}},
+        // The gorilla's (its tweezers, lamp and stone cleaner are the ones above).
+        {"Toothbrush_Gorilla", {Phase::TOOTH_BRUSH, "LargeCharacter/Dirt", Disease::DIRT}},
+        {"Breckets",
+         {Phase::BRECKETS_SET, "LargeCharacter/Head/Mouth/Open/Teeth/Up/BracketHolder",
+          Disease::BRECKETS}},
     };
     return work;
 }
@@ -220,6 +226,7 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         if (auto* c = tool->GetComponentInChildren<BorMachineComponent>(true)) c->IsUsable = true;
         if (auto* c = tool->GetComponentInChildren<PlombaToolComponent>(true)) c->IsUsable = true;
         if (auto* c = tool->GetComponentInChildren<LaserComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponent<BrecketComponent>()) c->IsUsable = true;
     }
 
     std::vector<GameObject*> tools;
@@ -290,6 +297,8 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
         ASSERT_NE(spot, nullptr) << work.spot;
         for (engine::Transform* t = spot->transform(); t; t = t->parent())
             t->gameObject()->SetActive(true);
+        // A place the tool before has taken for good (a bracket's holder) takes the next one.
+        if (auto* place = spot->GetComponent<engine::Collider2D>()) place->SetEnabled(true);
         MakeUsable(tool);
         const Vector2 mark = *ReadMark(Picture(tool)->image()).end;
 
