@@ -61,11 +61,7 @@ BrecketsController::BrecketsController(Transform* game) {
     }
 }
 
-BrecketsController::~BrecketsController() {
-    if (!_timer) return;
-    _timer->StopTimer(core::OnTimerHandler::Of<&BrecketsController::GrowProcess>(this));
-    _timer->StopTimer(core::OnTimerHandler::Of<&BrecketsController::RotateTeeth>(this));
-}
+BrecketsController::~BrecketsController() = default;
 
 bool BrecketsController::HasBracket(int tooth, bool isTop) const {
     if (tooth < 0 || tooth >= COUNT_OF_TEETH) return false;
