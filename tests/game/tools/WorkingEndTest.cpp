@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,19 +59,30 @@ struct SpriteMark {
     std::optional<Vector2> end;
 };
 
+// The number written right after `key` (searched from `from` on), or nothing.
+std::optional<float> NumberAfter(const std::string& text, const std::string& key, size_t from = 0) {
+    const size_t at = text.find(key, from);
+    if (at == std::string::npos) return std::nullopt;
+    std::istringstream in(text.substr(at + key.size(), 32));
+    float v = 0;
+    if (!(in >> v)) return std::nullopt;
+    return v;
+}
+
 SpriteMark ReadMark(const std::string& image) {
     const std::string svg = ReadText(kSource / "assets/sprites" / (image + ".svg"));
     SpriteMark mark;
-    std::smatch m;
-    static const std::regex viewBox(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re");
-    if (!std::regex_search(svg, m, viewBox)) return mark;
-    const float x0 = std::stof(m[1]), y0 = std::stof(m[2]), w = std::stof(m[3]),
-                h = std::stof(m[4]);
+    const size_t box = svg.find("viewBox=\"");
+    if (box == std::string::npos) return mark;
+    std::istringstream in(svg.substr(box + 9, 64));
+    float x0 = 0, y0 = 0, w = 0, h = 0;
+    if (!(in >> x0 >> y0 >> w >> h)) return mark;
     mark.size = {w / 100, h / 100};
-    static const std::regex end(R"re(<circle id="working-end" cx="([-\d.]+)" cy="([-\d.]+)")re");
-    if (!std::regex_search(svg, m, end)) return mark;
-    const float cx = std::stof(m[1]), cy = std::stof(m[2]);
-    mark.end = Vector2{(cx - x0 - w / 2) / 100, (y0 + h / 2 - cy) / 100};
+    const size_t circle = svg.find("<circle id=\"working-end\"");
+    if (circle == std::string::npos) return mark;
+    const auto cx = NumberAfter(svg, "cx=\"", circle), cy = NumberAfter(svg, "cy=\"", circle);
+    if (!cx || !cy) return mark;
+    mark.end = Vector2{(*cx - x0 - w / 2) / 100, (y0 + h / 2 - *cy) / 100};
     return mark;
 }
 
