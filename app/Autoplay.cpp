@@ -95,8 +95,18 @@ void Autoplay::OnEvent(const nlohmann::json& e) {
     }
 }
 
+GameObject* Autoplay::FindTool(const std::string& tool) const {
+    // Of several tools of one name (the brackets), the first still in play: one that has
+    // been used up for good has its collider off.
+    for (GameObject* go : world_.FindAll(tool, false)) {
+        auto* collider = go->GetComponent<engine::Collider2D>();
+        if (!collider || collider->enabled()) return go;
+    }
+    return nullptr;
+}
+
 Vector2 Autoplay::ToolPosition(const std::string& tool) const {
-    GameObject* go = world_.Find(tool);
+    GameObject* go = FindTool(tool);
     return go ? go->transform()->position().xy() : Vector2{};
 }
 
@@ -111,7 +121,7 @@ bool Autoplay::ToolSpent() const {
 }
 
 bool Autoplay::ToolAtRest(const std::string& tool) {
-    GameObject* go = world_.Find(tool);
+    GameObject* go = FindTool(tool);
     if (!go) return false;
     engine::Vector3 p = go->transform()->position();
     auto it = lastToolPos_.find(tool);
@@ -184,14 +194,14 @@ Autoplay::Waypoint Autoplay::TapPoint(GameObject* go) const {
 
 void Autoplay::PlanLevel() {
     if (icon_.empty()) return;
-    if (!world_.Find(icon_)) {
+    if (!FindTool(icon_)) {
         // The tool is not in view yet: tap what brings it.
         PlanTaps();
         return;
     }
     if (!ToolAtRest(icon_)) return;
     plan_ = AutoplayPlans::For(scene_, icon_);
-    tool_ = world_.Find(icon_);
+    tool_ = FindTool(icon_);
     home_ = ToolPosition(icon_);
     Push(Waypoint::Down, home_);
     pen_ = home_;
@@ -280,7 +290,7 @@ void Autoplay::WorkSpot() {
     // Working on a spot: until it is done, then the next one, then home.
     bool timedOut = Now() - spotSince_ > plan_.workSeconds;
     if (SpotDone(spot_.get()) || timedOut) {
-        GameObject* nextSpot = NextSpot(plan_);
+        GameObject* nextSpot = plan_.oneSpotPerTrip ? nullptr : NextSpot(plan_);
         if (timedOut && spot_ == nextSpot) nextSpot = nullptr;
         spot_ = nextSpot;
         if (nextSpot) {

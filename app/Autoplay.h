@@ -79,6 +79,8 @@ class Autoplay {
     }
     // Where a tap lands on an object: a UI element's centre on screen, else its scene spot.
     Waypoint TapPoint(engine::GameObject* go) const;
+    // The first tool of that name still in play (null when none).
+    engine::GameObject* FindTool(const std::string& tool) const;
     engine::Vector2 ToolPosition(const std::string& tool) const;
     // Where the finger goes to put the tool's working end on the spot.
     engine::Vector2 Aim(engine::GameObject* spot) const;

@@ -33,6 +33,9 @@ struct ToolPlan {
     // An object the working end passes through on the way to a spot (the bottle the filling
     // spoon is loaded at).
     std::string via{};
+    // The tool stays on its first spot (a bracket that snaps onto its holder): once the spot
+    // is done the finger lets go, and the next spot gets the next tool of that name.
+    bool oneSpotPerTrip = false;
 };
 
 class AutoplayPlans {

@@ -1,7 +1,7 @@
 #pragma once
-// A gap in the lion's jaw ("NewTeeth") that takes a new tooth: which kind of tooth fits it, on
-// which jaw it sits and its number there. Only the kind is read by the game: a new tooth snaps
-// in only where the kinds match.
+// Which tooth a scene object stands for: its kind, its row (isTop) and its place in the row
+// (numberOfTooth). A gap in the lion's jaw ("NewTeeth") takes a new tooth only of its kind; a
+// bracket place of the gorilla ("BracketHolder") tells the braces its row and tooth.
 //
 // Authored as { "typeOfTooth": "FANG", "isTop": true, "numberOfTooth": 1 }; the kind may also
 // be given by its number (FRONT 0, BACK 1, FANG 2).

@@ -1,4 +1,5 @@
 #include "game/treatment/BaseGameplayController.h"
+#include "game/treatment/BaseProgressManager.h"
 
 #include <string>
 

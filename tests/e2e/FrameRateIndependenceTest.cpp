@@ -56,6 +56,10 @@ const Level kLevels[] = {
       {"IMPLANT_SETTING", 4},
       {"CRACK_CREAMING", 2},
       {"POLISHING", 502}}},
+    {"GORILLA_SCENE",
+     "gorilla",
+     150,
+     {{"RABBISH", 3}, {"DIRT", 306}, {"WHITING", 306}, {"STONES", 306}, {"BRECKETS", 12}}},
 };
 
 struct Played {

@@ -28,7 +28,7 @@ Round PlayRound() {
     auto dir = testing_support::MakeTempDir("round");
     std::string trace = (dir / "t.jsonl").string();
     auto run = testing_support::RunGame(
-        "--headless --autoplay --seconds 520 --trace " + trace + " --data-dir " + dir.string(),
+        "--headless --autoplay --seconds 800 --trace " + trace + " --data-dir " + dir.string(),
         true);
     Round r{run.exitCode, run.out, testing_support::ReadJsonLines(trace),
             testing_support::ReadJsonLines(dir / "analytics_events.jsonl")};
@@ -65,13 +65,15 @@ TEST_F(FullAutoplay, MenuWaitingRoomEveryAnimalAndBack) {
     EXPECT_NE(round().out.find("crocodile: completed in "), std::string::npos) << round().out;
     EXPECT_NE(round().out.find("hippo: completed in "), std::string::npos) << round().out;
     EXPECT_NE(round().out.find("lion: completed in "), std::string::npos) << round().out;
+    EXPECT_NE(round().out.find("gorilla: completed in "), std::string::npos) << round().out;
     std::vector<std::string> scenes;
     for (const json& e : round().trace)
         if (e["ev"] == "scene") scenes.push_back(e["name"]);
     EXPECT_EQ(scenes, (std::vector<std::string>{
                           "_0_MAIN_MENU", "_1_CHOOSE_LEVEL", "CROCODILE_SCENE", "_1_CHOOSE_LEVEL",
-                          "HIPPO_SCENE", "_1_CHOOSE_LEVEL", "LION_SCENE", "_1_CHOOSE_LEVEL"}));
-    for (const char* animal : {"CROCODILE_SCENE", "HIPPO_SCENE", "LION_SCENE"}) {
+                          "GORILLA_SCENE", "_1_CHOOSE_LEVEL", "HIPPO_SCENE", "_1_CHOOSE_LEVEL",
+                          "LION_SCENE", "_1_CHOOSE_LEVEL"}));
+    for (const char* animal : {"CROCODILE_SCENE", "HIPPO_SCENE", "LION_SCENE", "GORILLA_SCENE"}) {
         size_t panel = First("end_panel", "", nullptr, First("scene", "name", animal));
         ASSERT_LT(panel, round().trace.size()) << animal;
         EXPECT_GT(First("scene", "name", "_1_CHOOSE_LEVEL", panel), panel) << animal;
@@ -94,7 +96,8 @@ TEST_F(FullAutoplay, TheLevelAsksForAdsAtEveryPhaseAndPartAndAChildsConfiguratio
     };
     for (Level level : {Level{"HIPPO_SCENE", 8 + 5, "eight phase advances and five part ends"},
                         Level{"CROCODILE_SCENE", 7 + 3, "seven phase advances and three part ends"},
-                        Level{"LION_SCENE", 7 + 4, "seven phase advances and four part ends"}}) {
+                        Level{"LION_SCENE", 7 + 4, "seven phase advances and four part ends"},
+                        Level{"GORILLA_SCENE", 5 + 3, "five phase advances and three part ends"}}) {
         size_t start = First("scene", "name", level.scene);
         size_t panel = First("end_panel", "", nullptr, start);
         int natives = 0;

@@ -3,7 +3,7 @@
 // PhaseEnded(n) acts only while a part is done (the ready flag the gameplay manager raised):
 // it logs ">>>>>>>>>>PhaseEnded:n" and ends the fourth part for 4, the third for 3, the second
 // for 2 and the first for any other number; the flag is then cleared and a native ad is asked
-// for.
+// for. Its back button is "BackButtonHolder/BackButton" under "Game".
 
 #include <memory>
 
@@ -18,6 +18,7 @@ class LionGamepage : public treatment::BaseGamepage {
     LionGamepage();
 
     void PhaseEnded(int phaseNum) override;
+    std::string_view BackButtonPath() const override { return "BackButtonHolder/BackButton"; }
 
     LionGameplayController* lionController() const;
 

@@ -25,6 +25,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/tools/AirToolComponent.h"
 #include "game/tools/BorMachineComponent.h"
+#include "game/tools/BrecketComponent.h"
 #include "game/tools/BrushComponent.h"
 #include "game/tools/DentClipComponent.h"
 #include "game/tools/DragHandler.h"
@@ -158,6 +159,11 @@ const std::map<std::string, Work>& WorkOfTools() {
           Disease::IMPLANT_SETTING}},
         {"PolishingMachine",
          {Phase::POLISHING, "LargeCharacter/Head/Mouth/Open/CrackPack/Crack", Disease::POLISHING}},
+        // The gorilla's (its tweezers, lamp and stone cleaner are the ones above).
+        {"Toothbrush_Gorilla", {Phase::TOOTH_BRUSH, "LargeCharacter/Dirt", Disease::DIRT}},
+        {"Breckets",
+         {Phase::BRECKETS_SET, "LargeCharacter/Head/Mouth/Open/Teeth/Up/BracketHolder",
+          Disease::BRECKETS}},
     };
     return work;
 }
@@ -262,6 +268,7 @@ class WorkingEndTest : public ToolTest, public ::testing::WithParamInterface<std
         if (auto* c = tool->GetComponentInChildren<PolishingToolComponent>(true))
             c->IsUsable = true;
         if (auto* c = tool->GetComponentInChildren<TeethComponent>(true)) c->IsUsable = true;
+        if (auto* c = tool->GetComponent<BrecketComponent>()) c->IsUsable = true;
     }
 
     std::vector<GameObject*> tools;
@@ -349,6 +356,8 @@ TEST_P(WorkingEndTest, HeldWithTheMarkedEndOverItsSpotTheToolWorks) {
         }
         for (engine::Transform* t = spot->transform(); t; t = t->parent())
             t->gameObject()->SetActive(true);
+        // A place the tool before has taken for good (a bracket's holder) takes the next one.
+        if (auto* place = spot->GetComponent<engine::Collider2D>()) place->SetEnabled(true);
         MakeUsable(tool);
         ASSERT_NE(Picture(tool), nullptr);
         const Vector2 mark = *ReadMark(Picture(tool)->image()).end;

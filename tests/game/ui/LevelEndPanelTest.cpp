@@ -71,7 +71,12 @@ TEST_F(LevelEndPanelTest, TheButtonLeavesAtOnceAndTheHiddenBackButtonTakesNoTap)
         EndPanel* panel = EndPanel::instance();
         ASSERT_NE(panel->button.get(), nullptr) << scene;
 
-        TapAt(world.Find("Game/BackButtonHolder/but_Back")->transform()->position().xy());
+        // The hippo's and the crocodile's are "but_Back", the lion's and the gorilla's
+        // "BackButton".
+        engine::GameObject* back = world.Find("Game/BackButtonHolder/but_Back");
+        if (!back) back = world.Find("Game/BackButtonHolder/BackButton");
+        ASSERT_NE(back, nullptr) << scene;
+        TapAt(back->transform()->position().xy());
         world.Step(30);
         EXPECT_TRUE(loadedScenes.empty()) << scene << ": the hidden back button left the level";
         EXPECT_EQ(world.activeScene().name, scene);

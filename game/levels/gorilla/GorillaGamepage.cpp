@@ -1,0 +1,44 @@
+#include "game/levels/gorilla/GorillaGamepage.h"
+
+#include "engine/core/Log.h"
+#include "game/core/ClassFactory.h"
+#include "game/levels/gorilla/GorillaGameplayController.h"
+
+namespace game::levels::gorilla {
+
+GorillaGamepage::GorillaGamepage() : BaseGamepage(AnimalTypes::GORILLA) {}
+
+std::unique_ptr<treatment::BaseGameplayController> GorillaGamepage::CreateController(
+    engine::Transform* root) {
+    return std::make_unique<GorillaGameplayController>(root);
+}
+
+GorillaGameplayController* GorillaGamepage::gorillaController() const {
+    return static_cast<GorillaGameplayController*>(controller());
+}
+
+void GorillaGamepage::SetBrecket(int num, bool side) {
+    if (GorillaGameplayController* c = gorillaController()) c->SetBrecket(num, side);
+}
+
+void GorillaGamepage::PhaseEnded(int phaseNum) {
+    if (!AcceptPhaseEnded(phaseNum)) return;
+    engine::Log::Info(engine::Str(">>>>>>>>>>PhaseEnded:", phaseNum));
+    GorillaGameplayController* c = gorillaController();
+    if (!c) return;
+    switch (phaseNum) {
+        case 3:
+            c->ThirdPartPassed();
+            break;
+        case 2:
+            c->SecondPartPassed();
+            break;
+        default:
+            c->FirstPartPassed();
+            break;
+    }
+}
+
+GAME_REGISTER_PAGE(GorillaGamepage);
+
+}  // namespace game::levels::gorilla
