@@ -164,15 +164,11 @@ TEST_F(NetworkPopupTest, AFlickeringConnectionRestartsTheAnimationsWithoutLeavin
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Scale(), 1.0f);
 
-    // And the shrink that follows a killed growth ends with the card away.
-    SetOnline(true);
-    ASSERT_GE(StepUntilLogged("HidePopup called", 2), 0);
+    // A shrink right after a growth began (sooner than the checks can tell): the growth is
+    // stopped, it does not bring the card back once the shrink is done.
+    manager->ShowPopup();
     StepSeconds(0.02);
-    SetOnline(false);
-    ASSERT_GE(StepUntilLogged("ShowPopup called", 3), 0);
-    StepSeconds(0.05);
-    SetOnline(true);
-    ASSERT_GE(StepUntilLogged("HidePopup called", 3), 0);
+    manager->HidePopup();
     StepSeconds(NetworkPopupManager::SHOW_SECONDS + 0.1);
     EXPECT_FALSE(Shown()) << "the killed growth came back";
     EXPECT_EQ(Scale(), 0.0f);
