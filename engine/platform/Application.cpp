@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/platform/LinkPolicy.h"
 #include "engine/platform/SystemLinkOpener.h"
@@ -88,6 +89,22 @@ bool Application::OpenURL(std::string_view url) {
 
 void Application::SetLinkOpener(std::shared_ptr<LinkOpener> opener) {
     opener_ = opener ? std::move(opener) : std::make_shared<SystemLinkOpener>();
+}
+
+bool Application::OpenNetworkSettings() {
+    ++networkSettingsRequests_;
+    bool opened = false;
+    if (!networkSettingsOpener_)
+        Log::Info(Str("OpenNetworkSettings: there is no network settings page on ",
+                      PlatformKindName(platform_), "; nothing is opened"));
+    else if (!(opened = networkSettingsOpener_()))
+        Log::Error("OpenNetworkSettings: the network settings page did not open");
+    if (Trace::enabled()) Trace::Emit(TraceEvent("network_settings").Bool("opened", opened));
+    return opened;
+}
+
+void Application::SetNetworkSettingsOpener(std::function<bool()> opener) {
+    networkSettingsOpener_ = std::move(opener);
 }
 
 void Application::Quit() {

@@ -7,6 +7,7 @@
 //
 // Notices are raised only on a change, inside the engine's error boundary.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -54,6 +55,16 @@ class Application {
     // Replaces the system's handler (tests); null restores it.
     void SetLinkOpener(std::shared_ptr<LinkOpener> opener);
 
+    // --- system pages ---
+    // Asks the device to show its network (Wi-Fi) settings so the player can connect. A
+    // phone build installs the page's opener; without one (the desktop has no such page) the
+    // request is logged and nothing else happens: no program is started. Returns whether a
+    // page was opened; every request is counted and traced ("network_settings").
+    bool OpenNetworkSettings();
+    // Replaces the page's opener (phone builds, tests); null removes it.
+    void SetNetworkSettingsOpener(std::function<bool()> opener);
+    int networkSettingsRequests() const { return networkSettingsRequests_; }
+
     // --- quitting ---
     // Asks the run to end after this frame; quitting is raised once.
     void Quit();
@@ -88,6 +99,8 @@ class Application {
     PlatformKind platform_;
     NetworkReachability reachability_ = NetworkReachability::ViaLocalAreaNetwork;
     std::shared_ptr<LinkOpener> opener_;
+    std::function<bool()> networkSettingsOpener_;
+    int networkSettingsRequests_ = 0;
     bool quitRequested_ = false;
     bool focused_ = true;
     bool paused_ = false;

@@ -211,6 +211,13 @@ void ChooseGamePage::GlideStep() {
     }
 }
 
+bool ChooseGamePage::BeginLeaving() {
+    if (_isLevelChoosed) return false;
+    _isLevelChoosed = true;
+    if (_cameraDrag) _cameraDrag->IsDragable = false;
+    return true;
+}
+
 void ChooseGamePage::ButtonClickHandler(AnimalTypes type, engine::GameObject* button) {
     if (_isLevelChoosed) return;
     const Animal* animal = AnimalOf(type);

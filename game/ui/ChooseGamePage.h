@@ -96,6 +96,11 @@ class ChooseGamePage : public core::IUIElement,
     // The animal scene a choice leads to.
     static GameScene SceneOf(AnimalTypes type);
 
+    // The way out of the room (its back button): refused while the intro runs, an animal walks
+    // or the room is already being left; once taken, taps on animals and drags of the room
+    // are ignored.
+    bool BeginLeaving();
+
     bool isLevelChoosed() const { return _isLevelChoosed; }
     bool isStartMotionActive() const { return _isStartMotionActive; }
     float maxCamPoint() const { return _maxCamPoint; }

@@ -33,6 +33,7 @@ class ChooseGamePageTest : public menu_test::MenuTest {
             fs::copy_file(real_ / "scenes" / (std::string(scene) + ".json"),
                           assets_->root() / "scenes" / (std::string(scene) + ".json"));
         fs::copy(real_ / "config", assets_->root() / "config", fs::copy_options::recursive);
+        fs::copy(real_ / "prefabs", assets_->root() / "prefabs", fs::copy_options::recursive);
         for (const char* scene : {"HIPPO_SCENE", "GORILLA_SCENE"})
             assets_->Write(std::string("scenes/") + scene + ".json", R"({ "objects": [] })");
     }
@@ -135,6 +136,51 @@ TEST_F(ChooseGamePageTest, AnAnimalWithoutItsSceneLogsAnErrorAndTheRoomStaysUsab
     TapAt(Seat("Gippo"));
     world.Step();
     EXPECT_EQ(SoundTimes(0).size(), 1u);
+}
+
+TEST_F(ChooseGamePageTest, TheBackButtonIsIgnoredWhileTheIntroRunsOrAnAnimalWalks) {
+    Boot();
+    engine::GameObject* back = world.Find("Canvas/BackButton");
+    ASSERT_NE(back, nullptr);
+    world.Step(5);
+    TapUi(back);  // fading up
+    ASSERT_GE(StepUntil([&] { return page->isStartMotionActive(); }, 200), 0);
+    world.Step(5);
+    TapUi(back);  // gliding
+    FinishIntro();
+    EXPECT_TRUE(loadedScenes.empty());
+
+    TapAt(Seat("Gippo"));
+    world.Step(60);
+    TapUi(back);  // walking
+    ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 1000), 0);
+    world.Step(120);
+    EXPECT_THAT(loadedScenes, ElementsAre("HIPPO_SCENE"));
+}
+
+TEST_F(ChooseGamePageTest, TheBackButtonFadesToTheMainMenuWhosePlayButtonLeadsBack) {
+    Boot();
+    FinishIntro();
+    auto* fade = world.Find("Canvas/ChooseLevelMenu/FadePanel")->GetComponent<engine::Graphic>();
+    ASSERT_LE(fade->alpha(), 0.0f);
+    TapUi(world.Find("Canvas/BackButton"));
+    TapAt(Seat("Gippo"));  // the room is being left: no animal is chosen any more
+    EXPECT_TRUE(SoundTimes(0).empty());
+    EXPECT_GT(fade->alpha(), 0.0f) << "the room fades out";
+
+    ASSERT_GE(StepUntil([&] { return fade->alpha() >= 1; }, 200), 0);
+    const double opaque = Now();
+    ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 200), 0);
+    ASSERT_THAT(loadedScenes, ElementsAre("_0_MAIN_MENU"));
+    EXPECT_NEAR(loadTimes[0] - opaque, 0.5, 0.021);
+
+    // The menu's play button leads back to the room.
+    world.Step(120);
+    Tap("Game/Background/ZezizazButton");
+    ASSERT_GE(StepUntil([&] { return loadedScenes.size() == 2; }, 600), 0);
+    EXPECT_THAT(loadedScenes, ElementsAre("_0_MAIN_MENU", "_1_CHOOSE_LEVEL"));
+    world.Step();
+    EXPECT_NE(world.Find("Canvas/BackButton"), nullptr);
 }
 
 TEST_F(ChooseGamePageTest, ALockedAnimalWithNoAdReadyOpensTheWarningWhichItsButtonCloses) {

@@ -1,0 +1,104 @@
+#include "game/ads/NetworkPopupManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Require.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/core/SingletonCore.h"
+#include "sdk/ads/MobileAds.h"
+
+namespace game::ads {
+
+ENGINE_REGISTER_COMPONENT(NetworkPopupManager);
+
+engine::Ref<NetworkPopupManager> NetworkPopupManager::s_instance;
+
+void NetworkPopupManager::Read(const engine::Settings& s) {
+    s.Get("popupPanel", popupPath_);
+    s.Get("okButton", buttonPath_);
+    s.Get("checkInterval", checkInterval_);
+    if (!(checkInterval_ > 0)) s.Fail("must be more than 0 seconds", "checkInterval");
+}
+
+void NetworkPopupManager::Awake() {
+    if (core::SingletonCore::IsLive(s_instance.get()) && s_instance.get() != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    s_instance = this;
+    world().DontDestroyOnLoad(gameObject());
+    popupPanel_ = engine::Require(gameObject(), popupPath_);
+    okButton_ = engine::Require<engine::Button>(engine::Require(gameObject(), buttonPath_));
+}
+
+void NetworkPopupManager::Start() {
+    if (s_instance.get() != this) return;
+    started_ = true;
+    popupPanel_->transform()->SetLocalScale(engine::Vector3::zero());
+    popupPanel_->SetActive(false);
+    okButton_->onClick.Add<&NetworkPopupManager::OpenSystemSettings>(this);
+    // The ads service's foreground notice: nothing to do on it yet, but the watchdog listens
+    // for as long as it lives.
+    appStateSource_ = &sdk::ads::MobileAds::Get();
+    appStateSource_->OnAppStateChanged.Add<&NetworkPopupManager::OnAppStateChanged>(this);
+    StartRoutine(CheckNetworkRoutine());
+}
+
+void NetworkPopupManager::OnDestroy() {
+    if (appStateSource_) appStateSource_->OnAppStateChanged.RemoveOwner(this);
+    appStateSource_ = nullptr;
+    if (started_ && okButton_) okButton_->onClick.RemoveOwner(this);
+    popupTween_.Kill();
+}
+
+void NetworkPopupManager::OnAppStateChanged(sdk::ads::AppState) {}
+
+engine::Routine NetworkPopupManager::CheckNetworkRoutine() {
+    engine::Log::Info("CheckNetworkRoutine started");
+    for (;;) {
+        co_await engine::WaitSeconds{checkInterval_};
+        bool reachable = world().Service<engine::Application>().isInternetReachable();
+        if (reachable == isConnected_) continue;
+        isConnected_ = reachable;
+        if (reachable)
+            HidePopup();
+        else
+            ShowPopup();
+    }
+}
+
+void NetworkPopupManager::ShowPopup() {
+    engine::Log::Info("ShowPopup called");
+    engine::GameObject* popup = popupPanel_.get();
+    if (!popup) return;
+    popup->SetActive(true);
+    popup->transform()->SetLocalScale(engine::Vector3::zero());
+    popupTween_.Kill();
+    popupTween_ = engine::Tweens::Scale(popup->transform(), engine::Vector3::one(), SHOW_SECONDS)
+                      .SetEase(engine::Ease::OutBack);
+}
+
+void NetworkPopupManager::HidePopup() {
+    engine::Log::Info("HidePopup called");
+    engine::GameObject* popup = popupPanel_.get();
+    if (!popup) return;
+    popupTween_.Kill();
+    engine::Ref<engine::GameObject> panel(popup);
+    popupTween_ = engine::Tweens::Scale(popup->transform(), engine::Vector3::zero(), HIDE_SECONDS)
+                      .SetEase(engine::Ease::InBack)
+                      .OnComplete([panel] {
+                          if (engine::GameObject* p = panel.get()) p->SetActive(false);
+                      });
+}
+
+void NetworkPopupManager::OpenSystemSettings() {
+    world().Service<engine::Application>().OpenNetworkSettings();
+}
+
+}  // namespace game::ads

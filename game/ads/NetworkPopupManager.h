@@ -1,0 +1,83 @@
+#pragma once
+// The network watchdog: while the device cannot reach the internet, a card asks the player
+// to connect, and its button opens the device's network settings (Application's
+// OpenNetworkSettings; the desktop has no such page and only logs). It works apart from the
+// ad manager's own network monitor, which only reloads ads.
+//
+// Every checkInterval seconds of game time (0.1) the reachability is read; only a change from
+// the last state acted upon does anything. The watchdog starts as connected, so a device that
+// starts offline shows the card after the first interval. Showing always grows the card from
+// zero to full size in 0.4 s (ease-out-back); hiding shrinks it from wherever it is to zero
+// in 0.3 s (ease-in-back) and then switches it off. A running animation is killed before a
+// new one starts, so a flickering connection never leaves two fighting over the card. The
+// button never hides the card: only a returning connection does.
+//
+// One watchdog serves the whole run: it keeps its (root) object across scene loads, and a
+// second one destroys its object at once.
+//
+// Scene file: { "type": "NetworkPopupManager", "popupPanel": "Popup",
+//               "okButton": "Popup/OkButton", "checkInterval": 0.1 }
+//   (paths below this object; the button object carries an engine Button)
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace sdk::ads {
+class AdsService;
+enum class AppState;
+}  // namespace sdk::ads
+
+namespace game::ads {
+
+class NetworkPopupManager : public engine::Component {
+  public:
+    static constexpr float SHOW_SECONDS = 0.4f;
+    static constexpr float HIDE_SECONDS = 0.3f;
+
+    // The watchdog of the run, or null.
+    static NetworkPopupManager* instance() { return s_instance.get(); }
+
+    void Read(const engine::Settings& s) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ShowPopup();
+    void HidePopup();
+    // The button: asks for the device's network settings; the card stays.
+    void OpenSystemSettings();
+
+    bool isConnected() const { return isConnected_; }
+    float checkInterval() const { return checkInterval_; }
+    engine::GameObject* popupPanel() const { return popupPanel_.get(); }
+    engine::Button* okButton() const { return okButton_.get(); }
+    // The running scale animation, if any.
+    bool isAnimating() const { return popupTween_.IsActive(); }
+
+  private:
+    engine::Routine CheckNetworkRoutine();
+    void OnAppStateChanged(sdk::ads::AppState state);
+
+    static engine::Ref<NetworkPopupManager> s_instance;
+
+    std::string popupPath_ = "Popup";
+    std::string buttonPath_ = "Popup/OkButton";
+    engine::Ref<engine::GameObject> popupPanel_;
+    engine::Ref<engine::Button> okButton_;
+    float checkInterval_ = 0.1f;
+    bool isConnected_ = true;
+    bool started_ = false;
+    engine::Tween popupTween_;
+    sdk::ads::AdsService* appStateSource_ = nullptr;
+};
+
+}  // namespace game::ads
