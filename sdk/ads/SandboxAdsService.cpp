@@ -147,27 +147,32 @@ class SandboxAdsService::Interstitial : public FullScreenAd,
 
 class SandboxAdsService::Native : public NativeAd {
   public:
-    explicit Native(ResponseInfo r) : response_(std::move(r)) {}
+    Native(SandboxAdsService& s, std::string id, ResponseInfo r)
+        : service_(&s), id_(std::move(id)), response_(std::move(r)) {}
     std::string GetHeadlineText() const override { return "Brush & Smile"; }
     std::string GetBodyText() const override { return "A friendly sandbox advertisement."; }
     std::string GetCallToActionText() const override { return "Open"; }
     std::string GetAdvertiserText() const override { return "Sandbox Advertiser"; }
     std::string GetStore() const override { return "Sandbox Store"; }
     std::string GetPrice() const override { return "Free"; }
-    std::string GetIconTexture() const override { return "sandbox/native_icon"; }
-    std::string GetAdChoicesLogoTexture() const override { return "sandbox/adchoices"; }
-    std::vector<std::string> GetImageTextures() const override { return {"sandbox/native_image"}; }
+    std::string GetIconTexture() const override { return "ads/native_icon"; }
+    std::string GetAdChoicesLogoTexture() const override { return "ads/adchoices"; }
+    std::vector<std::string> GetImageTextures() const override { return {"ads/native_image"}; }
     double GetStarRating() const override { return 4.5; }
     void RegisterAssetObject(const std::string& asset, const std::string& path) override {
-        registered_.emplace_back(asset, path);
+        if (service_) service_->nativeRegistrations_.push_back({id_, asset, path});
     }
-    void Destroy() override { destroyed_ = true; }
+    void Destroy() override {
+        if (!destroyed_ && service_) ++service_->nativeAdsDestroyed_;
+        destroyed_ = true;
+    }
     bool destroyed() const override { return destroyed_; }
     ResponseInfo GetResponseInfo() const override { return response_; }
 
   private:
+    engine::Ref<SandboxAdsService> service_;
+    std::string id_;
     ResponseInfo response_;
-    std::vector<std::pair<std::string, std::string>> registered_;
     bool destroyed_ = false;
 };
 
@@ -186,7 +191,8 @@ class SandboxAdsService::Loader : public NativeAdLoader,
                 l->OnAdFailedToLoad.Raise(o.error);
                 return;
             }
-            l->OnNativeAdLoaded.Raise(std::make_shared<Native>(l->service_->MakeResponse(o.unit)));
+            l->OnNativeAdLoaded.Raise(
+                std::make_shared<Native>(*l->service_, l->id_, l->service_->MakeResponse(o.unit)));
         });
     }
 

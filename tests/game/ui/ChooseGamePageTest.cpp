@@ -33,6 +33,7 @@ class ChooseGamePageTest : public menu_test::MenuTest {
             fs::copy_file(real_ / "scenes" / (std::string(scene) + ".json"),
                           assets_->root() / "scenes" / (std::string(scene) + ".json"));
         fs::copy(real_ / "config", assets_->root() / "config", fs::copy_options::recursive);
+        fs::copy(real_ / "prefabs", assets_->root() / "prefabs", fs::copy_options::recursive);
         for (const char* scene : {"HIPPO_SCENE", "GORILLA_SCENE"})
             assets_->Write(std::string("scenes/") + scene + ".json", R"({ "objects": [] })");
     }
