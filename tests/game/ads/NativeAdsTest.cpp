@@ -26,6 +26,9 @@
 #include "game/ads/NativeInter.h"
 #include "game/ads/NativeLayout.h"
 #include "game/ads/NativeMREC.h"
+#include "game/core/GameApplication.h"
+#include "game/publisher/PelSDK.h"
+#include "game/ui/EndPanel.h"
 
 using game::ads::AdManager;
 using game::ads::AdType;
@@ -311,6 +314,35 @@ TEST_F(NativeAds, TheCollapsiblePanelSlidesInAndItsCloseStartsTheCoolDownAndRelo
     EXPECT_EQ(RequestsFor("collapse"), collapseRequests + 1);
     Seconds(0.2);
     EXPECT_FLOAT_EQ(panel->anchoredPosition().y, -430.0f);
+}
+
+TEST_F(NativeAds, TheEndPanelThePurchaseAndThePlugInReachTheNativeViews) {
+    ConfigureUnits();
+    StartWithCanvas();
+    Seconds(0.5);
+    auto* panel = world->CreateObject("EndPanel")->AddComponent<game::ui::EndPanel>();
+    auto* host = world->CreateObject("Application")->AddComponent<game::core::GameApplication>();
+    auto* banner = canvas().nativeBanner->nativePanel.get();
+    auto* mrec = canvas().nativeMREC->nativePanel.get();
+    struct Case {
+        const char* caller;
+        std::function<void()> call;
+        bool bannerShown, mrecShown;
+    };
+    const std::vector<Case> cases = {
+        {"plug-in banner show", [] { game::publisher::PelSDK::BannerShow(); }, true, false},
+        {"plug-in banner hide", [] { game::publisher::PelSDK::BannerHide(); }, false, false},
+        {"end panel opens", [&] { panel->isShow = true; }, false, true},
+        {"end panel leaves", [&] { panel->GotoMenu(); }, true, false},
+        {"purchase", [&] { host->OnPurchasesucces("remove_ads"); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caller);
+        c.call();
+        Seconds(1.5);
+        EXPECT_EQ(banner->activeSelf(), c.bannerShown);
+        EXPECT_EQ(mrec->activeSelf(), c.mrecShown);
+    }
 }
 
 }  // namespace
