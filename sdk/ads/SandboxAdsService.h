@@ -17,6 +17,8 @@
 //   countdown ends, counting as watched to the end; CloseFullScreenAd closes it at any time,
 //   and a rewarded ad grants its reward only if the countdown had run out.
 // - Banners show as strips at their position once loaded.
+// - Native overlays (the service's own presentation of a native ad) load like native ads and
+//   are on screen from their load until hidden or destroyed (Presentation().nativeOverlay).
 // - Native ads carry made-up assets (texts, a 4.5-star rating, an icon, a main image and an
 //   AdChoices logo: the sprites under assets/sprites/ads/); every object a view registers
 //   with one is recorded (nativeRegistrations), and so is every destroyed native ad.
@@ -46,7 +48,8 @@ class SandboxAdsService : public AdsService,
                           public engine::Object {
   public:
     struct RequestRecord {
-        std::string format;  // "banner", "mrec", "interstitial", "rewarded", "app_open", "native"
+        std::string format;  // "banner", "mrec", "interstitial", "rewarded", "app_open", "native",
+                             // "native_overlay"
         std::string adUnitId;
         RequestConfiguration configuration;
         double time = 0;  // game seconds
@@ -77,6 +80,7 @@ class SandboxAdsService : public AdsService,
     void LoadFullScreenAd(FullScreenFormat format, const std::string& adUnitId,
                           const AdRequest& request, FullScreenLoadCallback done) override;
     std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) override;
+    std::shared_ptr<NativeOverlayAd> CreateNativeOverlayAd(const std::string& adUnitId) override;
 
     // --- ConsentInformation ---
     bool CanRequestAds() const override;
@@ -109,6 +113,7 @@ class SandboxAdsService : public AdsService,
     class Interstitial;
     class Loader;
     class Native;
+    class Overlay;
 
     struct Outcome {
         bool filled = false;
@@ -138,6 +143,7 @@ class SandboxAdsService : public AdsService,
     sdk::DueCalls due_;  // answers promised for later game times
     std::vector<RequestRecord> requests_;
     std::vector<NativeRegistration> nativeRegistrations_;
+    std::vector<std::weak_ptr<Overlay>> overlays_;
     int nativeAdsDestroyed_ = 0;
     std::vector<std::weak_ptr<Banner>> banners_;
     std::optional<Showing> showing_;
