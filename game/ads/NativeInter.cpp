@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -98,7 +100,24 @@ void NativeInter::OnDestroy() {
     if (engine::Button* b = boundClose_.get()) b->onClick.RemoveOwner(this);
     boundClose_.reset();
     StopCountdown();
+    TakePointer(false);
     Cover(false);
+}
+
+void NativeInter::TakePointer(bool on) {
+    if (on == takingPointer_) return;
+    takingPointer_ = on;
+    auto& pointer = world().Service<engine::PointerInput>();
+    if (on)
+        pointer.AddProvider(&countdown_);
+    else
+        pointer.RemoveProvider(&countdown_);
+}
+
+engine::GameObject* NativeInter::CloseAt(engine::Vector2 screen) {
+    if (!isShowing() || !closeButton || !closeButton->activeInHierarchy()) return nullptr;
+    engine::GameObject* hit = world().Service<engine::CanvasSystem>().HitTest(screen);
+    return hit == closeButton.get() ? hit : nullptr;
 }
 
 void NativeInter::StartCountdown() {
@@ -190,6 +209,7 @@ void NativeInter::OnAdClosed(AdType type) {
     NativeLayout::SetActive(nativePanel.get(), true);
     NativeLayout::SetActive(countdown ? countdown->gameObject() : nullptr, true);
     Cover(true);
+    TakePointer(true);
     StartCountdown();
     if (CanvasNative* canvas = CanvasNative::Instance(); canvas && canvas->nativeBanner)
         canvas->nativeBanner->Hide();
@@ -200,6 +220,7 @@ void NativeInter::Hide() {
     nativeAd.reset();
     NativeLayout::SetActive(nativePanel.get(), false);
     StopCountdown();
+    TakePointer(false);
     Cover(false);
     if (AdManager* m = AdManager::Running()) {
         m->lastAdShowCollapse = m->Now();

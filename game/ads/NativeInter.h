@@ -25,6 +25,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/input/PointerEvents.h"
 #include "game/ads/AdUnitConfig.h"
 #include "sdk/ads/NativeAd.h"
 #include "sdk/ads/NativeAdLoader.h"
@@ -66,12 +67,20 @@ class NativeInter : public engine::Component {
     void OnDestroy() override;
 
   private:
-    // Runs the countdown while the game is held (components do not update then).
-    struct Countdown : engine::WorldSystem {
+    // Runs the countdown while the game is held (components do not update then), and lets
+    // the close button take the pointer while the held game's canvas does not.
+    struct Countdown : engine::WorldSystem, engine::PointerTargetProvider {
         NativeInter* owner = nullptr;
         void Update() override { owner->Tick(); }
         bool RunsWhilePaused() const override { return true; }
+        int priority() const override { return 200; }
+        engine::GameObject* HitTest(engine::Vector2 screen) override {
+            return owner->CloseAt(screen);
+        }
+        bool answersWhilePaused() const override { return true; }
     };
+    engine::GameObject* CloseAt(engine::Vector2 screen);
+    void TakePointer(bool on);
     static void ResetForNewRun() { autoClose_ = true; }
     void Tick();
     void StartCountdown();
@@ -91,6 +100,7 @@ class NativeInter : public engine::Component {
     std::string countdownPath_;
     Countdown countdown_;
     bool counting_ = false;
+    bool takingPointer_ = false;
     double closableAt_ = 0;  // frame-clock seconds
     static inline bool autoClose_ = true;
 };
