@@ -262,7 +262,21 @@ void Autoplay::BeforeFrame() {
     if (!queue_.empty()) PlayWaypoint();
 }
 
+bool Autoplay::PlanAdClose() {
+    for (const char* name : {"Inter/Panel/Close", "NativeCollapse/Panel/Close"}) {
+        GameObject* go = world_.Find(name);
+        if (!go) continue;
+        Waypoint at = TapPoint(go);
+        Push(Waypoint::Down, at.at, at.screen);
+        Push(Waypoint::Up, at.at, at.screen);
+        state_ = State::Moving;
+        return true;
+    }
+    return false;
+}
+
 void Autoplay::PlanGesture() {
+    if (PlanAdClose()) return;
     if (IsAnimalScene(scene_))
         PlanLevel();
     else

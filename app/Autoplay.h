@@ -71,6 +71,9 @@ class Autoplay {
     void PlayWaypoint();
     void PlanLevel();
     void PlanTaps();
+    // A native ad on screen (the full-screen one, a level's panel) is closed by its button
+    // before anything else; true when a tap was planned.
+    bool PlanAdClose();
     bool SpotDone(engine::GameObject* spot) const;
     engine::GameObject* NextSpot(const ToolPlan& plan) const;
     void Carry(engine::Vector2 from, engine::Vector2 to);

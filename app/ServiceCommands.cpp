@@ -9,6 +9,7 @@
 #include "app/GameDriver.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "game/ads/NativeInter.h"
 #include "sdk/ads/SandboxAdsService.h"
 #include "sdk/analytics/SandboxMessagingService.h"
 #include "sdk/purchasing/SandboxPurchasingService.h"
@@ -121,6 +122,7 @@ void ServiceCommands::AddTo(GameDriver& driver, engine::World& world) {
         if (!c.contains("value") || !c["value"].is_boolean())
             throw std::invalid_argument("\"value\" must be true or false");
         world.Service<sdk::ads::SandboxAdsService>().SetAutoClose(c["value"].get<bool>());
+        game::ads::NativeInter::SetAutoClose(c["value"].get<bool>());
         return json{{"ok", true}};
     });
     driver.AddCommand("purchase", [&world](const json& c) {

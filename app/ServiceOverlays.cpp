@@ -71,6 +71,9 @@ struct Layout {
     // Full-screen ad.
     Box AdPanel() const { return Centred(0, 0, 1200, 640); }
     Box AdCorner() const { return {W - 160 * s, H - 160 * s, 120 * s, 120 * s}; }
+    // The service's native overlay: a card above the centre, its icon on the left.
+    Box OverlayCard() const { return Centred(0, 200, 900, 220); }
+    Box OverlayIcon() const { return Centred(-330, 200, 160, 160); }
     // Purchase dialog.
     Box StorePanel() const { return Centred(0, 0, 820, 480); }
     Box Buy() const { return Centred(-170, -140, 300, 120); }
@@ -213,6 +216,14 @@ void ServiceOverlays::Draw(const engine::Viewport& vp, std::vector<DrawCommand>&
         Box b = L.Banner(banner);
         p.Panel(b, banner.loaded ? kSun : kMist, 4);
         if (banner.loaded) p.Text(b, "Sandbox ad", 44);
+    }
+
+    if (ad.nativeOverlay) {
+        Box card = L.OverlayCard();
+        p.Panel(card, kSnow);
+        p.Image(L.OverlayIcon(), ad.nativeOverlay->iconTexture);
+        p.Text(Band(card, L.s, 40, 80), ad.nativeOverlay->headline, 56);
+        p.Text(Band(card, L.s, -50, 60), "Sandbox ad", 40, kSkyDark);
     }
 
     if (auto dialog = review_.dialog()) {

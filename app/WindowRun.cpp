@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/platform/Application.h"
+#include "game/ads/NativeInter.h"
 #include "sdk/ads/SandboxAdsService.h"
 #include "sdk/purchasing/SandboxPurchasingService.h"
 
@@ -33,6 +34,7 @@ std::unique_ptr<WindowRun> WindowRun::Open(engine::World& world, const AppOption
     if (!run->window_) return nullptr;
     // In the window the player closes ads and answers the store's dialog.
     world.Service<sdk::ads::SandboxAdsService>().SetAutoClose(false);
+    game::ads::NativeInter::SetAutoClose(false);
     world.Service<engine::Clock>().UseSystemClock(true);
     world.Service<sdk::purchasing::SandboxPurchasingService>().SetInteractive(true);
     run->overlays_ = std::make_unique<ServiceOverlays>(world, true);

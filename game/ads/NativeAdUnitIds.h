@@ -12,6 +12,9 @@ namespace game::ads {
 struct NativeAdUnitIds {
     enum class BuildPlatform { Android, IOS, Other };
 
+    // The desktop build is served the Android units (the sandbox's).
+    static constexpr BuildPlatform Current = BuildPlatform::Android;
+
     static constexpr const char* NATIVE_INTER_ANDROID = "sandbox-native-inter";
     static constexpr const char* NATIVE_BANNER_ANDROID = "sandbox-native-banner";
     static constexpr const char* NATIVE_MREC_ANDROID = "sandbox-native-mrec";

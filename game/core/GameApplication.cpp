@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/CanvasNative.h"
 #include "game/ads/GameConfig.h"
 #include "game/core/Game.h"
 #include "game/core/ISceneManager.h"
@@ -80,7 +81,9 @@ void GameApplication::SetStateBtnRemove(bool isRemoveAds) {
 
 void GameApplication::OnPurchasesucces(const std::string& /*productId*/) {
     engine::PlayerPrefs::SetInt("remove_ads", 1);
-    // The banner goes (found, not created: without advertising there is none to hide).
+    // The banner goes, native or not (found, not created: without advertising there is none
+    // to hide).
+    if (auto* canvas = ads::CanvasNative::Instance()) canvas->HideBanner();
     if (auto* ads = ads::AdManager::Running()) ads->HideBanner();
     // The purchase has removed advertising (the purchase manager set IsRemoveAds already).
     SetStateBtnRemove(true);

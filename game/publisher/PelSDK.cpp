@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/CanvasNative.h"
 #include "game/publisher/AdUnitData.h"
 #include "game/publisher/NotifierReward.h"
 #include "game/publisher/PlatformAdUnitNotifier.h"
@@ -17,11 +18,18 @@ bool PelSDK::Init(const std::string& /*_pelgarAdsAccountId*/, bool /*_isTest*/) 
 
 void PelSDK::BannerShow() {
     engine::Log::Info("Calling show banner................");
-    if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Banner, "pel_banner");
+    // The native canvas serves the banner; without one the ad manager's banner units do.
+    if (auto* canvas = ads::CanvasNative::Instance())
+        canvas->ShowBanner();
+    else if (auto* ads = ads::AdManager::Running())
+        ads->ShowAd(ads::AdType::Banner, "pel_banner");
 }
 
 void PelSDK::BannerHide() {
-    if (auto* ads = ads::AdManager::Running()) ads->HideBanner();
+    if (auto* canvas = ads::CanvasNative::Instance())
+        canvas->HideBanner();
+    else if (auto* ads = ads::AdManager::Running())
+        ads->HideBanner();
 }
 
 void PelSDK::InterstitialShow() {

@@ -5,6 +5,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/CanvasNative.h"
 #include "game/ads/GameConfig.h"
 #include "sdk/purchasing/PurchasingService.h"
 
@@ -59,8 +60,9 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEvent& purcha
     const std::string& id = purchase.purchasedProduct.definition.id;
     TracePurchase("success", id);
     ads::GameConfig::IsRemoveAds = true;
-    // The banners on screen go at once. (Found, not created: a run without advertising has
-    // no ad manager to create.)
+    // The banners on screen go at once, the native one too. (Found, not created: a run
+    // without advertising has no ad manager to create.)
+    if (auto* canvas = ads::CanvasNative::Instance()) canvas->HideBanner();
     if (auto* ads = ads::AdManager::Running()) ads->HideBanner();
     OnPurchaseSuccess.Raise(id);
     return PurchaseProcessingResult::Complete;

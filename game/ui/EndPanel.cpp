@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/CanvasNative.h"
 #include "game/core/Game.h"
 #include "game/core/ISceneManager.h"
 #include "game/ui/ObjectPath.h"
@@ -95,6 +96,7 @@ engine::Routine EndPanel::Show() {
     if (timeText) timeText->SetText("Time Remain: " + std::to_string(remaining));
     SetStars(remaining);
     flag = false;
+    if (auto* canvas = ads::CanvasNative::Instance()) canvas->ShowMREC();
     if (engine::Trace::enabled())
         engine::Trace::Emit(engine::TraceEvent("end_panel")
                                 .Int("remaining", remaining)
@@ -115,6 +117,10 @@ void EndPanel::SetStars(int remaining) {
 }
 
 void EndPanel::GotoMenu() {
+    if (auto* canvas = ads::CanvasNative::Instance()) {
+        canvas->HideMREC();
+        canvas->ShowBanner();
+    }
     if (auto* scenes = core::Game::Instance().GetManager<core::ISceneManager>())
         scenes->StartLoadingNewScene(core::ISceneManager::GameScene::_1_CHOOSE_LEVEL);
     else

@@ -8,6 +8,9 @@
 // seconds come from the countdown of this panel's own level (SceneSingleton<Timer>); with no
 // countdown in the scene the panel shows 0 and no star.
 //
+// The native MREC shows beside the panel when it opens; leaving hides it and shows the banner
+// again (CanvasNative, when the run has one).
+//
 // The panel's button leaves at once: pressing it (the engine Button on the `button` object)
 // calls GotoMenu. The binding comes with the panel, so every level scene whose end panel
 // names its button gets it; a button object without a Button is reported when the panel

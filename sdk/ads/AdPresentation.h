@@ -23,7 +23,14 @@ struct AdPresentation {
         AdPosition position = AdPosition::Bottom;
         bool loaded = false;  // false: an empty strip (load pending or failed)
     };
+    // The service's native overlay on screen (loaded and not hidden).
+    struct NativeOverlay {
+        std::string adUnitId;
+        std::string headline;
+        std::string iconTexture;
+    };
     std::optional<FullScreen> fullScreen;
+    std::optional<NativeOverlay> nativeOverlay;
     std::vector<Banner> banners;
 };
 

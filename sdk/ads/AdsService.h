@@ -16,6 +16,7 @@
 #include "sdk/ads/ConsentInformation.h"
 #include "sdk/ads/FullScreenAd.h"
 #include "sdk/ads/NativeAdLoader.h"
+#include "sdk/ads/NativeOverlayAd.h"
 
 namespace sdk::ads {
 
@@ -43,6 +44,7 @@ class AdsService {
     virtual void LoadFullScreenAd(FullScreenFormat format, const std::string& adUnitId,
                                   const AdRequest& request, FullScreenLoadCallback done) = 0;
     virtual std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) = 0;
+    virtual std::shared_ptr<NativeOverlayAd> CreateNativeOverlayAd(const std::string& adUnitId) = 0;
 
     // The app went to the background or came back; the platform layer calls NotifyAppState.
     engine::Event<AppState> OnAppStateChanged;

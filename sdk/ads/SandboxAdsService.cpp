@@ -147,27 +147,32 @@ class SandboxAdsService::Interstitial : public FullScreenAd,
 
 class SandboxAdsService::Native : public NativeAd {
   public:
-    explicit Native(ResponseInfo r) : response_(std::move(r)) {}
+    Native(SandboxAdsService& s, std::string id, ResponseInfo r)
+        : service_(&s), id_(std::move(id)), response_(std::move(r)) {}
     std::string GetHeadlineText() const override { return "Brush & Smile"; }
     std::string GetBodyText() const override { return "A friendly sandbox advertisement."; }
     std::string GetCallToActionText() const override { return "Open"; }
     std::string GetAdvertiserText() const override { return "Sandbox Advertiser"; }
     std::string GetStore() const override { return "Sandbox Store"; }
     std::string GetPrice() const override { return "Free"; }
-    std::string GetIconTexture() const override { return "sandbox/native_icon"; }
-    std::string GetAdChoicesLogoTexture() const override { return "sandbox/adchoices"; }
-    std::vector<std::string> GetImageTextures() const override { return {"sandbox/native_image"}; }
+    std::string GetIconTexture() const override { return "ads/native_icon"; }
+    std::string GetAdChoicesLogoTexture() const override { return "ads/adchoices"; }
+    std::vector<std::string> GetImageTextures() const override { return {"ads/native_image"}; }
     double GetStarRating() const override { return 4.5; }
     void RegisterAssetObject(const std::string& asset, const std::string& path) override {
-        registered_.emplace_back(asset, path);
+        if (service_) service_->nativeRegistrations_.push_back({id_, asset, path});
     }
-    void Destroy() override { destroyed_ = true; }
+    void Destroy() override {
+        if (!destroyed_ && service_) ++service_->nativeAdsDestroyed_;
+        destroyed_ = true;
+    }
     bool destroyed() const override { return destroyed_; }
     ResponseInfo GetResponseInfo() const override { return response_; }
 
   private:
+    engine::Ref<SandboxAdsService> service_;
+    std::string id_;
     ResponseInfo response_;
-    std::vector<std::pair<std::string, std::string>> registered_;
     bool destroyed_ = false;
 };
 
@@ -186,13 +191,55 @@ class SandboxAdsService::Loader : public NativeAdLoader,
                 l->OnAdFailedToLoad.Raise(o.error);
                 return;
             }
-            l->OnNativeAdLoaded.Raise(std::make_shared<Native>(l->service_->MakeResponse(o.unit)));
+            l->OnNativeAdLoaded.Raise(
+                std::make_shared<Native>(*l->service_, l->id_, l->service_->MakeResponse(o.unit)));
         });
     }
 
   private:
     engine::Ref<SandboxAdsService> service_;
     std::string id_;
+};
+
+class SandboxAdsService::Overlay : public NativeOverlayAd,
+                                   public std::enable_shared_from_this<Overlay> {
+  public:
+    Overlay(SandboxAdsService& s, std::string id) : service_(&s), id_(std::move(id)) {}
+    void LoadAd(const AdRequest&) override {
+        if (destroyed_ || !service_) return;
+        Outcome o = service_->Decide("native_overlay", id_);
+        uint64_t load = ++loadSerial_;
+        std::weak_ptr<Overlay> self = weak_from_this();
+        service_->After(o.unit.latencySeconds, [self, load, o] {
+            auto a = self.lock();
+            if (!a || a->destroyed_ || a->loadSerial_ != load || !a->service_) return;
+            if (!o.filled) {
+                a->OnAdFailedToLoad.Raise(o.error);
+                return;
+            }
+            a->loaded_ = true;
+            a->visible_ = true;
+            a->OnAdLoaded.Raise();
+        });
+    }
+    void Show() override { visible_ = loaded_ && !destroyed_; }
+    void Hide() override { visible_ = false; }
+    void Destroy() override {
+        destroyed_ = true;
+        loaded_ = false;
+        visible_ = false;
+    }
+    bool isLoaded() const override { return loaded_; }
+    bool isShowing() const override { return visible_; }
+    const std::string& id() const { return id_; }
+
+  private:
+    engine::Ref<SandboxAdsService> service_;
+    std::string id_;
+    uint64_t loadSerial_ = 0;
+    bool loaded_ = false;
+    bool visible_ = false;
+    bool destroyed_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -314,6 +361,14 @@ std::shared_ptr<NativeAdLoader> SandboxAdsService::CreateNativeAdLoader(
     return std::make_shared<Loader>(*this, adUnitId);
 }
 
+std::shared_ptr<NativeOverlayAd> SandboxAdsService::CreateNativeOverlayAd(
+    const std::string& adUnitId) {
+    auto overlay = std::make_shared<Overlay>(*this, adUnitId);
+    std::erase_if(overlays_, [](const std::weak_ptr<Overlay>& w) { return w.expired(); });
+    overlays_.push_back(overlay);
+    return overlay;
+}
+
 bool SandboxAdsService::CanRequestAds() const {
     return !settings_.consent.required || consentObtained_;
 }
@@ -397,6 +452,10 @@ AdPresentation SandboxAdsService::Presentation() const {
     }
     for (auto& w : banners_)
         if (auto b = w.lock(); b && b->onScreen()) p.banners.push_back(b->Describe());
+    for (auto& w : overlays_)
+        if (auto o = w.lock(); o && o->isShowing())
+            p.nativeOverlay =
+                AdPresentation::NativeOverlay{o->id(), "Brush & Smile", "ads/native_icon"};
     return p;
 }
 

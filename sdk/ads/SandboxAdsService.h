@@ -17,6 +17,11 @@
 //   countdown ends, counting as watched to the end; CloseFullScreenAd closes it at any time,
 //   and a rewarded ad grants its reward only if the countdown had run out.
 // - Banners show as strips at their position once loaded.
+// - Native overlays (the service's own presentation of a native ad) load like native ads and
+//   are on screen from their load until hidden or destroyed (Presentation().nativeOverlay).
+// - Native ads carry made-up assets (texts, a 4.5-star rating, an icon, a main image and an
+//   AdChoices logo: the sprites under assets/sprites/ads/); every object a view registers
+//   with one is recorded (nativeRegistrations), and so is every destroyed native ad.
 // - Every request is recorded with the request configuration in force when it was made.
 
 #include <cstdint>
@@ -43,11 +48,17 @@ class SandboxAdsService : public AdsService,
                           public engine::Object {
   public:
     struct RequestRecord {
-        std::string format;  // "banner", "mrec", "interstitial", "rewarded", "app_open", "native"
+        std::string format;  // "banner", "mrec", "interstitial", "rewarded", "app_open", "native",
+                             // "native_overlay"
         std::string adUnitId;
         RequestConfiguration configuration;
         double time = 0;  // game seconds
         bool online = true;
+    };
+    struct NativeRegistration {
+        std::string adUnitId;
+        std::string asset;       // "headline", "icon", ...
+        std::string objectPath;  // the drawn object
     };
 
     explicit SandboxAdsService(engine::World& world);
@@ -69,6 +80,7 @@ class SandboxAdsService : public AdsService,
     void LoadFullScreenAd(FullScreenFormat format, const std::string& adUnitId,
                           const AdRequest& request, FullScreenLoadCallback done) override;
     std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) override;
+    std::shared_ptr<NativeOverlayAd> CreateNativeOverlayAd(const std::string& adUnitId) override;
 
     // --- ConsentInformation ---
     bool CanRequestAds() const override;
@@ -86,6 +98,10 @@ class SandboxAdsService : public AdsService,
     bool iOSAppPauseOnBackground() const { return pauseOnBackground_; }
     bool raiseAdEventsOnMainThread() const { return eventsOnMainThread_; }
     AdPresentation Presentation() const;
+    const std::vector<NativeRegistration>& nativeRegistrations() const {
+        return nativeRegistrations_;
+    }
+    int nativeAdsDestroyed() const { return nativeAdsDestroyed_; }
     // Closes the full-screen ad on screen; false when none is showing.
     bool CloseFullScreenAd();
     // Full-screen ads close by themselves when their countdown ends (headless default). A
@@ -97,6 +113,7 @@ class SandboxAdsService : public AdsService,
     class Interstitial;
     class Loader;
     class Native;
+    class Overlay;
 
     struct Outcome {
         bool filled = false;
@@ -125,6 +142,9 @@ class SandboxAdsService : public AdsService,
     RequestConfiguration config_;
     sdk::DueCalls due_;  // answers promised for later game times
     std::vector<RequestRecord> requests_;
+    std::vector<NativeRegistration> nativeRegistrations_;
+    std::vector<std::weak_ptr<Overlay>> overlays_;
+    int nativeAdsDestroyed_ = 0;
     std::vector<std::weak_ptr<Banner>> banners_;
     std::optional<Showing> showing_;
     uint64_t nextShowSerial_ = 1;

@@ -27,7 +27,7 @@ CrocodileRun PlayCrocodile() {
     const std::string trace = (dir / "t.jsonl").string();
     // The end panel leaves for the waiting room 15 s after it opens.
     auto run = testing_support::RunGame(
-        "--headless --scene CROCODILE_SCENE --autoplay --seconds 125 --seed 3 --trace " + trace +
+        "--headless --scene CROCODILE_SCENE --autoplay --seconds 140 --seed 3 --trace " + trace +
         " --data-dir " + dir.string());
     CrocodileRun r{run.exitCode, run.out, testing_support::ReadJsonLines(trace)};
     std::filesystem::remove_all(dir);

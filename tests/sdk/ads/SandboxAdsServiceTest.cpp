@@ -169,6 +169,56 @@ TEST_F(SandboxAds, DestroyedBannerLeavesTheScreenAndAnswersNothing) {
     EXPECT_TRUE(service().Presentation().banners.empty());
 }
 
+TEST_F(SandboxAds, ANativeOverlayIsOnScreenFromItsLoadUntilHiddenOrDestroyed) {
+    struct Case {
+        const char* id;
+        bool loads;
+    };
+    for (const Case& c : {Case{"native", true}, Case{"empty", false}}) {
+        SCOPED_TRACE(c.id);
+        auto overlay = service().CreateNativeOverlayAd(c.id);
+        int loaded = 0, failed = 0;
+        overlay->OnAdLoaded.Add(engine::Handler<>::Fn(this, nullptr, [&] { ++loaded; }));
+        overlay->OnAdFailedToLoad.Add(engine::Handler<const LoadAdError&>::Fn(
+            this, nullptr, [&](const LoadAdError&) { ++failed; }));
+        overlay->LoadAd({});
+        Seconds(1.1);
+        EXPECT_EQ(loaded, c.loads ? 1 : 0);
+        EXPECT_EQ(failed, c.loads ? 0 : 1);
+        EXPECT_EQ(service().Presentation().nativeOverlay.has_value(), c.loads);
+        EXPECT_EQ(service().requests().back().format, "native_overlay");
+        overlay->Hide();
+        EXPECT_FALSE(service().Presentation().nativeOverlay.has_value());
+        overlay->Show();
+        EXPECT_EQ(service().Presentation().nativeOverlay.has_value(), c.loads);
+        overlay->LoadAd({});
+        overlay->Destroy();
+        Seconds(1.1);
+        EXPECT_EQ(loaded, c.loads ? 1 : 0);
+        EXPECT_FALSE(service().Presentation().nativeOverlay.has_value());
+    }
+}
+
+TEST_F(SandboxAds, ANativeAdRecordsWhatItsViewsRegisterAndItsDestruction) {
+    auto loader = service().CreateNativeAdLoader("native");
+    std::shared_ptr<NativeAd> ad;
+    loader->OnNativeAdLoaded.Add(engine::Handler<std::shared_ptr<NativeAd>>::Fn(
+        this, nullptr, [&](std::shared_ptr<NativeAd> a) { ad = a; }));
+    loader->LoadAd({});
+    Seconds(1.1);
+    ASSERT_NE(ad, nullptr);
+    EXPECT_FALSE(ad->GetIconTexture().empty());
+    EXPECT_FALSE(ad->GetAdChoicesLogoTexture().empty());
+    ad->RegisterAssetObject("headline", "Canvas/Ad/Title");
+    ASSERT_EQ(service().nativeRegistrations().size(), 1u);
+    EXPECT_EQ(service().nativeRegistrations()[0].adUnitId, "native");
+    EXPECT_EQ(service().nativeRegistrations()[0].objectPath, "Canvas/Ad/Title");
+    ad->Destroy();
+    ad->Destroy();
+    EXPECT_TRUE(ad->destroyed());
+    EXPECT_EQ(service().nativeAdsDestroyed(), 1);
+}
+
 TEST(SandboxAdsSettings, ReadsTheShippedFileAndRejectsUnknownFields) {
     auto shipped = SandboxAdsSettings::Load();
     EXPECT_TRUE(shipped.consent.required);
