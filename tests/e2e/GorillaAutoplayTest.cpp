@@ -27,7 +27,7 @@ GorillaRun PlayGorilla() {
     const std::string trace = (dir / "t.jsonl").string();
     // The end panel leaves for the waiting room 15 s after it opens.
     auto run = testing_support::RunGame(
-        "--headless --scene GORILLA_SCENE --autoplay --seconds 130 --seed 3 --trace " + trace +
+        "--headless --scene GORILLA_SCENE --autoplay --seconds 150 --seed 3 --trace " + trace +
         " --data-dir " + dir.string());
     GorillaRun r{run.exitCode, run.out, testing_support::ReadJsonLines(trace)};
     std::filesystem::remove_all(dir);

@@ -74,9 +74,12 @@ TEST(NetworkPopupDriver, TheRoomsBackButtonLoadsTheMenuWhosePlayButtonLeadsBack)
     Tap(s, back["screen"], "screen");
     ASSERT_EQ(UntilScene(s, "_0_MAIN_MENU", 300)["matched"], true);
 
-    // Arriving at the menu brings an interstitial, as every scene but the room does; the
-    // child closes it, and the menu fades up.
+    // Arriving at the menu brings an interstitial, as every scene but the room does, and the
+    // native interstitial after it; the child closes both, and the menu fades up.
     s.Send(R"({"cmd":"closeAd"})");
+    Step(s, 400);  // the native interstitial's close button shows after its countdown
+    const json nativeClose = Find(s, "CanvasNative/Inter/Panel/Close");
+    if (nativeClose.contains("screen")) Tap(s, nativeClose["screen"], "screen");
     Step(s, 120);
     const json play = Find(s, "Game/Background/ZezizazButton");
     Tap(s, play["world"], "scene");
