@@ -17,6 +17,10 @@ void PanelInterClose::Read(const engine::Settings& s) {
     s.Get("panelContent", _contentPath);
 }
 
+void PanelInterClose::Awake() {
+    world().DontDestroyOnLoad(transform()->root()->gameObject());
+}
+
 void PanelInterClose::Start() {
     panelContent = ui::ObjectPath::Require(this, _contentPath);
     panelContent->SetActive(false);

@@ -29,6 +29,8 @@ class PanelInterClose : public engine::Component {
     void Show();
 
     void Read(const engine::Settings& s) override;
+    // Keeps the panel's root (its canvas) across scene loads.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -29,6 +29,10 @@ void PanelOpenAds::Read(const engine::Settings& s) {
     if (!(duration > 0)) s.Fail("must be above 0", "duration");
 }
 
+void PanelOpenAds::Awake() {
+    world().DontDestroyOnLoad(transform()->root()->gameObject());
+}
+
 void PanelOpenAds::Start() {
     panelContent = ui::ObjectPath::Require(this, _contentPath);
     engine::GameObject* bar = ui::ObjectPath::Require(this, _sliderPath);

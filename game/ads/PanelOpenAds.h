@@ -35,6 +35,8 @@ class PanelOpenAds : public engine::Component {
     void ResetSlider();
 
     void Read(const engine::Settings& s) override;
+    // Keeps the panel's root (its canvas) across scene loads.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
