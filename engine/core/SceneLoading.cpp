@@ -84,6 +84,18 @@ std::shared_ptr<AsyncOperation> SceneLoading::LoadSceneAsync(std::string_view na
     return op;
 }
 
+void SceneLoading::Cancel(const AsyncOperation* op) {
+    for (auto it = loads_.begin(); it != loads_.end(); ++it) {
+        if (!op || it->op.get() != op) continue;
+        // Only the front load is ever built and held.
+        if (it == loads_.begin() && it->built) held_.clear();
+        it->op->failed = true;
+        it->op->isDone = true;
+        loads_.erase(it);
+        return;
+    }
+}
+
 bool SceneLoading::LoadSceneNow(std::string_view name) {
     if (Busy()) {
         Assert::Fail(Str("LoadSceneNow(\"", name,

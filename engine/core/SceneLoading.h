@@ -31,6 +31,7 @@ class SceneLoading {
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    void Cancel(const AsyncOperation* op);
     bool LoadSceneNow(std::string_view name);
     bool LoadSceneFromJson(std::string_view sceneName, std::string_view json,
                            std::string_view file);

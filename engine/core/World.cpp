@@ -474,6 +474,10 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
     return scenes_->LoadSceneAsync(name);
 }
 
+void World::CancelSceneLoad(const std::shared_ptr<AsyncOperation>& op) {
+    scenes_->Cancel(op.get());
+}
+
 bool World::LoadSceneNow(std::string_view name) {
     return scenes_->LoadSceneNow(name);
 }

@@ -108,6 +108,9 @@ class World {
     bool LoadScene(int buildIndex);
     // Background load; see AsyncOperation.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // Drops a background load that has not activated (its held objects never ran a hook);
+    // loads queued behind it go on. The operation ends as failed. Nothing for a finished one.
+    void CancelSceneLoad(const std::shared_ptr<AsyncOperation>& op);
     // Loads now, between frames (start-up and tests). Returns false on a bad file, leaving
     // the current scene as it was. Inside a frame an engine check fails (see Assert) and the
     // load waits for the end of the frame instead.

@@ -53,7 +53,9 @@ void GameApplication::SceneWasLoadedEventHandler(const engine::Scene& scene,
 
 void GameApplication::Start() {
     if (!_isHost) return;
-    Game::Instance().Init();
+    // A manager whose scene lacks what it needs (the loading scene gets the menu's state)
+    // ends the registry's pass with its error logged; the host's own start still happens.
+    engine::ErrorBoundary::Guard(this, "Game.Init", [] { Game::Instance().Init(); });
     publisher::PelManager::Create();
     SetStateBtnRemove(ads::GameConfig::IsRemoveAds);
     if (auto* store = services::IAPManager::Instance()) {

@@ -28,7 +28,7 @@ json WorldOf(DriverSession& s, const std::string& path) {
 }
 
 TEST(CoveredTapDriver, ATapUnderTheOpaqueFadeDoesNotReachTheExitButton) {
-    DriverSession s;
+    DriverSession s({"--scene", "_0_MAIN_MENU"});
     ASSERT_EQ(s.ready()["scene"], "_0_MAIN_MENU") << s.ready().dump();
     s.SendJson(json{{"cmd", "step"}, {"frames", 90}});  // the menu has faded up
     const json exit = WorldOf(s, "Game/Background/UI/ExitButton");

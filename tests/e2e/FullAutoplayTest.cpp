@@ -1,5 +1,5 @@
-// A whole round from the start scene, played from outside: menu, waiting room, every animal
-// to its end panel and back to the waiting room; with the services running as in the game.
+// A whole round from the start scene, played from outside: loading screen, waiting room, every
+// animal to its end panel and back to the waiting room; with the services running as in the game.
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ class FullAutoplay : public ::testing::Test {
 
 Round* FullAutoplay::round_ = nullptr;
 
-TEST_F(FullAutoplay, MenuWaitingRoomEveryAnimalAndBack) {
+TEST_F(FullAutoplay, LoadingScreenWaitingRoomEveryAnimalAndBack) {
     EXPECT_EQ(round().exitCode, 0) << round().out;
     EXPECT_NE(round().out.find("crocodile: completed in "), std::string::npos) << round().out;
     EXPECT_NE(round().out.find("hippo: completed in "), std::string::npos) << round().out;
@@ -69,10 +69,10 @@ TEST_F(FullAutoplay, MenuWaitingRoomEveryAnimalAndBack) {
     std::vector<std::string> scenes;
     for (const json& e : round().trace)
         if (e["ev"] == "scene") scenes.push_back(e["name"]);
-    EXPECT_EQ(scenes, (std::vector<std::string>{
-                          "_0_MAIN_MENU", "_1_CHOOSE_LEVEL", "CROCODILE_SCENE", "_1_CHOOSE_LEVEL",
-                          "GORILLA_SCENE", "_1_CHOOSE_LEVEL", "HIPPO_SCENE", "_1_CHOOSE_LEVEL",
-                          "LION_SCENE", "_1_CHOOSE_LEVEL"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"LOADING", "_1_CHOOSE_LEVEL", "CROCODILE_SCENE",
+                                                "_1_CHOOSE_LEVEL", "GORILLA_SCENE",
+                                                "_1_CHOOSE_LEVEL", "HIPPO_SCENE", "_1_CHOOSE_LEVEL",
+                                                "LION_SCENE", "_1_CHOOSE_LEVEL"}));
     for (const char* animal : {"CROCODILE_SCENE", "HIPPO_SCENE", "LION_SCENE", "GORILLA_SCENE"}) {
         size_t panel = First("end_panel", "", nullptr, First("scene", "name", animal));
         ASSERT_LT(panel, round().trace.size()) << animal;

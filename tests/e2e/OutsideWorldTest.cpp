@@ -28,7 +28,7 @@ TEST(OutsideWorld, TheSiteButtonOfAHeadlessGameRecordsItsLinkAndOpensNothing) {
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
     {
-        testing_support::DriverSession s;
+        testing_support::DriverSession s({"--scene", "_0_MAIN_MENU"});
         setenv("PATH", oldPath.c_str(), 1);
         ASSERT_EQ(s.ready()["ready"], true);
         s.SendJson({{"cmd", "step"}, {"frames", 120}});  // the menu fades up

@@ -26,9 +26,9 @@ class WindowHeadlessShotsTest : public ::testing::TestWithParam<ShotCase> {};
 TEST_P(WindowHeadlessShotsTest, WritesThePicturesAskedFor) {
     testing_support::TempDir dir("headless-shots");
     testing_support::TempDir data("headless-data");
-    std::string cmd = std::string("env -u DISPLAY ") + DENTIST_EXE + " --headless --data-dir " +
-                      data.string() + " --out " + dir.string() + " " + GetParam().args +
-                      " >/dev/null 2>&1";
+    std::string cmd = std::string("env -u DISPLAY ") + DENTIST_EXE +
+                      " --headless --scene _0_MAIN_MENU --data-dir " + data.string() + " --out " +
+                      dir.string() + " " + GetParam().args + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))

@@ -121,6 +121,28 @@ TEST(SceneLoad, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_NE(w.Find("Next"), nullptr);
 }
 
+TEST(SceneLoad, ACancelledHeldLoadNeverComesAndBlocksNoLaterLoad) {
+    TempAssets assets;
+    assets.Write("scenes/Good.json", kGoodScene);
+    assets.Write("prefabs/Tool.json", kToolPrefab);
+    assets.Write("scenes/Next.json", R"({"objects":[{"name":"Next"}]})");
+    assets.Write("scenes/Other.json", R"({"objects":[{"name":"Other"}]})");
+    TestWorld w;
+    ASSERT_TRUE(w.LoadSceneNow("Good"));
+    auto op = w.LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    w.Step(2);
+    ASSERT_FLOAT_EQ(op->progress, 0.9f);
+    w.CancelSceneLoad(op);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(op->failed);
+    ASSERT_TRUE(w.LoadScene("Other"));
+    op->allowSceneActivation = true;
+    w.Step(2);
+    EXPECT_EQ(w.activeScene().name, "Other");
+    EXPECT_EQ(w.Find("Next"), nullptr);
+}
+
 TEST(SceneLoad, BuildListGivesIndicesAndCheckAllReportsEveryError) {
     TempAssets assets;
     assets.Write("scenes/build.json", R"(["Good", "Missing"])");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "game/ads/GameConfig.h"
 #include "game/core/Game.h"
 #include "game/core/IPlayerManager.h"
 #include "game/core/ITimerManager.h"
@@ -142,6 +144,25 @@ TEST_F(GameApplicationTest, AStartedSceneThatIsNoSceneNameStopsTheLoad) {
         "LOADING", R"({ "objects": [ )" + core_test::HostObjectJson("HIPPO") + " ] }"));
     EXPECT_TRUE(log.Contains("startedScene"));
     EXPECT_EQ(GameApplication::instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameApplicationTest, AManagerFailingInTheRegistrysInitDoesNotStopTheHostsOwnStart) {
+    // The loading scene gets the menu's state with no menu in it: its page fails to start.
+    game::ads::GameConfig::IsRemoveAds = true;
+    LoadHostScene();
+    auto failing = std::make_unique<RecordingManager>("x");
+    failing->failInit = true;
+    Game::Instance().ChangeManager<KeyX>(std::move(failing));  // its Init fails here too
+    engine::GameObject* button = world.CreateObject("butRemoveAds");
+    engine::ScopedLogCapture log;
+    world.Step();
+    EXPECT_TRUE(log.Contains("Application (GameApplication) Game.Init")) << "the failure is told";
+    EXPECT_FALSE(button->activeSelf()) << "the start step went on after the failure";
+    game::ads::GameConfig::RestoreDefaults();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class ChooseGamePageTest : public menu_test::MenuTest {
   protected:
     ChooseGamePageTest() : real_(engine::Assets::Root()) {
         assets_ = std::make_unique<testing_support::TempAssets>();
-        for (const char* scene : {"_0_MAIN_MENU", "_1_CHOOSE_LEVEL"})
+        for (const char* scene : {"LOADING", "_0_MAIN_MENU", "_1_CHOOSE_LEVEL"})
             fs::copy_file(real_ / "scenes" / (std::string(scene) + ".json"),
                           assets_->root() / "scenes" / (std::string(scene) + ".json"));
         fs::copy(real_ / "config", assets_->root() / "config", fs::copy_options::recursive);

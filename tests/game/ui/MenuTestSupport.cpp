@@ -33,6 +33,10 @@ void MenuTest::OnTrace(const engine::TraceEvent& e) {
 }
 
 void MenuTest::BootMenu() {
+    // As the game starts: the loading scene's first frame starts the services and makes what
+    // lives for the whole run.
+    ASSERT_TRUE(world.LoadSceneNow("LOADING"));
+    world.Step();
     ASSERT_TRUE(world.LoadSceneNow("_0_MAIN_MENU"));
     world.Step();
     loadedScenes.clear();
