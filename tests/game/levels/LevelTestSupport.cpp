@@ -33,6 +33,18 @@ std::string ReadScene(const char* name) {
     return text ? *text : std::string();
 }
 
+bool LoadLevelScene(testing_support::TestWorld& world, const char* scene,
+                    game::treatment::Enumerators::GameScene id) {
+    auto level = nlohmann::json::parse(ReadScene(scene));
+    const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
+    for (const auto& o : menu["objects"])
+        if (o.value("name", "") == "Audio") level["objects"].push_back(o);
+    const bool loaded = world.LoadSceneFromJson(scene, level.dump(), std::string(scene) + ".json");
+    game::core::GameSceneManager::me_currentGameScene = id;
+    world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+    return loaded;
+}
+
 ChildRound::ChildRound() {
     Game::ResetInstance();
     game::treatment::PositionHolder::Reset();
@@ -48,13 +60,7 @@ ChildRound::~ChildRound() {
 }
 
 void ChildRound::LoadLevel(const char* scene, game::treatment::Enumerators::GameScene id) {
-    auto level = nlohmann::json::parse(ReadScene(scene));
-    const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
-    for (const auto& o : menu["objects"])
-        if (o.value("name", "") == "Audio") level["objects"].push_back(o);
-    ASSERT_TRUE(world.LoadSceneFromJson(scene, level.dump(), std::string(scene) + ".json"));
-    game::core::GameSceneManager::me_currentGameScene = id;
-    world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+    ASSERT_TRUE(LoadLevelScene(world, scene, id));
 }
 
 void ChildRound::Push(PointerAction a) {

@@ -26,6 +26,11 @@ namespace level_test {
 
 // The scene file assets/scenes/<name>.json as text (empty when missing).
 std::string ReadScene(const char* name);
+// Loads the level's scene with the sound player the start scene keeps alive (the main menu's
+// "Audio"), makes it the current game scene and adds the registry driver; the level's game
+// state is the caller's to set. False when the scene did not load.
+bool LoadLevelScene(testing_support::TestWorld& world, const char* scene,
+                    game::treatment::Enumerators::GameScene id);
 
 // Each tool: the spots it works on and where its working end is from the finger in hand.
 struct ToolWay {

@@ -20,6 +20,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/IUIManager.h"
 #include "game/core/TimerManager.h"
+#include "game/levels/LevelTestSupport.h"
 #include "game/levels/crocodile/CrocodileGamepage.h"
 #include "game/levels/crocodile/CrocodileGameplayController.h"
 #include "game/levels/crocodile/CrocodileGameplayManager.h"
@@ -39,12 +40,6 @@ using game::levels::crocodile::CrocodileProgressManager;
 using Disease = game::treatment::Enumerators::TypeOfDisease;
 using Phase = game::treatment::Enumerators::GamePhases;
 
-std::string ReadScene(const char* name) {
-    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
-                                         "assets/scenes" / (std::string(name) + ".json"));
-    return text ? *text : std::string();
-}
-
 class CrocodileLevelTest : public ::testing::Test {
   protected:
     CrocodileLevelTest() {
@@ -60,15 +55,8 @@ class CrocodileLevelTest : public ::testing::Test {
     }
 
     void SetUp() override {
-        auto scene = nlohmann::json::parse(ReadScene("CROCODILE_SCENE"));
-        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
-        for (const auto& o : menu["objects"])
-            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
-        ASSERT_TRUE(
-            world.LoadSceneFromJson("CROCODILE_SCENE", scene.dump(), "CROCODILE_SCENE.json"));
-        game::core::GameSceneManager::me_currentGameScene =
-            game::treatment::Enumerators::GameScene::CROCODILE_SCENE;
-        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        ASSERT_TRUE(level_test::LoadLevelScene(
+            world, "CROCODILE_SCENE", game::treatment::Enumerators::GameScene::CROCODILE_SCENE));
         game::core::CrocodileGameState().SetState();
         ASSERT_NE(page(), nullptr) << "the crocodile's page did not build";
         ASSERT_NE(gameplay(), nullptr);

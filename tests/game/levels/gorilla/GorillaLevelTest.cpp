@@ -23,6 +23,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/GorillaGameState.h"
 #include "game/core/IUIManager.h"
+#include "game/levels/LevelTestSupport.h"
 #include "game/levels/gorilla/GorillaGamepage.h"
 #include "game/levels/gorilla/GorillaGameplayController.h"
 #include "game/levels/gorilla/GorillaGameplayManager.h"
@@ -49,12 +50,6 @@ using game::tools::BrecketsController;
 using Disease = game::treatment::Enumerators::TypeOfDisease;
 using Phase = game::treatment::Enumerators::GamePhases;
 
-std::string ReadScene(const char* name) {
-    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
-                                         "assets/scenes" / (std::string(name) + ".json"));
-    return text ? *text : std::string();
-}
-
 constexpr const char* kUp = "LargeCharacter/Head/Mouth/Open/Teeth/Up";
 constexpr const char* kDown = "LargeCharacter/Head/Mouth/Open/Teeth/Down";
 
@@ -73,14 +68,8 @@ class GorillaLevel {
     }
 
     void Build() {
-        auto scene = nlohmann::json::parse(ReadScene("GORILLA_SCENE"));
-        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
-        for (const auto& o : menu["objects"])
-            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
-        ASSERT_TRUE(world.LoadSceneFromJson("GORILLA_SCENE", scene.dump(), "GORILLA_SCENE.json"));
-        game::core::GameSceneManager::me_currentGameScene =
-            game::treatment::Enumerators::GameScene::GORILLA_SCENE;
-        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        ASSERT_TRUE(level_test::LoadLevelScene(
+            world, "GORILLA_SCENE", game::treatment::Enumerators::GameScene::GORILLA_SCENE));
         game::core::GorillaGameState().SetState();
         ASSERT_NE(page(), nullptr) << "the gorilla's page did not build";
         ASSERT_NE(gameplay(), nullptr);

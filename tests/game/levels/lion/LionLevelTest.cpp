@@ -19,6 +19,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/IUIManager.h"
 #include "game/core/LionGameState.h"
+#include "game/levels/LevelTestSupport.h"
 #include "game/levels/lion/LionGamepage.h"
 #include "game/levels/lion/LionGameplayController.h"
 #include "game/levels/lion/LionGameplayManager.h"
@@ -38,12 +39,6 @@ using game::levels::lion::LionProgressManager;
 using Disease = game::treatment::Enumerators::TypeOfDisease;
 using Phase = game::treatment::Enumerators::GamePhases;
 
-std::string ReadScene(const char* name) {
-    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
-                                         "assets/scenes" / (std::string(name) + ".json"));
-    return text ? *text : std::string();
-}
-
 class LionLevel {
   public:
     explicit LionLevel(double dt) : world(dt) {
@@ -52,14 +47,8 @@ class LionLevel {
         engine::PlayerPrefs::Install(&prefs);
         engine::Random::Shared().Seed(11);
         engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-        auto scene = nlohmann::json::parse(ReadScene("LION_SCENE"));
-        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
-        for (const auto& o : menu["objects"])
-            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
-        loaded = world.LoadSceneFromJson("LION_SCENE", scene.dump(), "LION_SCENE.json");
-        game::core::GameSceneManager::me_currentGameScene =
-            game::treatment::Enumerators::GameScene::LION_SCENE;
-        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        loaded = level_test::LoadLevelScene(world, "LION_SCENE",
+                                            game::treatment::Enumerators::GameScene::LION_SCENE);
         game::core::LionGameState().SetState();
     }
     ~LionLevel() {
