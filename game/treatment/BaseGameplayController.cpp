@@ -36,7 +36,6 @@ namespace {
 using Scene = Enumerators::GameScene;
 using engine::Vector3;
 
-constexpr float kTick = 0.01f;
 constexpr float kChairGrowth = 2.0f;  // scale units per second, both ways
 constexpr float kChairReturnSpeed = 4.43f;
 constexpr float kWorkTableSpeed = 2.0f;  // fraction of the way per second
@@ -46,21 +45,6 @@ Scene CurrentScene() {
     return core::GameSceneManager::me_currentGameScene;
 }
 }  // namespace
-
-template <auto Method>
-void BaseGameplayController::After(float seconds) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, seconds, false);
-}
-
-template <auto Method>
-void BaseGameplayController::Tick() {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, kTick, true);
-}
-
-template <auto Method>
-void BaseGameplayController::Stop() {
-    _timer->StopTimer(core::OnTimerHandler::Of<Method>(this));
-}
 
 BaseGameplayController::BaseGameplayController(engine::Transform* gamePage) {
     if (!gamePage) throw engine::MissingObject("Game");

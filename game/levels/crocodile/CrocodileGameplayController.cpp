@@ -62,21 +62,6 @@ void Highlight(std::vector<int> indices) {
 
 }  // namespace
 
-template <auto Method>
-void CrocodileGameplayController::After(float seconds) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, seconds, false);
-}
-
-template <auto Method>
-void CrocodileGameplayController::Tick() {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, 0.01f, true);
-}
-
-template <auto Method>
-void CrocodileGameplayController::Stop() {
-    _timer->StopTimer(core::OnTimerHandler::Of<Method>(this));
-}
-
 CrocodileGameplayController::CrocodileGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {
     _animal = std::make_unique<treatment::CrocodileController>();

@@ -64,21 +64,6 @@ void Highlight(std::vector<int> indices) {
 
 }  // namespace
 
-template <auto Method>
-void GorillaGameplayController::After(float seconds) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, seconds, false);
-}
-
-template <auto Method>
-void GorillaGameplayController::Tick() {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, 0.01f, true);
-}
-
-template <auto Method>
-void GorillaGameplayController::Stop() {
-    _timer->StopTimer(core::OnTimerHandler::Of<Method>(this));
-}
-
 GorillaGameplayController::GorillaGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {
     _animal = std::make_unique<treatment::GorillaController>();

@@ -79,21 +79,6 @@ void GiveKinematicBodies(GameObject* group) {
 
 }  // namespace
 
-template <auto Method>
-void LionGameplayController::After(float seconds) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, seconds, false);
-}
-
-template <auto Method>
-void LionGameplayController::Tick() {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, 0.01f, true);
-}
-
-template <auto Method>
-void LionGameplayController::Stop() {
-    _timer->StopTimer(core::OnTimerHandler::Of<Method>(this));
-}
-
 LionGameplayController::LionGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {
     _animal = std::make_unique<treatment::LionController>();
