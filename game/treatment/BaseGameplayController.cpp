@@ -18,6 +18,7 @@
 #include "game/core/ITimerManager.h"
 #include "game/core/IUIManager.h"
 #include "game/core/SceneSingleton.h"
+#include "game/tools/DragHandler.h"
 #include "game/treatment/BaseAnimalController.h"
 #include "game/treatment/BaseAnimationController.h"
 #include "game/treatment/BaseProgressManager.h"
@@ -26,6 +27,7 @@
 #include "game/treatment/IPlayerProgressManager.h"
 #include "game/treatment/PositionHolder.h"
 #include "game/ui/C_Audio.h"
+#include "game/ui/C_OutSides.h"
 #include "game/ui/EffectController.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/Timer.h"
@@ -45,6 +47,20 @@ Scene CurrentScene() {
     return core::GameSceneManager::me_currentGameScene;
 }
 }  // namespace
+
+engine::GameObject* BaseGameplayController::Need(engine::Transform* parent, std::string_view path) {
+    engine::Transform* t = parent->Find(path);
+    if (!t) throw engine::MissingObject(parent->gameObject()->path() + "/" + std::string(path));
+    return t->gameObject();
+}
+
+void BaseGameplayController::Freeze(tools::DragHandler* drag) {
+    if (drag) drag->isDragActive = false;
+}
+
+void BaseGameplayController::Highlight(std::vector<int> indices) {
+    if (ui::C_OutSides* outSides = ui::C_OutSides::instance()) outSides->f_Show(indices);
+}
 
 BaseGameplayController::BaseGameplayController(engine::Transform* gamePage) {
     if (!gamePage) throw engine::MissingObject("Game");

@@ -22,8 +22,11 @@
 // "Main Camera" (camera). A missing one is engine::MissingObject and stops construction.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/core/ITimerManager.h"
@@ -37,6 +40,10 @@ class GameObject;
 class Image;
 class Transform;
 }  // namespace engine
+
+namespace game::tools {
+class DragHandler;
+}
 
 namespace game::treatment {
 
@@ -100,6 +107,20 @@ class BaseGameplayController {
     void Stop() {
         _timer->StopTimer(core::OnTimerHandler::Of<Method>(Owner<Method>()));
     }
+
+    // The object at path below parent; engine::MissingObject naming the full path when absent.
+    static engine::GameObject* Need(engine::Transform* parent, std::string_view path);
+    // The component T on go; engine::MissingObject when it has none.
+    template <class T>
+    static T* NeedComponent(engine::GameObject* go) {
+        T* c = go->GetComponent<T>();
+        if (!c) throw engine::MissingObject("component on " + go->path());
+        return c;
+    }
+    // The tool can no longer be dragged (a part is over).
+    static void Freeze(tools::DragHandler* drag);
+    // The highlights at these indices over the animal's teeth.
+    static void Highlight(std::vector<int> indices);
 
     // The level's page, as the current page of the registry's UI manager (null when none).
     static IGamepageFunctionality* CurrentPage();

@@ -34,32 +34,11 @@ constexpr int kTableSound = 5;
 constexpr int kFirstHolder = 6;
 constexpr int kLastHolder = 11;
 
-GameObject* Need(Transform* parent, std::string_view path) {
-    Transform* t = parent->Find(path);
-    if (!t) throw engine::MissingObject(parent->gameObject()->path() + "/" + std::string(path));
-    return t->gameObject();
-}
-
-template <class T>
-T* NeedComponent(GameObject* go) {
-    T* c = go->GetComponent<T>();
-    if (!c) throw engine::MissingObject("component on " + go->path());
-    return c;
-}
-
 GameObject* ChildAt(GameObject* parent, int index) {
     const auto& children = parent->transform()->children();
     if (index >= static_cast<int>(children.size()))
         throw engine::MissingObject(parent->path() + "/" + std::to_string(index));
     return children[static_cast<size_t>(index)]->gameObject();
-}
-
-void Freeze(tools::DragHandler* drag) {
-    if (drag) drag->isDragActive = false;
-}
-
-void Highlight(std::vector<int> indices) {
-    if (ui::C_OutSides* outSides = ui::C_OutSides::instance()) outSides->f_Show(indices);
 }
 
 }  // namespace

@@ -121,10 +121,6 @@ GippoGameplayController::GippoGameplayController(Transform* gamePage)
 
 GippoGameplayController::~GippoGameplayController() = default;
 
-void GippoGameplayController::Freeze(tools::DragHandler* drag) {
-    if (drag) drag->isDragActive = false;
-}
-
 // --- tools ---
 
 void GippoGameplayController::SetToolUsage(std::string_view toolPhase) {

@@ -72,8 +72,6 @@ class GippoGameplayController : public treatment::BaseGameplayController {
     engine::GameObject* detailTooth() const { return _detailTooth.get(); }
 
   private:
-    static void Freeze(tools::DragHandler* drag);
-
     void ShowFirstTableTimerStarter(const core::TimerParameters&);
     void SetFirstTableToGamePosition(const core::TimerParameters&);
     void FirstPartAction(const core::TimerParameters&);
