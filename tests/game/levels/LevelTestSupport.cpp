@@ -45,6 +45,22 @@ bool LoadLevelScene(testing_support::TestWorld& world, const char* scene,
     return loaded;
 }
 
+engine::GameObject* LevelObject(const testing_support::TestWorld& world, const std::string& path) {
+    engine::Transform* t = world.Find("Game")->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+bool LevelObjectActive(const testing_support::TestWorld& world, const std::string& path) {
+    engine::GameObject* go = LevelObject(world, path);
+    return go && go->activeInHierarchy();
+}
+
+std::vector<int> PartsEnded(const treatment_test::TraceLog& trace) {
+    std::vector<int> parts;
+    for (const auto& e : trace.Of("part")) parts.push_back(static_cast<int>(e.Find("n")->i));
+    return parts;
+}
+
 ChildRound::ChildRound() {
     Game::ResetInstance();
     game::treatment::PositionHolder::Reset();
@@ -188,9 +204,7 @@ void ChildRound::PlayToTheEnd(const std::vector<ToolWay>& tools, int turns,
     std::map<std::string, int> counted;
     for (const auto& e : trace.Of("report")) ++counted[e.Find("type")->s];
     EXPECT_EQ(counted, reports);
-    std::vector<int> ended;
-    for (const auto& e : trace.Of("part")) ended.push_back(static_cast<int>(e.Find("n")->i));
-    EXPECT_EQ(ended, parts);
+    EXPECT_EQ(PartsEnded(trace), parts);
 }
 
 }  // namespace level_test

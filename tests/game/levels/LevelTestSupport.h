@@ -15,7 +15,11 @@
 #include "engine/core/Math.h"
 #include "engine/input/PointerInput.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/core/Game.h"
+#include "game/core/IUIManager.h"
 #include "game/treatment/Enumerators.h"
+#include "game/treatment/IGameplayManager.h"
+#include "game/treatment/IPlayerProgressManager.h"
 #include "game/treatment/TreatmentTestSupport.h"
 
 namespace engine {
@@ -31,6 +35,30 @@ std::string ReadScene(const char* name);
 // state is the caller's to set. False when the scene did not load.
 bool LoadLevelScene(testing_support::TestWorld& world, const char* scene,
                     game::treatment::Enumerators::GameScene id);
+
+// The level's parts as the running game has them: the UI manager's current page, the
+// registry's gameplay and progress managers (null when absent or of another class).
+template <class Page>
+Page* CurrentPage() {
+    auto* ui = game::core::Game::Instance().GetManager<game::core::IUIManager>();
+    return ui ? dynamic_cast<Page*>(ui->GetCurrentPage()) : nullptr;
+}
+template <class Manager>
+Manager* CurrentGameplay() {
+    return dynamic_cast<Manager*>(
+        game::core::Game::Instance().GetManager<game::treatment::IGameplayManager>());
+}
+template <class Progress>
+Progress* CurrentProgress() {
+    return dynamic_cast<Progress*>(
+        game::core::Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+}
+// The object at path below the level root "Game" (null when absent), and whether it is there
+// and active.
+engine::GameObject* LevelObject(const testing_support::TestWorld& world, const std::string& path);
+bool LevelObjectActive(const testing_support::TestWorld& world, const std::string& path);
+// The parts the trace has seen end ("part" n), in order.
+std::vector<int> PartsEnded(const treatment_test::TraceLog& trace);
 
 // Each tool: the spots it works on and where its working end is from the finger in hand.
 struct ToolWay {

@@ -63,18 +63,13 @@ class CrocodileLevelTest : public ::testing::Test {
         ASSERT_NE(progress(), nullptr);
     }
 
-    CrocodileGamepage* page() const {
-        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
-        return ui ? dynamic_cast<CrocodileGamepage*>(ui->GetCurrentPage()) : nullptr;
-    }
+    CrocodileGamepage* page() const { return level_test::CurrentPage<CrocodileGamepage>(); }
     CrocodileGameplayController* controller() const { return page()->crocodileController(); }
     CrocodileGameplayManager* gameplay() const {
-        return dynamic_cast<CrocodileGameplayManager*>(
-            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+        return level_test::CurrentGameplay<CrocodileGameplayManager>();
     }
     CrocodileProgressManager* progress() const {
-        return dynamic_cast<CrocodileProgressManager*>(
-            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+        return level_test::CurrentProgress<CrocodileProgressManager>();
     }
     size_t Timers() const {
         return dynamic_cast<game::core::TimerManager*>(
@@ -82,12 +77,10 @@ class CrocodileLevelTest : public ::testing::Test {
             ->TimerCount();
     }
     engine::GameObject* Object(const std::string& path) const {
-        engine::Transform* t = world.Find("Game")->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return level_test::LevelObject(world, path);
     }
     bool Active(const std::string& path) const {
-        engine::GameObject* go = Object(path);
-        return go && go->activeInHierarchy();
+        return level_test::LevelObjectActive(world, path);
     }
     bool DragActive(const std::string& path) const {
         auto* drag = Object(path)->GetComponent<game::tools::DragHandler>();
@@ -98,11 +91,7 @@ class CrocodileLevelTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) gameplay()->UpdatePlayerProgress(type);
     }
     Phase CurrentPhase() const { return gameplay()->GetCurrentGameState(); }
-    std::vector<int> Parts() const {
-        std::vector<int> parts;
-        for (const auto& e : trace.Of("part")) parts.push_back(static_cast<int>(e.Find("n")->i));
-        return parts;
-    }
+    std::vector<int> Parts() const { return level_test::PartsEnded(trace); }
 
     // The opening is over and the first table stands with the brush's step begun.
     void ToBrushing() {

@@ -76,27 +76,20 @@ class GorillaLevel {
         ASSERT_NE(progress(), nullptr);
     }
 
-    GorillaGamepage* page() const {
-        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
-        return ui ? dynamic_cast<GorillaGamepage*>(ui->GetCurrentPage()) : nullptr;
-    }
+    GorillaGamepage* page() const { return level_test::CurrentPage<GorillaGamepage>(); }
     GorillaGameplayController* controller() const { return page()->gorillaController(); }
     BrecketsController* rows() const { return controller()->brecketsController(); }
     GorillaGameplayManager* gameplay() const {
-        return dynamic_cast<GorillaGameplayManager*>(
-            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+        return level_test::CurrentGameplay<GorillaGameplayManager>();
     }
     GorillaProgressManager* progress() const {
-        return dynamic_cast<GorillaProgressManager*>(
-            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+        return level_test::CurrentProgress<GorillaProgressManager>();
     }
     GameObject* Object(const std::string& path) const {
-        engine::Transform* t = world.Find("Game")->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return level_test::LevelObject(world, path);
     }
     bool Active(const std::string& path) const {
-        GameObject* go = Object(path);
-        return go && go->activeInHierarchy();
+        return level_test::LevelObjectActive(world, path);
     }
     bool DragActive(const std::string& path) const {
         auto* drag = Object(path)->GetComponent<game::tools::DragHandler>();
@@ -109,11 +102,7 @@ class GorillaLevel {
         for (int i = 0; i < n; ++i) gameplay()->UpdatePlayerProgress(type);
     }
     Phase CurrentPhase() const { return gameplay()->GetCurrentGameState(); }
-    std::vector<int> Parts() const {
-        std::vector<int> parts;
-        for (const auto& e : trace.Of("part")) parts.push_back(static_cast<int>(e.Find("n")->i));
-        return parts;
-    }
+    std::vector<int> Parts() const { return level_test::PartsEnded(trace); }
     std::string StepTool() const {
         const auto& states = progress()->StateData();
         const int i = progress()->CurrentState();

@@ -64,26 +64,19 @@ class GippoLevelTest : public ::testing::Test {
         ASSERT_NE(progress(), nullptr);
     }
 
-    GippoGamepage* page() const {
-        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
-        return ui ? dynamic_cast<GippoGamepage*>(ui->GetCurrentPage()) : nullptr;
-    }
+    GippoGamepage* page() const { return level_test::CurrentPage<GippoGamepage>(); }
     GippoGameplayController* controller() const { return page()->gippoController(); }
     GippoGameplayManager* gameplay() const {
-        return dynamic_cast<GippoGameplayManager*>(
-            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+        return level_test::CurrentGameplay<GippoGameplayManager>();
     }
     GippoProgressManager* progress() const {
-        return dynamic_cast<GippoProgressManager*>(
-            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+        return level_test::CurrentProgress<GippoProgressManager>();
     }
     engine::GameObject* Object(const std::string& path) const {
-        engine::Transform* t = world.Find("Game")->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return level_test::LevelObject(world, path);
     }
     bool Active(const std::string& path) const {
-        engine::GameObject* go = Object(path);
-        return go && go->activeInHierarchy();
+        return level_test::LevelObjectActive(world, path);
     }
     void Seconds(float s) { world.Step(static_cast<int>(s * 60 + 0.5f)); }
     void Report(Disease type, int n = 1) {

@@ -56,26 +56,19 @@ class LionLevel {
         engine::PlayerPrefs::Install(nullptr);
     }
 
-    LionGamepage* page() const {
-        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
-        return ui ? dynamic_cast<LionGamepage*>(ui->GetCurrentPage()) : nullptr;
-    }
+    LionGamepage* page() const { return level_test::CurrentPage<LionGamepage>(); }
     LionGameplayController* controller() const { return page()->lionController(); }
     LionGameplayManager* gameplay() const {
-        return dynamic_cast<LionGameplayManager*>(
-            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+        return level_test::CurrentGameplay<LionGameplayManager>();
     }
     LionProgressManager* progress() const {
-        return dynamic_cast<LionProgressManager*>(
-            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+        return level_test::CurrentProgress<LionProgressManager>();
     }
     engine::GameObject* Object(const std::string& path) const {
-        engine::Transform* t = world.Find("Game")->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return level_test::LevelObject(world, path);
     }
     bool Active(const std::string& path) const {
-        engine::GameObject* go = Object(path);
-        return go && go->activeInHierarchy();
+        return level_test::LevelObjectActive(world, path);
     }
     int Hz() const { return static_cast<int>(1.0 / world.dt() + 0.5); }
     void Seconds(float s) { world.Step(static_cast<int>(s * static_cast<float>(Hz()) + 0.5f)); }
@@ -83,11 +76,7 @@ class LionLevel {
         for (int i = 0; i < n; ++i) gameplay()->UpdatePlayerProgress(type);
     }
     Phase CurrentPhase() const { return gameplay()->GetCurrentGameState(); }
-    std::vector<int> Parts() const {
-        std::vector<int> parts;
-        for (const auto& e : trace.Of("part")) parts.push_back(static_cast<int>(e.Find("n")->i));
-        return parts;
-    }
+    std::vector<int> Parts() const { return level_test::PartsEnded(trace); }
     // The opening is over and the tweezers' step has begun on the first table.
     void ToTweezers() {
         Seconds(10);
