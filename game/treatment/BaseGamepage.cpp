@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Require.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
@@ -79,6 +80,7 @@ bool BaseGamepage::AcceptPhaseEnded(int phaseNum) {
     if (engine::Trace::enabled())
         engine::Trace::Emit(engine::TraceEvent("part").Int("n", phaseNum));
     if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Native, "");
+    engine::Log::Info(engine::Str(">>>>>>>>>>PhaseEnded:", phaseNum));
     return true;
 }
 

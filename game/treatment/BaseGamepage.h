@@ -16,6 +16,8 @@
 // of a volley plays no sound; the other pages play sound 8 on the effect channel.
 
 #include <any>
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -86,8 +88,20 @@ class BaseGamepage : public core::IUIElement,
     // The back button's action.
     void OnBackButton(const std::any& data);
     // A tool came home (phaseNum): when a part of the treatment is done (the ready flag),
-    // clears the flag, notes the part and returns true; otherwise false.
+    // clears the flag, notes the part, asks for a native ad, logs ">>>>>>>>>>PhaseEnded:n"
+    // and returns true; otherwise false.
     bool AcceptPhaseEnded(int phaseNum);
+    // Ends part phaseNum on the level's controller: parts[n - 1] (a member of the controller,
+    // called with args) for n from 2 to the number of parts, the first part for any other
+    // number; nothing without a controller.
+    template <class Controller, class Part, class... Args>
+    static void EndPart(Controller* controller, int phaseNum, std::initializer_list<Part> parts,
+                        Args... args) {
+        if (!controller || parts.size() == 0) return;
+        const bool listed = phaseNum >= 2 && static_cast<size_t>(phaseNum) <= parts.size();
+        const size_t part = listed ? static_cast<size_t>(phaseNum) - 1 : 0;
+        (controller->*(parts.begin()[part]))(args...);
+    }
     // The button on the object at path under the root; engine::MissingObject when absent.
     void AddButton(std::string_view path, core::GameButton::Action action);
 

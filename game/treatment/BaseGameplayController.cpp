@@ -18,6 +18,7 @@
 #include "game/core/ITimerManager.h"
 #include "game/core/IUIManager.h"
 #include "game/core/SceneSingleton.h"
+#include "game/tools/DragHandler.h"
 #include "game/treatment/BaseAnimalController.h"
 #include "game/treatment/BaseAnimationController.h"
 #include "game/treatment/BaseProgressManager.h"
@@ -26,6 +27,7 @@
 #include "game/treatment/IPlayerProgressManager.h"
 #include "game/treatment/PositionHolder.h"
 #include "game/ui/C_Audio.h"
+#include "game/ui/C_OutSides.h"
 #include "game/ui/EffectController.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/Timer.h"
@@ -36,7 +38,6 @@ namespace {
 using Scene = Enumerators::GameScene;
 using engine::Vector3;
 
-constexpr float kTick = 0.01f;
 constexpr float kChairGrowth = 2.0f;  // scale units per second, both ways
 constexpr float kChairReturnSpeed = 4.43f;
 constexpr float kWorkTableSpeed = 2.0f;  // fraction of the way per second
@@ -47,19 +48,18 @@ Scene CurrentScene() {
 }
 }  // namespace
 
-template <auto Method>
-void BaseGameplayController::After(float seconds) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, seconds, false);
+engine::GameObject* BaseGameplayController::Need(engine::Transform* parent, std::string_view path) {
+    engine::Transform* t = parent->Find(path);
+    if (!t) throw engine::MissingObject(parent->gameObject()->path() + "/" + std::string(path));
+    return t->gameObject();
 }
 
-template <auto Method>
-void BaseGameplayController::Tick() {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, kTick, true);
+void BaseGameplayController::Freeze(tools::DragHandler* drag) {
+    if (drag) drag->isDragActive = false;
 }
 
-template <auto Method>
-void BaseGameplayController::Stop() {
-    _timer->StopTimer(core::OnTimerHandler::Of<Method>(this));
+void BaseGameplayController::Highlight(std::vector<int> indices) {
+    if (ui::C_OutSides* outSides = ui::C_OutSides::instance()) outSides->f_Show(indices);
 }
 
 BaseGameplayController::BaseGameplayController(engine::Transform* gamePage) {

@@ -22,10 +22,14 @@
 // "Main Camera" (camera). A missing one is engine::MissingObject and stops construction.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/core/ITimerManager.h"
 #include "game/core/OnTimerHandler.h"
 #include "game/treatment/GameObjectMover.h"
 
@@ -37,8 +41,8 @@ class Image;
 class Transform;
 }  // namespace engine
 
-namespace game::core {
-class ITimerManager;
+namespace game::tools {
+class DragHandler;
 }
 
 namespace game::treatment {
@@ -89,6 +93,35 @@ class BaseGameplayController {
     engine::Vector3 chairGamePosition() const { return _chairGamePosition; }
 
   protected:
+    // The motions of this controller and its level's: Method (a timer handler of this object
+    // or of the level's controller) once after seconds, ticking every period, or stopped.
+    template <auto Method>
+    void After(float seconds) {
+        _timer->AddTimer(core::OnTimerHandler::Of<Method>(Owner<Method>()), {}, seconds, false);
+    }
+    template <auto Method>
+    void Tick(float period = 0.01f) {
+        _timer->AddTimer(core::OnTimerHandler::Of<Method>(Owner<Method>()), {}, period, true);
+    }
+    template <auto Method>
+    void Stop() {
+        _timer->StopTimer(core::OnTimerHandler::Of<Method>(Owner<Method>()));
+    }
+
+    // The object at path below parent; engine::MissingObject naming the full path when absent.
+    static engine::GameObject* Need(engine::Transform* parent, std::string_view path);
+    // The component T on go; engine::MissingObject when it has none.
+    template <class T>
+    static T* NeedComponent(engine::GameObject* go) {
+        T* c = go->GetComponent<T>();
+        if (!c) throw engine::MissingObject("component on " + go->path());
+        return c;
+    }
+    // The tool can no longer be dragged (a part is over).
+    static void Freeze(tools::DragHandler* drag);
+    // The highlights at these indices over the animal's teeth.
+    static void Highlight(std::vector<int> indices);
+
     // The level's page, as the current page of the registry's UI manager (null when none).
     static IGamepageFunctionality* CurrentPage();
     // The progress bar's next step, after a step change that is still pending (a table that
@@ -120,6 +153,18 @@ class BaseGameplayController {
     engine::Ref<engine::GameObject> _workTable;
 
   private:
+    template <class>
+    struct MethodOf;
+    template <class C, class R, class... A>
+    struct MethodOf<R (C::*)(A...)> {
+        using Class = C;
+    };
+    // This object as the class that declares Method.
+    template <auto Method>
+    auto* Owner() {
+        return static_cast<typename MethodOf<decltype(Method)>::Class*>(this);
+    }
+
     // Opening.
     void MakeFadeOut(const core::TimerParameters&);
     void FadeOutAction(const core::TimerParameters&);
@@ -139,13 +184,6 @@ class BaseGameplayController {
     // Bin.
     void SetBinToGamePosition(const core::TimerParameters&);
     void SetBinToStartPosition(const core::TimerParameters&);
-
-    template <auto Method>
-    void After(float seconds);
-    template <auto Method>
-    void Tick();
-    template <auto Method>
-    void Stop();
 };
 
 }  // namespace game::treatment

@@ -3,9 +3,14 @@
 #include "game/ads/AdManager.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "game/core/Game.h"
+#include "game/core/IUIManager.h"
+#include "game/treatment/IGamepageFunctionality.h"
+#include "game/treatment/IPlayerProgressManager.h"
 
 namespace game::treatment {
 
@@ -31,6 +36,38 @@ void BaseGameplayManager::UpdatePlayerProgress(TypeOfDisease type) {
         engine::Trace::Emit(
             engine::TraceEvent("report").Str("type", std::string(Enumerators::DiseaseName(type))));
     OnPlayerProgress(type);
+}
+
+void BaseGameplayManager::StartPhases(std::vector<GamePhases> phases) {
+    _gamePhases = std::move(phases);
+    _isInited = true;
+    core::Game& game = core::Game::Instance();
+    _progress = game.GetManager<IPlayerProgressManager>();
+    auto* ui = game.GetManager<core::IUIManager>();
+    _gamePage = ui ? dynamic_cast<IGamepageFunctionality*>(ui->GetCurrentPage()) : nullptr;
+}
+
+void BaseGameplayManager::Advance() {
+    SetNextGamePhase();
+    if (_progress) _progress->SetNextState();
+}
+
+bool BaseGameplayManager::CountReport(int& counter, int goal, PageNotice notice, GoalReach reach) {
+    if (_progress) _progress->UpdateProgress();
+    ++counter;
+    if (notice == PageNotice::EveryReport) NotifyPage();
+    const bool reached = reach == GoalReach::Exactly ? counter == goal : counter >= goal;
+    if (!reached) return false;
+    if (notice == PageNotice::AtGoal) NotifyPage();
+    return true;
+}
+
+void BaseGameplayManager::NotifyPage() {
+    if (_gamePage) _gamePage->PlayerProgressUpdated(1);
+}
+
+void BaseGameplayManager::Ready() {
+    if (_gamePage) _gamePage->SetReadyToChangeState(true);
 }
 
 void BaseGameplayManager::SetNextGamePhase() {

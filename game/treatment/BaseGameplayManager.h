@@ -1,7 +1,8 @@
 #pragma once
 // What every level's gameplay manager shares: the phase list and its index, and the
-// reporting entry point. The animal's manager fills _gamePhases and takes _progress in its
-// Init (setting IsInited), and counts each report in OnPlayerProgress:
+// reporting entry point. The animal's manager starts its phases in its Init (StartPhases:
+// the phases, IsInited, the registry's progress manager and the UI manager's current page),
+// and counts each report in OnPlayerProgress, mostly through CountReport:
 //
 //   1. the type's counter rises and _progress->UpdateProgress() moves the bar;
 //   2. at the step's goal, once: SetNextGamePhase() and _progress->SetNextState();
@@ -16,6 +17,7 @@
 
 namespace game::treatment {
 
+class IGamepageFunctionality;
 class IPlayerProgressManager;
 
 class BaseGameplayManager : public IGameplayManager {
@@ -38,15 +40,35 @@ class BaseGameplayManager : public IGameplayManager {
     int CurrentGamePhaseIndex() const { return _currentGamePhase; }
 
   protected:
+    // When the page hears of a counted report: every time, or once the goal is reached.
+    enum class PageNotice { EveryReport, AtGoal };
+    // When a counter has reached its goal: the report that makes it exactly the goal, or
+    // every report from the goal on.
+    enum class GoalReach { Exactly, AtOrAbove };
+
     // The animal's counting of one report.
     virtual void OnPlayerProgress(TypeOfDisease type) = 0;
+    // The phases; the manager is inited and takes the registry's progress manager and the UI
+    // manager's current page.
+    void StartPhases(std::vector<GamePhases> phases);
     // The next phase; past the last one the index stays on the last phase (trace "phase",
     // with "last" when the treatment is over).
     void SetNextGamePhase();
+    // SetNextGamePhase, then the bar's next step.
+    void Advance();
+    // One counted report: the bar moves by one, the counter rises and the page hears of it
+    // as notice says. True when the counter has reached goal as reach says.
+    bool CountReport(int& counter, int goal, PageNotice notice,
+                     GoalReach reach = GoalReach::Exactly);
+    // The page hears of a report (PlayerProgressUpdated(1)).
+    void NotifyPage();
+    // A part of the treatment is done: the page's ready flag goes up.
+    void Ready();
 
     bool _isInited = false;
     int _currentGamePhase = 0;
     IPlayerProgressManager* _progress = nullptr;
+    IGamepageFunctionality* _gamePage = nullptr;
     std::vector<GamePhases> _gamePhases;
 };
 

@@ -45,6 +45,13 @@ void BaseProgressManager::Init() {
     _isInited = true;
 }
 
+void BaseProgressManager::AddSteps(float barSpeed, float coolDownSeconds,
+                                   std::initializer_list<ProgressData> steps) {
+    SetBarSpeed(barSpeed);
+    SetCoolDownTimer(coolDownSeconds);
+    stateData.insert(stateData.end(), steps.begin(), steps.end());
+}
+
 void BaseProgressManager::UpdateProgress() {
     ++_currentProgress;
     ReDrawProgress();

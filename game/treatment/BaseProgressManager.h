@@ -21,6 +21,7 @@
 //   tool stops it (also when the tool was taken up before its step began); letting go lets
 //   it run on from where it was.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ class BaseProgressManager : public IPlayerProgressManager {
   protected:
     // Appends the animal's steps to stateData.
     virtual void ActivateGameStates() {}
+    // For ActivateGameStates: the bar's speed, the reminder's period and the steps after
+    // those already listed, in order.
+    void AddSteps(float barSpeed, float coolDownSeconds, std::initializer_list<ProgressData> steps);
 
     std::vector<ProgressData> stateData;
 

@@ -3,62 +3,38 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "TestWorld.h"
-#include "e2e/GameRun.h"
+#include "e2e/LevelRun.h"
 
 namespace {
 
-struct GorillaRun {
-    int exitCode = -1;
-    std::string out;
-    std::vector<nlohmann::json> trace;
-};
-
-GorillaRun PlayGorilla() {
-    auto dir = testing_support::MakeTempDir("gorilla-autoplay");
-    const std::string trace = (dir / "t.jsonl").string();
-    // The end panel leaves for the waiting room 15 s after it opens.
-    auto run = testing_support::RunGame(
-        "--headless --scene GORILLA_SCENE --autoplay --seconds 150 --seed 3 --trace " + trace +
-        " --data-dir " + dir.string());
-    GorillaRun r{run.exitCode, run.out, testing_support::ReadJsonLines(trace)};
-    std::filesystem::remove_all(dir);
-    return r;
-}
-
 class GorillaAutoplay : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { run_ = new GorillaRun(PlayGorilla()); }
+    static void SetUpTestSuite() {
+        // The end panel leaves for the waiting room 15 s after it opens.
+        run_ = new testing_support::LevelRun(
+            testing_support::AutoplayLevel("GORILLA_SCENE", 150, "gorilla-autoplay"));
+    }
     static void TearDownTestSuite() {
         delete run_;
         run_ = nullptr;
     }
-    static const GorillaRun& run() { return *run_; }
+    static const testing_support::LevelRun& run() { return *run_; }
     // Indices into the trace of the events named ev, while the gorilla's scene is loaded.
     static std::vector<size_t> Where(const std::string& ev) {
-        std::vector<size_t> at;
-        bool inLevel = false;
-        for (size_t i = 0; i < run().trace.size(); ++i) {
-            const auto& e = run().trace[i];
-            if (e.value("ev", "") == "scene") inLevel = e.value("name", "") == "GORILLA_SCENE";
-            if (inLevel && e.value("ev", "") == ev) at.push_back(i);
-        }
-        return at;
+        return run_->Where(ev, "GORILLA_SCENE");
     }
 
   private:
-    static GorillaRun* run_;
+    static testing_support::LevelRun* run_;
 };
 
-GorillaRun* GorillaAutoplay::run_ = nullptr;
+testing_support::LevelRun* GorillaAutoplay::run_ = nullptr;
 
 TEST_F(GorillaAutoplay, EveryToolReportsExactlyTheWorkTheLevelCounts) {
     std::map<std::string, int> reports;
@@ -91,39 +67,6 @@ TEST_F(GorillaAutoplay, PhasesAndPartsComeInOrderAndTheEndPanelLeadsToTheWaiting
             run().trace[i].value("name", "") == "_1_CHOOSE_LEVEL")
             waitingRoom = true;
     EXPECT_TRUE(waitingRoom);
-}
-
-// A child taps the back button in the corner while the first table is out: the level stops
-// where it is, an interstitial is asked for and the waiting room loads.
-TEST(GorillaBackButton, LeavesForTheWaitingRoomStopsTheLevelAndAsksForAnInterstitial) {
-    auto dir = testing_support::MakeTempDir("gorilla-back");
-    const std::string trace = (dir / "t.jsonl").string();
-    std::ofstream(dir / "tap.txt") << "# the back button\n12 down -7.85 4.05\n12.1 up -7.85 4.05\n";
-    testing_support::RunGame("--headless --scene CROCODILE_SCENE --seconds 25 --input " +
-                             (dir / "tap.txt").string() + " --trace " + trace + " --data-dir " +
-                             dir.string());
-    const auto events = testing_support::ReadJsonLines(trace);
-    std::filesystem::remove_all(dir);
-
-    size_t tapped = events.size();
-    for (size_t i = 0; i < events.size() && tapped == events.size(); ++i)
-        if (events[i].value("ev", "") == "sound" && events[i].value("slot", 0) == 11 &&
-            events[i].value("t", 0.0) >= 12)
-            tapped = i;
-    ASSERT_LT(tapped, events.size()) << "the button's click";
-    bool interstitial = false, waitingRoom = false;
-    int levelSteps = 0;
-    for (size_t i = tapped; i < events.size(); ++i) {
-        const auto& e = events[i];
-        const std::string ev = e.value("ev", "");
-        if (ev == "ad" && e.value("op", "") == "show" && e.value("type", "") == "Interstitial")
-            interstitial = true;
-        if (ev == "scene" && e.value("name", "") == "_1_CHOOSE_LEVEL") waitingRoom = true;
-        if (!waitingRoom && (ev == "step" || ev == "tool" || ev == "end_panel")) ++levelSteps;
-    }
-    EXPECT_TRUE(interstitial);
-    EXPECT_TRUE(waitingRoom);
-    EXPECT_EQ(levelSteps, 0) << "nothing of the level moves on after the tap";
 }
 
 }  // namespace

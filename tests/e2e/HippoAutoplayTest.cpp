@@ -3,58 +3,36 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "TestWorld.h"
-#include "e2e/GameRun.h"
+#include "e2e/LevelRun.h"
 
 namespace {
 
-struct HippoRun {
-    int exitCode = -1;
-    std::string out;
-    std::vector<nlohmann::json> trace;
-};
-
-HippoRun PlayHippo() {
-    auto dir = testing_support::MakeTempDir("hippo-autoplay");
-    const std::string trace = (dir / "t.jsonl").string();
-    // The end panel leaves for the waiting room 15 s after it opens; 130 s covers that.
-    auto run = testing_support::RunGame(
-        "--headless --scene HIPPO_SCENE --autoplay --seconds 130 "
-        "--seed 3 --trace " +
-        trace + " --data-dir " + dir.string());
-    HippoRun r{run.exitCode, run.out, testing_support::ReadJsonLines(trace)};
-    std::filesystem::remove_all(dir);
-    return r;
-}
-
 class HippoAutoplay : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { run_ = new HippoRun(PlayHippo()); }
+    static void SetUpTestSuite() {
+        // The end panel leaves for the waiting room 15 s after it opens; 130 s covers that.
+        run_ = new testing_support::LevelRun(
+            testing_support::AutoplayLevel("HIPPO_SCENE", 130, "hippo-autoplay"));
+    }
     static void TearDownTestSuite() {
         delete run_;
         run_ = nullptr;
     }
-    static const HippoRun& run() { return *run_; }
+    static const testing_support::LevelRun& run() { return *run_; }
     // Indices into the trace of the events named ev.
-    static std::vector<size_t> Where(const std::string& ev) {
-        std::vector<size_t> at;
-        for (size_t i = 0; i < run().trace.size(); ++i)
-            if (run().trace[i].value("ev", "") == ev) at.push_back(i);
-        return at;
-    }
+    static std::vector<size_t> Where(const std::string& ev) { return run_->Where(ev); }
 
   private:
-    static HippoRun* run_;
+    static testing_support::LevelRun* run_;
 };
 
-HippoRun* HippoAutoplay::run_ = nullptr;
+testing_support::LevelRun* HippoAutoplay::run_ = nullptr;
 
 TEST_F(HippoAutoplay, EveryToolReportsTheWorkTheLevelCounts) {
     std::map<std::string, int> reports;

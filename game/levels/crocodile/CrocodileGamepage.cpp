@@ -1,6 +1,5 @@
 #include "game/levels/crocodile/CrocodileGamepage.h"
 
-#include "engine/core/Log.h"
 #include "game/core/ClassFactory.h"
 #include "game/levels/crocodile/CrocodileGameplayController.h"
 
@@ -19,20 +18,10 @@ CrocodileGameplayController* CrocodileGamepage::crocodileController() const {
 
 void CrocodileGamepage::PhaseEnded(int phaseNum) {
     if (!AcceptPhaseEnded(phaseNum)) return;
-    engine::Log::Info(engine::Str(">>>>>>>>>>PhaseEnded:", phaseNum));
-    CrocodileGameplayController* c = crocodileController();
-    if (!c) return;
-    switch (phaseNum) {
-        case 3:
-            c->ThirdPartPassed();
-            break;
-        case 2:
-            c->SecondPartPassed();
-            break;
-        default:
-            c->FirstPartPassed();
-            break;
-    }
+    EndPart(crocodileController(), phaseNum,
+            {&CrocodileGameplayController::FirstPartPassed,
+             &CrocodileGameplayController::SecondPartPassed,
+             &CrocodileGameplayController::ThirdPartPassed});
 }
 
 GAME_REGISTER_PAGE(CrocodileGamepage);

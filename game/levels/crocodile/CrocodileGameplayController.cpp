@@ -39,43 +39,7 @@ constexpr int kHumLoop = 17;
 constexpr float kHumVolume = 0.21f;
 constexpr int kNozzleOrderLeaving = -18;
 
-GameObject* Need(Transform* parent, std::string_view path) {
-    Transform* t = parent->Find(path);
-    if (!t) throw engine::MissingObject(parent->gameObject()->path() + "/" + std::string(path));
-    return t->gameObject();
-}
-
-template <class T>
-T* NeedComponent(GameObject* go) {
-    T* c = go->GetComponent<T>();
-    if (!c) throw engine::MissingObject("component on " + go->path());
-    return c;
-}
-
-void Freeze(tools::DragHandler* drag) {
-    if (drag) drag->isDragActive = false;
-}
-
-void Highlight(std::vector<int> indices) {
-    if (ui::C_OutSides* outSides = ui::C_OutSides::instance()) outSides->f_Show(indices);
-}
-
 }  // namespace
-
-template <auto Method>
-void CrocodileGameplayController::After(float seconds) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, seconds, false);
-}
-
-template <auto Method>
-void CrocodileGameplayController::Tick() {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, 0.01f, true);
-}
-
-template <auto Method>
-void CrocodileGameplayController::Stop() {
-    _timer->StopTimer(core::OnTimerHandler::Of<Method>(this));
-}
 
 CrocodileGameplayController::CrocodileGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {

@@ -65,13 +65,6 @@ class CrocodileGameplayController : public treatment::BaseGameplayController {
     engine::GameObject* waterAndAirTool() const { return _waterAndAirTool.get(); }
 
   private:
-    template <auto Method>
-    void After(float seconds);
-    template <auto Method>
-    void Tick();
-    template <auto Method>
-    void Stop();
-
     void ShowFirstTableTimerStarter(const core::TimerParameters&);
     void SetFirstTableToGamePosition(const core::TimerParameters&);
     void FirstPartAction(const core::TimerParameters&);

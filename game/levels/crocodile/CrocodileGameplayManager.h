@@ -11,10 +11,6 @@
 
 #include "game/treatment/BaseGameplayManager.h"
 
-namespace game::treatment {
-class IGamepageFunctionality;
-}
-
 namespace game::levels::crocodile {
 
 class CrocodileGameplayManager : public treatment::BaseGameplayManager {
@@ -35,10 +31,7 @@ class CrocodileGameplayManager : public treatment::BaseGameplayManager {
     void OnPlayerProgress(TypeOfDisease type) override;
 
   private:
-    // SetNextGamePhase, then the bar's next step.
-    void Advance();
     void CheckFinishingPart();
-    void Ready();
 
     int _cleanTeethCounter = 0;
     int _rabbishCounter = 0;
@@ -50,7 +43,6 @@ class CrocodileGameplayManager : public treatment::BaseGameplayManager {
     bool _isSecondPartPassed = false;
     bool _isThirdPartPassed = false;
     bool _isAirSetted = false;
-    treatment::IGamepageFunctionality* _gamePage = nullptr;
 };
 
 }  // namespace game::levels::crocodile

@@ -4,21 +4,18 @@
 
 namespace game::levels::crocodile {
 
-using treatment::ProgressData;
-
 void CrocodileProgressManager::ActivateGameStates() {
-    SetBarSpeed(3.0f);
-    SetCoolDownTimer(8.0f);
-    stateData.push_back(ProgressData("", 1));
-    stateData.push_back(ProgressData("Toothbrush", 306));
-    stateData.push_back(ProgressData("Pincet", 3));
-    stateData.push_back(ProgressData("Zond", 9));
-    stateData.push_back(ProgressData("", 1));
-    stateData.push_back(ProgressData("AirToolDragger", 1));
-    stateData.push_back(ProgressData("Bormachine", 306));
-    stateData.push_back(ProgressData("PlombaTool", 9));
-    stateData.push_back(ProgressData("LaserTool", 306));
-    stateData.push_back(ProgressData("", 1));
+    AddSteps(3.0f, 8.0f,
+             {{"", 1},
+              {"Toothbrush", 306},
+              {"Pincet", 3},
+              {"Zond", 9},
+              {"", 1},
+              {"AirToolDragger", 1},
+              {"Bormachine", 306},
+              {"PlombaTool", 9},
+              {"LaserTool", 306},
+              {"", 1}});
 }
 
 GAME_REGISTER_MANAGER(CrocodileProgressManager);

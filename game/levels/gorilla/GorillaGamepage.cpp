@@ -1,6 +1,5 @@
 #include "game/levels/gorilla/GorillaGamepage.h"
 
-#include "engine/core/Log.h"
 #include "game/core/ClassFactory.h"
 #include "game/levels/gorilla/GorillaGameplayController.h"
 
@@ -23,20 +22,10 @@ void GorillaGamepage::SetBrecket(int num, bool side) {
 
 void GorillaGamepage::PhaseEnded(int phaseNum) {
     if (!AcceptPhaseEnded(phaseNum)) return;
-    engine::Log::Info(engine::Str(">>>>>>>>>>PhaseEnded:", phaseNum));
-    GorillaGameplayController* c = gorillaController();
-    if (!c) return;
-    switch (phaseNum) {
-        case 3:
-            c->ThirdPartPassed();
-            break;
-        case 2:
-            c->SecondPartPassed();
-            break;
-        default:
-            c->FirstPartPassed();
-            break;
-    }
+    EndPart(
+        gorillaController(), phaseNum,
+        {&GorillaGameplayController::FirstPartPassed, &GorillaGameplayController::SecondPartPassed,
+         &GorillaGameplayController::ThirdPartPassed});
 }
 
 GAME_REGISTER_PAGE(GorillaGamepage);

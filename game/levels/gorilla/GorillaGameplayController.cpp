@@ -34,19 +34,6 @@ constexpr int kTableSound = 5;
 constexpr int kFirstHolder = 6;
 constexpr int kLastHolder = 11;
 
-GameObject* Need(Transform* parent, std::string_view path) {
-    Transform* t = parent->Find(path);
-    if (!t) throw engine::MissingObject(parent->gameObject()->path() + "/" + std::string(path));
-    return t->gameObject();
-}
-
-template <class T>
-T* NeedComponent(GameObject* go) {
-    T* c = go->GetComponent<T>();
-    if (!c) throw engine::MissingObject("component on " + go->path());
-    return c;
-}
-
 GameObject* ChildAt(GameObject* parent, int index) {
     const auto& children = parent->transform()->children();
     if (index >= static_cast<int>(children.size()))
@@ -54,30 +41,7 @@ GameObject* ChildAt(GameObject* parent, int index) {
     return children[static_cast<size_t>(index)]->gameObject();
 }
 
-void Freeze(tools::DragHandler* drag) {
-    if (drag) drag->isDragActive = false;
-}
-
-void Highlight(std::vector<int> indices) {
-    if (ui::C_OutSides* outSides = ui::C_OutSides::instance()) outSides->f_Show(indices);
-}
-
 }  // namespace
-
-template <auto Method>
-void GorillaGameplayController::After(float seconds) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, seconds, false);
-}
-
-template <auto Method>
-void GorillaGameplayController::Tick() {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, 0.01f, true);
-}
-
-template <auto Method>
-void GorillaGameplayController::Stop() {
-    _timer->StopTimer(core::OnTimerHandler::Of<Method>(this));
-}
 
 GorillaGameplayController::GorillaGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {

@@ -76,13 +76,6 @@ class GorillaGameplayController : public treatment::BaseGameplayController {
     }
 
   private:
-    template <auto Method>
-    void After(float seconds);
-    template <auto Method>
-    void Tick();
-    template <auto Method>
-    void Stop();
-
     void ShowFirstTableTimerStarter(const core::TimerParameters&);
     void SetFirstTableToGamePosition(const core::TimerParameters&);
     void FirstPartAction(const core::TimerParameters&);

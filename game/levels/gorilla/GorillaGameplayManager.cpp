@@ -1,8 +1,6 @@
 #include "game/levels/gorilla/GorillaGameplayManager.h"
 
 #include "game/core/ClassFactory.h"
-#include "game/core/Game.h"
-#include "game/core/IUIManager.h"
 #include "game/treatment/IGamepageFunctionality.h"
 #include "game/treatment/IPlayerProgressManager.h"
 
@@ -12,14 +10,8 @@ using Phase = treatment::Enumerators::GamePhases;
 using Disease = treatment::Enumerators::TypeOfDisease;
 
 void GorillaGameplayManager::Init() {
-    _gamePhases = {Phase::PINCET, Phase::TOOTH_BRUSH, Phase::MAKE_TEETH_WHITE,
-                   Phase::CLEANING_STONES, Phase::BRECKETS_SET};
-    _isInited = true;
-    core::Game& game = core::Game::Instance();
-    _progress = game.GetManager<treatment::IPlayerProgressManager>();
-    auto* ui = game.GetManager<core::IUIManager>();
-    _gamePage =
-        ui ? dynamic_cast<treatment::IGamepageFunctionality*>(ui->GetCurrentPage()) : nullptr;
+    StartPhases({Phase::PINCET, Phase::TOOTH_BRUSH, Phase::MAKE_TEETH_WHITE, Phase::CLEANING_STONES,
+                 Phase::BRECKETS_SET});
 }
 
 int GorillaGameplayManager::PartsPassed() const {
@@ -28,45 +20,34 @@ int GorillaGameplayManager::PartsPassed() const {
 }
 
 void GorillaGameplayManager::OnPlayerProgress(TypeOfDisease type) {
-    auto updated = [this] {
-        if (_gamePage) _gamePage->PlayerProgressUpdated(1);
-    };
-    // A counted report moves the bar by one and raises its counter; the page hears of it
-    // every time or only at the goal; at the goal the phase advances, and the bar's step
-    // too unless the part's end moves it.
-    auto count = [&](int& counter, int goal, bool everyReport, bool stepToo) {
-        if (_progress) _progress->UpdateProgress();
-        ++counter;
-        if (everyReport) updated();
-        if (counter != goal) return;
-        if (!everyReport) updated();
+    using enum PageNotice;
+    // A counter that becomes exactly its goal advances the phase, and the bar's step too
+    // unless the part's end moves it.
+    auto count = [this](int& counter, int goal, PageNotice notice, bool stepToo) {
+        if (!CountReport(counter, goal, notice)) return;
         SetNextGamePhase();
         if (stepToo && _progress) _progress->SetNextState();
     };
     switch (type) {
         case Disease::RABBISH:
-            count(_rubbishCleand, GOAL_COUNT, true, true);
+            count(_rubbishCleand, GOAL_COUNT, EveryReport, true);
             break;
         case Disease::STONES:
-            count(_toothStoneCleaned, STONES_GOAL, true, true);
+            count(_toothStoneCleaned, STONES_GOAL, EveryReport, true);
             break;
         case Disease::DIRT:
-            count(_cleanTeethCounter, TOOTHBRUSH_STEP_GOAL, false, true);
+            count(_cleanTeethCounter, TOOTHBRUSH_STEP_GOAL, AtGoal, true);
             break;
         case Disease::WHITING:
-            count(_cleaningProcedure, SMALL_STEP_GOAL, false, true);
+            count(_cleaningProcedure, SMALL_STEP_GOAL, AtGoal, true);
             break;
         case Disease::BRECKETS:
-            count(_brecketsSetted, BRECKETS_GOAL, true, false);
+            count(_brecketsSetted, BRECKETS_GOAL, EveryReport, false);
             break;
         default:
             break;
     }
     CheckFinishingPart();
-}
-
-void GorillaGameplayManager::Ready() {
-    if (_gamePage) _gamePage->SetReadyToChangeState(true);
 }
 
 void GorillaGameplayManager::CheckFinishingPart() {

@@ -12,10 +12,6 @@
 
 #include "game/treatment/BaseGameplayManager.h"
 
-namespace game::treatment {
-class IGamepageFunctionality;
-}
-
 namespace game::levels::gorilla {
 
 class GorillaGameplayManager : public treatment::BaseGameplayManager {
@@ -38,7 +34,6 @@ class GorillaGameplayManager : public treatment::BaseGameplayManager {
 
   private:
     void CheckFinishingPart();
-    void Ready();
 
     int _rubbishCleand = 0;
     int _cleanTeethCounter = 0;
@@ -48,7 +43,6 @@ class GorillaGameplayManager : public treatment::BaseGameplayManager {
     bool _isFirstPartPassed = false;
     bool _isSecondPartPassed = false;
     bool _isThirdPartPassed = false;
-    treatment::IGamepageFunctionality* _gamePage = nullptr;
 };
 
 }  // namespace game::levels::gorilla

@@ -4,20 +4,17 @@
 
 namespace game::levels::gorilla {
 
-using treatment::ProgressData;
-
 void GorillaProgressManager::ActivateGameStates() {
-    SetBarSpeed(3.0f);
-    SetCoolDownTimer(8.0f);
-    stateData.push_back(ProgressData("", 1));
-    stateData.push_back(ProgressData("Pincet", 3));
-    stateData.push_back(ProgressData("Toothbrush_Gorilla", 306));
-    stateData.push_back(ProgressData("", 1));
-    stateData.push_back(ProgressData("Ultraviolettool", 306));
-    stateData.push_back(ProgressData("StoneTool", 306));
-    stateData.push_back(ProgressData("", 1));
-    stateData.push_back(ProgressData("Breckets", 12));
-    stateData.push_back(ProgressData("", 1));
+    AddSteps(3.0f, 8.0f,
+             {{"", 1},
+              {"Pincet", 3},
+              {"Toothbrush_Gorilla", 306},
+              {"", 1},
+              {"Ultraviolettool", 306},
+              {"StoneTool", 306},
+              {"", 1},
+              {"Breckets", 12},
+              {"", 1}});
 }
 
 GAME_REGISTER_MANAGER(GorillaProgressManager);

@@ -1,6 +1,5 @@
 #include "game/levels/hippo/GippoGamepage.h"
 
-#include "engine/core/Log.h"
 #include "game/core/ClassFactory.h"
 #include "game/levels/hippo/GippoGameplayController.h"
 
@@ -25,26 +24,10 @@ void GippoGamepage::AddButtons() {
 
 void GippoGamepage::PhaseEnded(int phaseNum) {
     if (!AcceptPhaseEnded(phaseNum)) return;
-    engine::Log::Info(engine::Str(">>>>>>>>>>PhaseEnded:", phaseNum));
-    GippoGameplayController* c = gippoController();
-    if (!c) return;
-    switch (phaseNum) {
-        case 2:
-            c->SecondPartPassed();
-            break;
-        case 3:
-            c->ThirdPartPassed();
-            break;
-        case 4:
-            c->FourthPartPassed();
-            break;
-        case 5:
-            c->FifthPartPassed();
-            break;
-        default:
-            c->FirstPartPassed();
-            break;
-    }
+    EndPart(gippoController(), phaseNum,
+            {&GippoGameplayController::FirstPartPassed, &GippoGameplayController::SecondPartPassed,
+             &GippoGameplayController::ThirdPartPassed, &GippoGameplayController::FourthPartPassed,
+             &GippoGameplayController::FifthPartPassed});
 }
 
 void GippoGamepage::ActivatePus() {

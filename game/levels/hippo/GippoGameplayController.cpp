@@ -51,21 +51,6 @@ void SetActive(GameObject* go, bool on) {
 
 }  // namespace
 
-template <auto Method>
-void GippoGameplayController::After(float seconds) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, seconds, false);
-}
-
-template <auto Method>
-void GippoGameplayController::Tick(float period) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, period, true);
-}
-
-template <auto Method>
-void GippoGameplayController::Stop() {
-    _timer->StopTimer(core::OnTimerHandler::Of<Method>(this));
-}
-
 GippoGameplayController::GippoGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {
     _animal = std::make_unique<treatment::GippoController>();
@@ -135,10 +120,6 @@ GippoGameplayController::GippoGameplayController(Transform* gamePage)
 }
 
 GippoGameplayController::~GippoGameplayController() = default;
-
-void GippoGameplayController::Freeze(tools::DragHandler* drag) {
-    if (drag) drag->isDragActive = false;
-}
 
 // --- tools ---
 

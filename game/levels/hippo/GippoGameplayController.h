@@ -72,15 +72,6 @@ class GippoGameplayController : public treatment::BaseGameplayController {
     engine::GameObject* detailTooth() const { return _detailTooth.get(); }
 
   private:
-    template <auto Method>
-    void After(float seconds);
-    template <auto Method>
-    void Tick(float period = 0.01f);
-    template <auto Method>
-    void Stop();
-
-    static void Freeze(tools::DragHandler* drag);
-
     void ShowFirstTableTimerStarter(const core::TimerParameters&);
     void SetFirstTableToGamePosition(const core::TimerParameters&);
     void FirstPartAction(const core::TimerParameters&);

@@ -1,8 +1,6 @@
 #include "game/levels/hippo/GippoGameplayManager.h"
 
 #include "game/core/ClassFactory.h"
-#include "game/core/Game.h"
-#include "game/core/IUIManager.h"
 #include "game/treatment/IGamepageFunctionality.h"
 #include "game/treatment/IPlayerProgressManager.h"
 
@@ -12,15 +10,9 @@ using Phase = treatment::Enumerators::GamePhases;
 using Disease = treatment::Enumerators::TypeOfDisease;
 
 void GippoGameplayManager::Init() {
-    _gamePhases = {Phase::TOOTH_BRUSH, Phase::MAKE_TEETH_WHITE, Phase::CLEANING_STONES,
-                   Phase::RENTGEN,     Phase::INJECTION,        Phase::SCALPEL,
-                   Phase::COTTON,      Phase::SCAR_CURE};
-    _isInited = true;
-    core::Game& game = core::Game::Instance();
-    _progress = game.GetManager<treatment::IPlayerProgressManager>();
-    auto* ui = game.GetManager<core::IUIManager>();
-    _gamePage =
-        ui ? dynamic_cast<treatment::IGamepageFunctionality*>(ui->GetCurrentPage()) : nullptr;
+    StartPhases({Phase::TOOTH_BRUSH, Phase::MAKE_TEETH_WHITE, Phase::CLEANING_STONES,
+                 Phase::RENTGEN, Phase::INJECTION, Phase::SCALPEL, Phase::COTTON,
+                 Phase::SCAR_CURE});
 }
 
 int GippoGameplayManager::PartsPassed() const {
@@ -31,76 +23,47 @@ int GippoGameplayManager::PartsPassed() const {
     return n;
 }
 
-void GippoGameplayManager::Advance() {
-    SetNextGamePhase();
-    if (_progress) _progress->SetNextState();
-}
-
 void GippoGameplayManager::OnPlayerProgress(TypeOfDisease type) {
-    // One unit of the bar for every counted report; `updated` for the page's no-op notice.
-    auto count = [this](int& counter) {
-        ++counter;
-        if (_progress) _progress->UpdateProgress();
-    };
-    auto updated = [this] {
-        if (_gamePage) _gamePage->PlayerProgressUpdated(1);
-    };
+    using enum PageNotice;
+    constexpr GoalReach kFromGoalOn = GoalReach::AtOrAbove;
     switch (type) {
         case Disease::DIRT:
-            count(_cleanTeethCounter);
-            if (_cleanTeethCounter == TOOTHBRUSH_STEP_GOAL) {
-                Advance();
-                updated();
-            }
+            if (CountReport(_cleanTeethCounter, TOOTHBRUSH_STEP_GOAL, AtGoal)) Advance();
             break;
         case Disease::WHITING:
-            count(_cleaningProcedure);
-            if (_cleaningProcedure >= SMALL_STEP_GOAL) {
-                Advance();
-                updated();
-            }
+            if (CountReport(_cleaningProcedure, SMALL_STEP_GOAL, AtGoal, kFromGoalOn)) Advance();
             break;
         case Disease::STONES:
-            count(_toothStoneCleaned);
-            updated();
-            if (_toothStoneCleaned >= STONES_GOAL) Advance();
+            if (CountReport(_toothStoneCleaned, STONES_GOAL, EveryReport, kFromGoalOn)) Advance();
             break;
         case Disease::PHLUS_SCAN:
             // No counter of its own: one scan fills the step's bar.
             if (_progress) _progress->UpdateProgress();
-            updated();
+            NotifyPage();
             if (!_isRentgenPassed) Advance();
             _isRentgenPassed = true;
             break;
         case Disease::SYRINGE:
-            count(_syringe);
-            updated();
-            if (_syringe >= SYRINGE_GOAL) {
+            if (CountReport(_syringe, SYRINGE_GOAL, EveryReport, kFromGoalOn)) {
                 if (!_isInjectionPassed) Advance();
                 _isInjectionPassed = true;
             }
             break;
         case Disease::CUTTING:
-            count(_scalpel);
-            updated();
-            if (_scalpel >= KNIFE_GOAL) {
+            if (CountReport(_scalpel, KNIFE_GOAL, EveryReport, kFromGoalOn)) {
                 if (!_isScalpelPassed) Advance();
                 _isScalpelPassed = true;
             }
             break;
         case Disease::TAMPON_ACTION:
-            count(_tampon);
-            updated();
-            if (_tampon >= TAMPON_GOAL) {
+            if (CountReport(_tampon, TAMPON_GOAL, EveryReport, kFromGoalOn)) {
                 if (!_isCottonPassed) Advance();
                 _isCottonPassed = true;
             }
             break;
         case Disease::SCAR:
-            count(_scar);
-            updated();
             // The last phase: the treatment is over, the bar keeps its step.
-            if (_scar >= SCAR_GOAL) {
+            if (CountReport(_scar, SCAR_GOAL, EveryReport, kFromGoalOn)) {
                 if (!_isScarCured) SetNextGamePhase();
                 _isScarCured = true;
             }
@@ -109,10 +72,6 @@ void GippoGameplayManager::OnPlayerProgress(TypeOfDisease type) {
             break;
     }
     CheckFinishingPart();
-}
-
-void GippoGameplayManager::Ready() {
-    if (_gamePage) _gamePage->SetReadyToChangeState(true);
 }
 
 void GippoGameplayManager::CheckFinishingPart() {

@@ -11,10 +11,6 @@
 
 #include "game/treatment/BaseGameplayManager.h"
 
-namespace game::treatment {
-class IGamepageFunctionality;
-}
-
 namespace game::levels::hippo {
 
 class GippoGameplayManager : public treatment::BaseGameplayManager {
@@ -43,10 +39,7 @@ class GippoGameplayManager : public treatment::BaseGameplayManager {
     void OnPlayerProgress(TypeOfDisease type) override;
 
   private:
-    // SetNextGamePhase, then the bar's next step.
-    void Advance();
     void CheckFinishingPart();
-    void Ready();
 
     int _cleanTeethCounter = 0;
     int _cleaningProcedure = 0;
@@ -65,7 +58,6 @@ class GippoGameplayManager : public treatment::BaseGameplayManager {
     bool _isThirdPartPassed = false;
     bool _isFourthPartPassed = false;
     bool _isFifthPartPassed = false;
-    treatment::IGamepageFunctionality* _gamePage = nullptr;
 };
 
 }  // namespace game::levels::hippo

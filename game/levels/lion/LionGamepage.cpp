@@ -1,6 +1,5 @@
 #include "game/levels/lion/LionGamepage.h"
 
-#include "engine/core/Log.h"
 #include "game/core/ClassFactory.h"
 #include "game/levels/lion/LionGameplayController.h"
 
@@ -19,23 +18,10 @@ LionGameplayController* LionGamepage::lionController() const {
 
 void LionGamepage::PhaseEnded(int phaseNum) {
     if (!AcceptPhaseEnded(phaseNum)) return;
-    engine::Log::Info(engine::Str(">>>>>>>>>>PhaseEnded:", phaseNum));
-    LionGameplayController* c = lionController();
-    if (!c) return;
-    switch (phaseNum) {
-        case 4:
-            c->FourthPartPassed();
-            break;
-        case 3:
-            c->ThirdPartPassed();
-            break;
-        case 2:
-            c->SecondPartPassed();
-            break;
-        default:
-            c->FirstPartPassed();
-            break;
-    }
+    EndPart(lionController(), phaseNum,
+            {&LionGameplayController::FirstPartPassed, &LionGameplayController::SecondPartPassed,
+             &LionGameplayController::ThirdPartPassed, &LionGameplayController::FourthPartPassed},
+            false);
 }
 
 GAME_REGISTER_PAGE(LionGamepage);

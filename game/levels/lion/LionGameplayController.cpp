@@ -41,30 +41,9 @@ constexpr int kBrushPeriod = 12;
 constexpr int kPolisherPeriod = 26;
 constexpr const char* kOpenMouth = "LargeCharacter/Head/Mouth/Open";
 
-GameObject* Need(Transform* parent, std::string_view path) {
-    Transform* t = parent->Find(path);
-    if (!t) throw engine::MissingObject(parent->gameObject()->path() + "/" + std::string(path));
-    return t->gameObject();
-}
-
 GameObject* Maybe(Transform* parent, std::string_view path) {
     Transform* t = parent->Find(path);
     return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* NeedComponent(GameObject* go) {
-    T* c = go->GetComponent<T>();
-    if (!c) throw engine::MissingObject("component on " + go->path());
-    return c;
-}
-
-void Freeze(tools::DragHandler* drag) {
-    if (drag) drag->isDragActive = false;
-}
-
-void Highlight(std::vector<int> indices) {
-    if (ui::C_OutSides* outSides = ui::C_OutSides::instance()) outSides->f_Show(indices);
 }
 
 // Every child of group without a 2D body gets a kinematic one, so its trigger meets the tools.
@@ -78,21 +57,6 @@ void GiveKinematicBodies(GameObject* group) {
 }
 
 }  // namespace
-
-template <auto Method>
-void LionGameplayController::After(float seconds) {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, seconds, false);
-}
-
-template <auto Method>
-void LionGameplayController::Tick() {
-    _timer->AddTimer(core::OnTimerHandler::Of<Method>(this), {}, 0.01f, true);
-}
-
-template <auto Method>
-void LionGameplayController::Stop() {
-    _timer->StopTimer(core::OnTimerHandler::Of<Method>(this));
-}
 
 LionGameplayController::LionGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {

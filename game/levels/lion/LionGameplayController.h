@@ -74,13 +74,6 @@ class LionGameplayController : public treatment::BaseGameplayController {
     }
 
   private:
-    template <auto Method>
-    void After(float seconds);
-    template <auto Method>
-    void Tick();
-    template <auto Method>
-    void Stop();
-
     void ShowFirstTableTimerStarter(const core::TimerParameters&);
     void SetFirstTableToGamePosition(const core::TimerParameters&);
     void FirstPartAction(const core::TimerParameters&);

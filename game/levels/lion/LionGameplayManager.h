@@ -12,10 +12,6 @@
 
 #include "game/treatment/BaseGameplayManager.h"
 
-namespace game::treatment {
-class IGamepageFunctionality;
-}
-
 namespace game::levels::lion {
 
 class LionGameplayManager : public treatment::BaseGameplayManager {
@@ -39,9 +35,7 @@ class LionGameplayManager : public treatment::BaseGameplayManager {
     void OnPlayerProgress(TypeOfDisease type) override;
 
   private:
-    void Advance();
     void CheckFinishingPart();
-    void Ready();
 
     int _rabbishCleaned = 0;
     int _cleanTeethCounter = 0;
@@ -54,7 +48,6 @@ class LionGameplayManager : public treatment::BaseGameplayManager {
     bool _isSecondPartPassed = false;
     bool _isThirdPartPassed = false;
     bool _isFourthPartPassed = false;
-    treatment::IGamepageFunctionality* _gamePage = nullptr;
 };
 
 }  // namespace game::levels::lion

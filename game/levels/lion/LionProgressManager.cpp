@@ -4,22 +4,19 @@
 
 namespace game::levels::lion {
 
-using treatment::ProgressData;
-
 void LionProgressManager::ActivateGameStates() {
-    SetBarSpeed(3.0f);
-    SetCoolDownTimer(8.0f);
-    stateData.push_back(ProgressData("", 1));
-    stateData.push_back(ProgressData("Pincet", 3));
-    stateData.push_back(ProgressData("Toothbrush_Lion", 306));
-    stateData.push_back(ProgressData("", 1));
-    stateData.push_back(ProgressData("Syringe", 64));
-    stateData.push_back(ProgressData("DentClip", 8));
-    stateData.push_back(ProgressData("", 1));
-    stateData.push_back(ProgressData("NewTooth", 4));
-    stateData.push_back(ProgressData("GelBottle", 2));
-    stateData.push_back(ProgressData("PolishingMachine", 502));
-    stateData.push_back(ProgressData("", 1));
+    AddSteps(3.0f, 8.0f,
+             {{"", 1},
+              {"Pincet", 3},
+              {"Toothbrush_Lion", 306},
+              {"", 1},
+              {"Syringe", 64},
+              {"DentClip", 8},
+              {"", 1},
+              {"NewTooth", 4},
+              {"GelBottle", 2},
+              {"PolishingMachine", 502},
+              {"", 1}});
 }
 
 GAME_REGISTER_MANAGER(LionProgressManager);

@@ -160,4 +160,25 @@ TEST_F(BaseGamepageTest, PickingUpAToolTellsTheEyesAndTheProgressManager) {
     EXPECT_EQ(eyes->pupilLeft()->Target(), nullptr);
 }
 
+// The level's page ends part n on its controller: the n-th of its parts, the first for a
+// number it does not list.
+struct PartsProbe {
+    std::vector<int> ended;
+    void First(bool) { ended.push_back(1); }
+    void Second(bool) { ended.push_back(2); }
+    void Third(bool) { ended.push_back(3); }
+};
+struct PageProbe : game::treatment::BaseGamepage {
+    using BaseGamepage::EndPart;
+};
+
+TEST(BaseGamepageEndPart, EachListedNumberEndsItsPartAndAnyOtherTheFirst) {
+    PartsProbe probe;
+    for (int n : {1, 2, 3, 4, 0, -2})
+        PageProbe::EndPart(&probe, n, {&PartsProbe::First, &PartsProbe::Second, &PartsProbe::Third},
+                           false);
+    EXPECT_EQ(probe.ended, (std::vector<int>{1, 2, 3, 1, 1, 1}));
+    PageProbe::EndPart<PartsProbe>(nullptr, 2, {&PartsProbe::First}, false);  // no controller
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/treatment/BaseGameplayManager.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "TreatmentTestSupport.h"
@@ -52,6 +54,38 @@ TEST_F(BaseGameplayManagerTest, PhasesAdvanceAtTheGoalAndStayOnTheLastOne) {
     EXPECT_TRUE(phases[2].Find("last")->b);
     m.Next();
     EXPECT_EQ(m.GetCurrentGameState(), P::CLEANING_STONES);
+}
+
+// A level's counting of one report against its goal: the report that makes the counter its
+// goal, or every report from the goal on.
+class CountingManager : public game::treatment::BaseGameplayManager {
+  public:
+    using BaseGameplayManager::CountReport;
+    using BaseGameplayManager::GoalReach;
+    using BaseGameplayManager::PageNotice;
+    void Init() override {}
+
+  protected:
+    void OnPlayerProgress(TypeOfDisease) override {}
+};
+
+TEST(BaseGameplayManagerCount, TheGoalIsReachedExactlyOnceOrFromTheGoalOn) {
+    struct Case {
+        CountingManager::GoalReach reach;
+        std::vector<bool> reached;  // after each of five reports, goal 3
+    };
+    for (const Case& c :
+         {Case{CountingManager::GoalReach::Exactly, {false, false, true, false, false}},
+          Case{CountingManager::GoalReach::AtOrAbove, {false, false, true, true, true}}}) {
+        CountingManager m;
+        int counter = 0;
+        for (size_t i = 0; i < c.reached.size(); ++i) {
+            EXPECT_EQ(m.CountReport(counter, 3, CountingManager::PageNotice::EveryReport, c.reach),
+                      c.reached[i])
+                << "report " << i + 1;
+            EXPECT_EQ(counter, static_cast<int>(i) + 1);
+        }
+    }
 }
 
 }  // namespace

@@ -3,53 +3,22 @@
 // authored scene. Whatever the order, the level still reaches its end panel with the exact
 // report counts. Each seed is one such child.
 
-#include <filesystem>
-#include <map>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "TestWorld.h"
-#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Transform.h"
-#include "engine/input/PointerInput.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/prefs/PrefsStore.h"
 #include "game/core/CrocodileGameState.h"
-#include "game/core/Game.h"
-#include "game/core/GameSceneManager.h"
-#include "game/levels/crocodile/CrocodileProgressManager.h"
-#include "game/tools/PincetComponent.h"
-#include "game/treatment/IPlayerProgressManager.h"
-#include "game/treatment/PositionHolder.h"
-#include "game/treatment/TreatmentTestSupport.h"
+#include "game/levels/LevelTestSupport.h"
 
 namespace {
 
 using engine::GameObject;
-using engine::PointerAction;
-using engine::PointerSpace;
 using engine::Vector2;
-using game::core::Game;
+using level_test::ToolWay;
 
-std::string ReadScene(const char* name) {
-    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
-                                         "assets/scenes" / (std::string(name) + ".json"));
-    return text ? *text : std::string();
-}
-
-// Each tool: the spots it works on and where its working end is from the finger in hand.
-struct ToolWay {
-    const char* tool;
-    const char* spot;
-    Vector2 reach;
-};
-const ToolWay kTools[] = {
+const std::vector<ToolWay> kTools = {
     {"Toothbrush", "Dirt", {-0.36f, 0.58f}},
     {"Pincet", "Rabbish", {-0.29f, 0.8f}},
     {"Zond", "CariesPart1", {-0.11f, 0.89f}},
@@ -59,111 +28,20 @@ const ToolWay kTools[] = {
     {"LaserTool", "CariesPart4", {-0.36f, 0.99f}},
 };
 
-class CrocodileChildRound : public ::testing::TestWithParam<unsigned> {
+class CrocodileChildRound : public level_test::ChildRound {
   protected:
-    CrocodileChildRound() {
-        Game::ResetInstance();
-        game::treatment::PositionHolder::Reset();
-        engine::PlayerPrefs::Install(&prefs);
-        engine::Random::Shared().Seed(GetParam());
-        engine::Log::SetStderrLevel(engine::LogLevel::Error);
-        rng.seed(GetParam());
-    }
-    ~CrocodileChildRound() override {
-        Game::ResetInstance();
-        engine::PlayerPrefs::Install(nullptr);
-    }
     void SetUp() override {
-        auto scene = nlohmann::json::parse(ReadScene("CROCODILE_SCENE"));
-        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
-        for (const auto& o : menu["objects"])
-            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
-        ASSERT_TRUE(
-            world.LoadSceneFromJson("CROCODILE_SCENE", scene.dump(), "CROCODILE_SCENE.json"));
-        game::core::GameSceneManager::me_currentGameScene =
-            game::treatment::Enumerators::GameScene::CROCODILE_SCENE;
-        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        LoadLevel("CROCODILE_SCENE", game::treatment::Enumerators::GameScene::CROCODILE_SCENE);
+        if (HasFatalFailure()) return;
         game::core::CrocodileGameState().SetState();
     }
 
-    // --- the child's hand ---
-    float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); }
-    bool Chance(float p) { return Uniform(0, 1) < p; }
-    void Push(PointerAction a) {
-        world.Service<engine::PointerInput>().script().Push(a);
-        world.Step();
-    }
-    void Down(Vector2 p) { Push(PointerAction::Press(p, PointerSpace::Scene)); }
-    void Up(Vector2 p) { Push(PointerAction::Release(p, PointerSpace::Scene)); }
-    // The finger moves to `to` at about 6 units a second.
-    void Carry(Vector2 to) {
-        const int frames = std::max(4, static_cast<int>((to - finger).magnitude() / 0.1f));
-        const Vector2 from = finger;
-        for (int i = 1; i <= frames; ++i)
-            Push(PointerAction::Move(from + (to - from) * (static_cast<float>(i) / frames),
-                                     PointerSpace::Scene));
-        finger = to;
-    }
-    void Stay(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
-            Push(PointerAction::Move(finger, PointerSpace::Scene));
-    }
-    void Idle(float seconds) { world.Step(static_cast<int>(seconds * 60)); }
-
-    // --- what the child sees ---
-    std::string StepTool() const {
-        auto* progress = dynamic_cast<game::treatment::BaseProgressManager*>(
-            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
-        if (!progress) return "";
-        const auto& states = progress->StateData();
-        const int i = progress->CurrentState();
-        return i >= 0 && i < static_cast<int>(states.size()) ? states[i].IconPath : "";
-    }
-    static bool Open(GameObject* spot) {
-        if (!spot->activeInHierarchy()) return false;
-        auto* c = spot->GetComponent<engine::Collider2D>();
-        return !c || c->enabled();
-    }
-    GameObject* AnySpot(const char* name) {
-        std::vector<GameObject*> open;
-        for (GameObject* go : world.FindAll(name, false))
-            if (Open(go)) open.push_back(go);
-        if (open.empty()) return nullptr;
-        return open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng)];
-    }
-    Vector2 Where(GameObject* go) const { return go->transform()->position().xy(); }
-    Vector2 Beside() { return {Uniform(-3, 3), Uniform(-2, 1.5f)}; }
-
-    // One turn with a tool: pick it up, work (or not), let go.
-    void Turn(const ToolWay& way, bool right) {
-        GameObject* tool = world.Find(way.tool);
-        if (!tool || !tool->activeInHierarchy()) return;
-        finger = Where(tool);
-        Down(finger);
-        GameObject* spot = right ? AnySpot(way.spot) : nullptr;
+    void Work(const ToolWay& way, GameObject* tool, GameObject* spot) override {
         const std::string name = way.tool;
-        if (!spot || Chance(0.2f)) {
-            // Off target: wave it about and put it down beside the teeth.
-            Carry(Beside());
-            Stay(Uniform(0.1f, 1.0f));
-        } else if (name == "Toothbrush") {
-            const Vector2 c = Where(spot) - way.reach;
-            Carry(c);
-            for (int i = 0; i < static_cast<int>(Uniform(20, 200)); ++i) {
-                Push(PointerAction::Move(c + Vector2{0.3f * std::sin(i * 0.6f), 0},
-                                         PointerSpace::Scene));
-            }
+        if (name == "Toothbrush") {
+            Rub(way, spot);
         } else if (name == "Pincet") {
-            auto* pincet = tool->GetComponent<game::tools::PincetComponent>();
-            if (!pincet->heldPiece()) {
-                Carry(Where(spot) - way.reach);
-                Stay(0.3f);
-            }
-            if (pincet->heldPiece() && Chance(0.75f)) {
-                Stay(1.0f);  // the bin comes
-                Carry(Where(world.Find("Bin")));
-                Stay(0.3f);
-            }
+            Tweeze(way, tool, spot);
         } else if (name == "Zond") {
             const Vector2 c = Where(spot) - way.reach;
             for (int i = 0; i < static_cast<int>(Uniform(1, 4)); ++i) {
@@ -179,48 +57,21 @@ class CrocodileChildRound : public ::testing::TestWithParam<unsigned> {
             Carry(Where(spot) - way.reach);
             Stay(Uniform(0.2f, 1.5f));
         } else {
-            Carry(Where(spot) - way.reach);
-            Stay(Uniform(0.2f, 3.0f));
+            ChildRound::Work(way, tool, spot);
         }
-        Up(finger);
-        Idle(Uniform(0.3f, 1.2f));
     }
-
-    testing_support::TestWorld world{1.0 / 60.0};
-    engine::PrefsStore prefs;
-    treatment_test::TraceLog trace;
-    std::mt19937 rng;
-    Vector2 finger{};
 };
 
 TEST_P(CrocodileChildRound, AnyOrderOfMovesStillReachesTheEndPanelWithTheExactCounts) {
-    Idle(10);
-    for (int turn = 0; turn < 400 && trace.Of("end_panel").empty(); ++turn) {
-        if (Chance(0.08f)) {
-            Idle(Uniform(3, 12));  // a long look out of the window
-            continue;
-        }
-        const std::string wanted = StepTool();
-        const ToolWay* way = nullptr;
-        for (const ToolWay& w : kTools)
-            if (wanted == w.tool) way = &w;
-        const bool right = way && !Chance(0.3f);
-        if (!right) way = &kTools[std::uniform_int_distribution<size_t>(0, 6)(rng)];
-        Turn(*way, right || wanted == way->tool);
-    }
-    // The ending plays out by itself.
-    for (int i = 0; i < 60 && trace.Of("end_panel").empty(); ++i) Idle(1);
-    ASSERT_EQ(trace.Of("end_panel").size(), 1u) << "stuck at step " << StepTool();
-
-    std::map<std::string, int> reports;
-    for (const auto& e : trace.Of("report")) ++reports[e.Find("type")->s];
-    const std::map<std::string, int> expected = {
-        {"DIRT", 306},          {"RABBISH", 3},       {"CARIES_PART_1", 9},  {"AIR_TOOL", 1},
-        {"CARIES_PART_2", 306}, {"CARIES_PART_3", 9}, {"CARIES_PART_4", 306}};
-    EXPECT_EQ(reports, expected);
-    std::vector<int> parts;
-    for (const auto& e : trace.Of("part")) parts.push_back(static_cast<int>(e.Find("n")->i));
-    EXPECT_EQ(parts, (std::vector<int>{1, 2, 3}));
+    PlayToTheEnd(kTools, 400,
+                 {{"DIRT", 306},
+                  {"RABBISH", 3},
+                  {"CARIES_PART_1", 9},
+                  {"AIR_TOOL", 1},
+                  {"CARIES_PART_2", 306},
+                  {"CARIES_PART_3", 9},
+                  {"CARIES_PART_4", 306}},
+                 {1, 2, 3});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CrocodileChildRound, ::testing::Values(1u, 2u, 3u, 4u, 5u));

@@ -20,6 +20,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/IUIManager.h"
 #include "game/core/TimerManager.h"
+#include "game/levels/LevelTestSupport.h"
 #include "game/levels/crocodile/CrocodileGamepage.h"
 #include "game/levels/crocodile/CrocodileGameplayController.h"
 #include "game/levels/crocodile/CrocodileGameplayManager.h"
@@ -39,12 +40,6 @@ using game::levels::crocodile::CrocodileProgressManager;
 using Disease = game::treatment::Enumerators::TypeOfDisease;
 using Phase = game::treatment::Enumerators::GamePhases;
 
-std::string ReadScene(const char* name) {
-    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
-                                         "assets/scenes" / (std::string(name) + ".json"));
-    return text ? *text : std::string();
-}
-
 class CrocodileLevelTest : public ::testing::Test {
   protected:
     CrocodileLevelTest() {
@@ -60,33 +55,21 @@ class CrocodileLevelTest : public ::testing::Test {
     }
 
     void SetUp() override {
-        auto scene = nlohmann::json::parse(ReadScene("CROCODILE_SCENE"));
-        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
-        for (const auto& o : menu["objects"])
-            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
-        ASSERT_TRUE(
-            world.LoadSceneFromJson("CROCODILE_SCENE", scene.dump(), "CROCODILE_SCENE.json"));
-        game::core::GameSceneManager::me_currentGameScene =
-            game::treatment::Enumerators::GameScene::CROCODILE_SCENE;
-        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        ASSERT_TRUE(level_test::LoadLevelScene(
+            world, "CROCODILE_SCENE", game::treatment::Enumerators::GameScene::CROCODILE_SCENE));
         game::core::CrocodileGameState().SetState();
         ASSERT_NE(page(), nullptr) << "the crocodile's page did not build";
         ASSERT_NE(gameplay(), nullptr);
         ASSERT_NE(progress(), nullptr);
     }
 
-    CrocodileGamepage* page() const {
-        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
-        return ui ? dynamic_cast<CrocodileGamepage*>(ui->GetCurrentPage()) : nullptr;
-    }
+    CrocodileGamepage* page() const { return level_test::CurrentPage<CrocodileGamepage>(); }
     CrocodileGameplayController* controller() const { return page()->crocodileController(); }
     CrocodileGameplayManager* gameplay() const {
-        return dynamic_cast<CrocodileGameplayManager*>(
-            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+        return level_test::CurrentGameplay<CrocodileGameplayManager>();
     }
     CrocodileProgressManager* progress() const {
-        return dynamic_cast<CrocodileProgressManager*>(
-            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+        return level_test::CurrentProgress<CrocodileProgressManager>();
     }
     size_t Timers() const {
         return dynamic_cast<game::core::TimerManager*>(
@@ -94,12 +77,10 @@ class CrocodileLevelTest : public ::testing::Test {
             ->TimerCount();
     }
     engine::GameObject* Object(const std::string& path) const {
-        engine::Transform* t = world.Find("Game")->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return level_test::LevelObject(world, path);
     }
     bool Active(const std::string& path) const {
-        engine::GameObject* go = Object(path);
-        return go && go->activeInHierarchy();
+        return level_test::LevelObjectActive(world, path);
     }
     bool DragActive(const std::string& path) const {
         auto* drag = Object(path)->GetComponent<game::tools::DragHandler>();
@@ -110,11 +91,7 @@ class CrocodileLevelTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) gameplay()->UpdatePlayerProgress(type);
     }
     Phase CurrentPhase() const { return gameplay()->GetCurrentGameState(); }
-    std::vector<int> Parts() const {
-        std::vector<int> parts;
-        for (const auto& e : trace.Of("part")) parts.push_back(static_cast<int>(e.Find("n")->i));
-        return parts;
-    }
+    std::vector<int> Parts() const { return level_test::PartsEnded(trace); }
 
     // The opening is over and the first table stands with the brush's step begun.
     void ToBrushing() {

@@ -23,6 +23,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/GorillaGameState.h"
 #include "game/core/IUIManager.h"
+#include "game/levels/LevelTestSupport.h"
 #include "game/levels/gorilla/GorillaGamepage.h"
 #include "game/levels/gorilla/GorillaGameplayController.h"
 #include "game/levels/gorilla/GorillaGameplayManager.h"
@@ -49,12 +50,6 @@ using game::tools::BrecketsController;
 using Disease = game::treatment::Enumerators::TypeOfDisease;
 using Phase = game::treatment::Enumerators::GamePhases;
 
-std::string ReadScene(const char* name) {
-    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
-                                         "assets/scenes" / (std::string(name) + ".json"));
-    return text ? *text : std::string();
-}
-
 constexpr const char* kUp = "LargeCharacter/Head/Mouth/Open/Teeth/Up";
 constexpr const char* kDown = "LargeCharacter/Head/Mouth/Open/Teeth/Down";
 
@@ -73,41 +68,28 @@ class GorillaLevel {
     }
 
     void Build() {
-        auto scene = nlohmann::json::parse(ReadScene("GORILLA_SCENE"));
-        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
-        for (const auto& o : menu["objects"])
-            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
-        ASSERT_TRUE(world.LoadSceneFromJson("GORILLA_SCENE", scene.dump(), "GORILLA_SCENE.json"));
-        game::core::GameSceneManager::me_currentGameScene =
-            game::treatment::Enumerators::GameScene::GORILLA_SCENE;
-        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        ASSERT_TRUE(level_test::LoadLevelScene(
+            world, "GORILLA_SCENE", game::treatment::Enumerators::GameScene::GORILLA_SCENE));
         game::core::GorillaGameState().SetState();
         ASSERT_NE(page(), nullptr) << "the gorilla's page did not build";
         ASSERT_NE(gameplay(), nullptr);
         ASSERT_NE(progress(), nullptr);
     }
 
-    GorillaGamepage* page() const {
-        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
-        return ui ? dynamic_cast<GorillaGamepage*>(ui->GetCurrentPage()) : nullptr;
-    }
+    GorillaGamepage* page() const { return level_test::CurrentPage<GorillaGamepage>(); }
     GorillaGameplayController* controller() const { return page()->gorillaController(); }
     BrecketsController* rows() const { return controller()->brecketsController(); }
     GorillaGameplayManager* gameplay() const {
-        return dynamic_cast<GorillaGameplayManager*>(
-            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+        return level_test::CurrentGameplay<GorillaGameplayManager>();
     }
     GorillaProgressManager* progress() const {
-        return dynamic_cast<GorillaProgressManager*>(
-            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+        return level_test::CurrentProgress<GorillaProgressManager>();
     }
     GameObject* Object(const std::string& path) const {
-        engine::Transform* t = world.Find("Game")->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return level_test::LevelObject(world, path);
     }
     bool Active(const std::string& path) const {
-        GameObject* go = Object(path);
-        return go && go->activeInHierarchy();
+        return level_test::LevelObjectActive(world, path);
     }
     bool DragActive(const std::string& path) const {
         auto* drag = Object(path)->GetComponent<game::tools::DragHandler>();
@@ -120,11 +102,7 @@ class GorillaLevel {
         for (int i = 0; i < n; ++i) gameplay()->UpdatePlayerProgress(type);
     }
     Phase CurrentPhase() const { return gameplay()->GetCurrentGameState(); }
-    std::vector<int> Parts() const {
-        std::vector<int> parts;
-        for (const auto& e : trace.Of("part")) parts.push_back(static_cast<int>(e.Find("n")->i));
-        return parts;
-    }
+    std::vector<int> Parts() const { return level_test::PartsEnded(trace); }
     std::string StepTool() const {
         const auto& states = progress()->StateData();
         const int i = progress()->CurrentState();

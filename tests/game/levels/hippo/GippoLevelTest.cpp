@@ -20,6 +20,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/GippoGameState.h"
 #include "game/core/IUIManager.h"
+#include "game/levels/LevelTestSupport.h"
 #include "game/levels/hippo/GippoGamepage.h"
 #include "game/levels/hippo/GippoGameplayController.h"
 #include "game/levels/hippo/GippoGameplayManager.h"
@@ -40,12 +41,6 @@ using game::levels::hippo::GippoProgressManager;
 using Disease = game::treatment::Enumerators::TypeOfDisease;
 using Phase = game::treatment::Enumerators::GamePhases;
 
-std::string ReadScene(const char* name) {
-    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
-                                         "assets/scenes" / (std::string(name) + ".json"));
-    return text ? *text : std::string();
-}
-
 class GippoLevelTest : public ::testing::Test {
   protected:
     GippoLevelTest() {
@@ -61,40 +56,27 @@ class GippoLevelTest : public ::testing::Test {
     // The hippo's scene with the sound player the start scene keeps alive, and the level's
     // managers installed as its state does.
     void SetUp() override {
-        auto scene = nlohmann::json::parse(ReadScene("HIPPO_SCENE"));
-        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
-        for (const auto& o : menu["objects"])
-            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
-        ASSERT_TRUE(world.LoadSceneFromJson("HIPPO_SCENE", scene.dump(), "HIPPO_SCENE.json"));
-        game::core::GameSceneManager::me_currentGameScene =
-            game::treatment::Enumerators::GameScene::HIPPO_SCENE;
-        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        ASSERT_TRUE(level_test::LoadLevelScene(
+            world, "HIPPO_SCENE", game::treatment::Enumerators::GameScene::HIPPO_SCENE));
         game::core::GippoGameState().SetState();
         ASSERT_NE(page(), nullptr) << "the hippo's page did not build";
         ASSERT_NE(gameplay(), nullptr);
         ASSERT_NE(progress(), nullptr);
     }
 
-    GippoGamepage* page() const {
-        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
-        return ui ? dynamic_cast<GippoGamepage*>(ui->GetCurrentPage()) : nullptr;
-    }
+    GippoGamepage* page() const { return level_test::CurrentPage<GippoGamepage>(); }
     GippoGameplayController* controller() const { return page()->gippoController(); }
     GippoGameplayManager* gameplay() const {
-        return dynamic_cast<GippoGameplayManager*>(
-            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+        return level_test::CurrentGameplay<GippoGameplayManager>();
     }
     GippoProgressManager* progress() const {
-        return dynamic_cast<GippoProgressManager*>(
-            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+        return level_test::CurrentProgress<GippoProgressManager>();
     }
     engine::GameObject* Object(const std::string& path) const {
-        engine::Transform* t = world.Find("Game")->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return level_test::LevelObject(world, path);
     }
     bool Active(const std::string& path) const {
-        engine::GameObject* go = Object(path);
-        return go && go->activeInHierarchy();
+        return level_test::LevelObjectActive(world, path);
     }
     void Seconds(float s) { world.Step(static_cast<int>(s * 60 + 0.5f)); }
     void Report(Disease type, int n = 1) {

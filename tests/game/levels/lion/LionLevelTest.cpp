@@ -19,6 +19,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/IUIManager.h"
 #include "game/core/LionGameState.h"
+#include "game/levels/LevelTestSupport.h"
 #include "game/levels/lion/LionGamepage.h"
 #include "game/levels/lion/LionGameplayController.h"
 #include "game/levels/lion/LionGameplayManager.h"
@@ -38,12 +39,6 @@ using game::levels::lion::LionProgressManager;
 using Disease = game::treatment::Enumerators::TypeOfDisease;
 using Phase = game::treatment::Enumerators::GamePhases;
 
-std::string ReadScene(const char* name) {
-    auto text = engine::Assets::ReadText(std::filesystem::path(DENTIST_SOURCE_DIR) /
-                                         "assets/scenes" / (std::string(name) + ".json"));
-    return text ? *text : std::string();
-}
-
 class LionLevel {
   public:
     explicit LionLevel(double dt) : world(dt) {
@@ -52,14 +47,8 @@ class LionLevel {
         engine::PlayerPrefs::Install(&prefs);
         engine::Random::Shared().Seed(11);
         engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-        auto scene = nlohmann::json::parse(ReadScene("LION_SCENE"));
-        const auto menu = nlohmann::json::parse(ReadScene("_0_MAIN_MENU"));
-        for (const auto& o : menu["objects"])
-            if (o.value("name", "") == "Audio") scene["objects"].push_back(o);
-        loaded = world.LoadSceneFromJson("LION_SCENE", scene.dump(), "LION_SCENE.json");
-        game::core::GameSceneManager::me_currentGameScene =
-            game::treatment::Enumerators::GameScene::LION_SCENE;
-        world.CreateObject("RegistryDriver")->AddComponent<treatment_test::RegistryDriver>();
+        loaded = level_test::LoadLevelScene(world, "LION_SCENE",
+                                            game::treatment::Enumerators::GameScene::LION_SCENE);
         game::core::LionGameState().SetState();
     }
     ~LionLevel() {
@@ -67,26 +56,19 @@ class LionLevel {
         engine::PlayerPrefs::Install(nullptr);
     }
 
-    LionGamepage* page() const {
-        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
-        return ui ? dynamic_cast<LionGamepage*>(ui->GetCurrentPage()) : nullptr;
-    }
+    LionGamepage* page() const { return level_test::CurrentPage<LionGamepage>(); }
     LionGameplayController* controller() const { return page()->lionController(); }
     LionGameplayManager* gameplay() const {
-        return dynamic_cast<LionGameplayManager*>(
-            Game::Instance().GetManager<game::treatment::IGameplayManager>());
+        return level_test::CurrentGameplay<LionGameplayManager>();
     }
     LionProgressManager* progress() const {
-        return dynamic_cast<LionProgressManager*>(
-            Game::Instance().GetManager<game::treatment::IPlayerProgressManager>());
+        return level_test::CurrentProgress<LionProgressManager>();
     }
     engine::GameObject* Object(const std::string& path) const {
-        engine::Transform* t = world.Find("Game")->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return level_test::LevelObject(world, path);
     }
     bool Active(const std::string& path) const {
-        engine::GameObject* go = Object(path);
-        return go && go->activeInHierarchy();
+        return level_test::LevelObjectActive(world, path);
     }
     int Hz() const { return static_cast<int>(1.0 / world.dt() + 0.5); }
     void Seconds(float s) { world.Step(static_cast<int>(s * static_cast<float>(Hz()) + 0.5f)); }
@@ -94,11 +76,7 @@ class LionLevel {
         for (int i = 0; i < n; ++i) gameplay()->UpdatePlayerProgress(type);
     }
     Phase CurrentPhase() const { return gameplay()->GetCurrentGameState(); }
-    std::vector<int> Parts() const {
-        std::vector<int> parts;
-        for (const auto& e : trace.Of("part")) parts.push_back(static_cast<int>(e.Find("n")->i));
-        return parts;
-    }
+    std::vector<int> Parts() const { return level_test::PartsEnded(trace); }
     // The opening is over and the tweezers' step has begun on the first table.
     void ToTweezers() {
         Seconds(10);
