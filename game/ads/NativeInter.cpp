@@ -78,13 +78,29 @@ void NativeInter::Subscribe() {
     subscribed_ = true;
 }
 
+namespace {
+bool AdsServiceUp() {
+    AdManager* m = AdManager::Running();
+    return m && m->IsServiceAdInitialized();
+}
+}  // namespace
+
 void NativeInter::Start() {
+    // Held ready for the first interstitial's close, asked for once the service is up.
+    if (!AdsServiceUp()) {
+        requestWhenServiceUp_ = true;
+        return;
+    }
     RequestNativeAd();
 }
 
 void NativeInter::Update() {
     // The ad manager may start after the canvas.
     Subscribe();
+    if (requestWhenServiceUp_ && AdsServiceUp()) {
+        requestWhenServiceUp_ = false;
+        RequestNativeAd();
+    }
 }
 
 void NativeInter::OnDestroy() {

@@ -95,6 +95,8 @@ class NativeInter : public engine::Component {
     std::string iconPath_, headlinePath_, bodyPath_, ctaPath_, pricePath_, storePath_, choicesPath_,
         imagePath_, ratingPath_, badgePath_, panelPath_, closePath_;
     engine::Ref<engine::Button> boundClose_;
+    // The first request waits until the ads service has started.
+    bool requestWhenServiceUp_ = false;
     bool subscribed_ = false;
     bool covering_ = false;
     std::string countdownPath_;

@@ -14,8 +14,12 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/GameConfig.h"
+#include "game/ads/NativeAdUnitIds.h"
 #include "game/core/SingletonCore.h"
 #include "game/ui/ObjectPath.h"
+#include "sdk/ads/AdRecords.h"
+#include "sdk/ads/MobileAds.h"
+#include "sdk/ads/NativeOverlayAd.h"
 
 namespace game::ads {
 
@@ -50,11 +54,19 @@ void PanelLoadAds::Awake() {
 
 void PanelLoadAds::OnDestroy() {
     if (btnCountDown) btnCountDown->onClick.RemoveOwner(this);
+    if (_overlay) _overlay->Destroy();
+    _overlay.reset();
 }
 
 void PanelLoadAds::Start() {
     _started = true;
     _sinceTick = 0;
+    MakeOverlay();
+}
+
+void PanelLoadAds::MakeOverlay() {
+    if (_overlay) return;
+    _overlay = sdk::ads::MobileAds::Get().CreateNativeOverlayAd(NativeAdUnitIds::NATIVE_OVERLAY);
 }
 
 void PanelLoadAds::Update() {
@@ -81,11 +93,22 @@ void PanelLoadAds::ShowPanel() {
     btnCountDown->SetInteractable(false);
     TimeRemain = GameConfig::CountDownTime;
     txtCountDown->SetText(std::to_string(TimeRemain));
+    if (GameConfig::IsRemoveAds) return;
+    AdManager* ads = AdManager::Running();
+    if (!ads || !ads->IsServiceAdInitialized()) {
+        engine::Log::Info("Native overlay ad skipped: the ads service has not been started.");
+        return;
+    }
+    MakeOverlay();
+    _overlay->LoadAd(sdk::ads::AdRequest{});
+    _overlay->Show();
 }
 
 void PanelLoadAds::ClosePanel() {
     panel->SetActive(false);
     if (AdManager* ads = AdManager::Running()) ads->UpdateTimeShow();
+    if (_overlay) _overlay->Destroy();
+    _overlay.reset();
 }
 
 }  // namespace game::ads

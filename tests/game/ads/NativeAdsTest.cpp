@@ -139,6 +139,24 @@ TEST_F(NativeAds, NothingIsRequestedWhileAdvertisingIsRemoved) {
     EXPECT_EQ(sandbox().requests().size(), before);
 }
 
+TEST_F(NativeAds, NoNativeViewAsksForAnAdBeforeTheAdsServiceHasStarted) {
+    // Consent refused: the ads service never starts, so no native view may ask for an ad.
+    ConfigureUnits(ads_testing::SandboxJson("", R"({"required": true, "allowsAds": false})"));
+    Scene("_1_CHOOSE_LEVEL");
+    game::ads::SDKManager::Instance()->Init();
+    Seconds(3);
+    Level();
+    ASSERT_FALSE(AdManager::Instance()->IsServiceAdInitialized());
+    canvas().ShowBanner();
+    canvas().ShowMREC();
+    canvas().nativeBanner->Show();
+    canvas().nativeMREC->RequestNativeAd();
+    canvas().nativeInterstitial->RequestNativeAd();
+    Seconds(2);
+    EXPECT_TRUE(sandbox().requests().empty());
+    EXPECT_TRUE(log.Contains("skipped: the ads service has not been started"));
+}
+
 TEST_F(NativeAds, ASecondCanvasDestroysItselfAndTheFirstStays) {
     ConfigureUnits();
     StartWithCanvas();

@@ -11,7 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/GameConfig.h"
 #include "game/ads/PanelLoadAds.h"
+#include "sdk/ads/SandboxAdsService.h"
 
 namespace {
 
@@ -76,6 +78,37 @@ TEST_F(PanelLoadAdsTest, TheCloseHidesThePanelAndRestartsTheInterstitialCoolDown
     EXPECT_FALSE(panel->panel->activeSelf());
     EXPECT_FALSE(ads.IsDurationInterstitialPass());
     EXPECT_NEAR(ads.lastAdShow(), ads.Now(), 1e-6);
+}
+
+TEST_F(PanelLoadAdsTest, ShowingLoadsTheNativeOverlayAdAndTheCloseDestroysIt) {
+    Open(PanelObject("Ads"));
+    game::ads::PanelLoadAds* panel = Only();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(RequestsFor("sandbox-native-overlay"), 0) << "nothing before the panel shows";
+    panel->ShowPanel();
+    Seconds(2);
+    EXPECT_EQ(RequestsFor("sandbox-native-overlay"), 1);
+    EXPECT_TRUE(sandbox().Presentation().nativeOverlay.has_value());
+    Seconds(10);
+    panel->btnCountDown->onClick.Raise();
+    EXPECT_EQ(panel->overlay(), nullptr);
+    EXPECT_FALSE(sandbox().Presentation().nativeOverlay.has_value());
+    // The next showing frames a new ad.
+    panel->ShowPanel();
+    Seconds(2);
+    EXPECT_EQ(RequestsFor("sandbox-native-overlay"), 2);
+    EXPECT_TRUE(sandbox().Presentation().nativeOverlay.has_value());
+}
+
+TEST_F(PanelLoadAdsTest, NoOverlayAdIsAskedForWhileAdvertisingIsRemoved) {
+    Open(PanelObject("Ads"));
+    game::ads::PanelLoadAds* panel = Only();
+    ASSERT_NE(panel, nullptr);
+    game::ads::GameConfig::IsRemoveAds = true;
+    panel->ShowPanel();
+    Seconds(2);
+    EXPECT_TRUE(panel->panel->activeSelf());
+    EXPECT_EQ(RequestsFor("sandbox-native-overlay"), 0);
 }
 
 TEST_F(PanelLoadAdsTest, ASecondPanelDestroysItselfAndTheFirstOutlivesTheScene) {
