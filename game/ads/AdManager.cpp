@@ -78,8 +78,13 @@ double AdManager::Now() const {
     return world().Service<engine::Clock>().wallSeconds();
 }
 
-bool AdManager::MayLoad(const char* what) const {
-    if (isAdServiceInitialized) return true;
+bool AdManager::ServiceUp() {
+    AdManager* m = Running();
+    return m && m->isAdServiceInitialized;
+}
+
+bool AdManager::MayRequest(const std::string& what) {
+    if (ServiceUp()) return true;
     Log::Info(Str("[AdManager] ", what,
                   " skipped: the ads service has not been started (no consent, offline or "
                   "failed start)."));
@@ -188,7 +193,7 @@ void AdManager::LoadAdManual() {
 
 void AdManager::LoadAdSequentially(AdType type) {
     if (GameConfig::IsRemoveAds) return;
-    if (!MayLoad(Str("Loading ", AdUnitConfig::TypeName(type)).c_str())) {
+    if (!MayRequest(Str("Loading ", AdUnitConfig::TypeName(type)))) {
         // Whoever waits for the opening ad is told that none is coming.
         if (type == AdType::InterstitialOpen) Raise("OnFinishLoadInterOpen", OnFinishLoadInterOpen);
         return;
@@ -295,7 +300,7 @@ engine::Routine AdManager::NetworkMonitor() {
 }
 
 void AdManager::OnNetworkRestored() {
-    if (!MayLoad("Reloading after the network came back")) return;
+    if (!MayRequest("Reloading after the network came back")) return;
     Log::Info("[AdManager] Network restored. Resetting penalties and retrying ad loads.");
     for (auto& u : adUnits) {
         Log::Info("[AdManager] Resetting penalty and retry for Ad: " + u->GetAdName());
@@ -401,7 +406,7 @@ void AdManager::RemoveAds() {
 }
 
 void AdManager::ReloadNativeAd() {
-    if (!MayLoad("Reloading the native ad")) return;
+    if (!MayRequest("Reloading the native ad")) return;
     AdUnit* unit = BestLoaded(AdType::Native);
     if (!unit) return;
     unit->DestroyNativeAd();

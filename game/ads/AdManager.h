@@ -50,6 +50,11 @@ class AdManager : public SDKSingleton<AdManager> {
     // The ad manager the start-up made, or null; never creates one (gameplay, menus, the
     // purchase and the plug-in facade ask for ads only when the ads service is running).
     static AdManager* Running();
+    // True once the running manager's ads service is up; otherwise logs that `what` is
+    // skipped. Every ad request (units, native views, overlays) asks this first.
+    static bool MayRequest(const std::string& what);
+    // The same without the log line (for a check made every frame).
+    static bool ServiceUp();
 
     // --- start-up and loading ---
     void Init() override;
@@ -125,8 +130,6 @@ class AdManager : public SDKSingleton<AdManager> {
   private:
     struct LoadWait;
 
-    // True once the ads service is up; otherwise logs that what was asked is skipped.
-    bool MayLoad(const char* what) const;
     std::vector<AdUnit*> UnitsOf(AdType type) const;
     // The loaded unit of the type with the lowest priority (list order among equals).
     AdUnit* BestLoaded(AdType type) const;

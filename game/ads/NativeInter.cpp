@@ -78,16 +78,9 @@ void NativeInter::Subscribe() {
     subscribed_ = true;
 }
 
-namespace {
-bool AdsServiceUp() {
-    AdManager* m = AdManager::Running();
-    return m && m->IsServiceAdInitialized();
-}
-}  // namespace
-
 void NativeInter::Start() {
     // Held ready for the first interstitial's close, asked for once the service is up.
-    if (!AdsServiceUp()) {
+    if (!AdManager::ServiceUp()) {
         requestWhenServiceUp_ = true;
         return;
     }
@@ -97,7 +90,7 @@ void NativeInter::Start() {
 void NativeInter::Update() {
     // The ad manager may start after the canvas.
     Subscribe();
-    if (requestWhenServiceUp_ && AdsServiceUp()) {
+    if (requestWhenServiceUp_ && AdManager::ServiceUp()) {
         requestWhenServiceUp_ = false;
         RequestNativeAd();
     }

@@ -67,12 +67,7 @@ void NativeLayout::Register(sdk::ads::NativeAd& ad, const char* asset, const eng
 std::shared_ptr<sdk::ads::NativeAdLoader> NativeLayout::NewLoader(const char* logLine,
                                                                   const char* androidUnitId) {
     if (GameConfig::IsRemoveAds) return nullptr;
-    // No request leaves before the ads service has started (consent given, online, started).
-    AdManager* ads = AdManager::Running();
-    if (!ads || !ads->IsServiceAdInitialized()) {
-        engine::Log::Info(engine::Str(logLine, " skipped: the ads service has not been started."));
-        return nullptr;
-    }
+    if (!AdManager::MayRequest(logLine)) return nullptr;
     engine::Log::Info(logLine);
     auto id = NativeAdUnitIds::ForPlatform(androidUnitId, NativeAdUnitIds::Current);
     if (!id) {

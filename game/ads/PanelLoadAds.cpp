@@ -94,11 +94,7 @@ void PanelLoadAds::ShowPanel() {
     TimeRemain = GameConfig::CountDownTime;
     txtCountDown->SetText(std::to_string(TimeRemain));
     if (GameConfig::IsRemoveAds) return;
-    AdManager* ads = AdManager::Running();
-    if (!ads || !ads->IsServiceAdInitialized()) {
-        engine::Log::Info("Native overlay ad skipped: the ads service has not been started.");
-        return;
-    }
+    if (!AdManager::MayRequest("Loading the native overlay ad")) return;
     MakeOverlay();
     _overlay->LoadAd(sdk::ads::AdRequest{});
     _overlay->Show();
