@@ -13,28 +13,15 @@
 
 namespace {
 
-class CrocodileAutoplay : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        // The end panel leaves for the waiting room 15 s after it opens.
-        run_ = new testing_support::LevelRun(
-            testing_support::AutoplayLevel("CROCODILE_SCENE", 140, "crocodile-autoplay"));
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const testing_support::LevelRun& run() { return *run_; }
-    // Indices into the trace of the events named ev, while the crocodile's scene is loaded.
-    static std::vector<size_t> Where(const std::string& ev) {
-        return run_->Where(ev, "CROCODILE_SCENE");
-    }
-
-  private:
-    static testing_support::LevelRun* run_;
+struct CrocodileAutoplayLevel {
+    // The end panel leaves for the waiting room 15 s after it opens.
+    static constexpr const char* kScene = "CROCODILE_SCENE";
+    static constexpr int kSeconds = 140;
+    static constexpr const char* kTag = "crocodile-autoplay";
+    static constexpr bool kOnlyInScene = true;
 };
 
-testing_support::LevelRun* CrocodileAutoplay::run_ = nullptr;
+class CrocodileAutoplay : public testing_support::LevelAutoplaySuite<CrocodileAutoplayLevel> {};
 
 TEST_F(CrocodileAutoplay, EveryToolReportsExactlyTheWorkTheLevelCounts) {
     std::map<std::string, int> reports;

@@ -13,28 +13,15 @@
 
 namespace {
 
-class GorillaAutoplay : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        // The end panel leaves for the waiting room 15 s after it opens.
-        run_ = new testing_support::LevelRun(
-            testing_support::AutoplayLevel("GORILLA_SCENE", 150, "gorilla-autoplay"));
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const testing_support::LevelRun& run() { return *run_; }
-    // Indices into the trace of the events named ev, while the gorilla's scene is loaded.
-    static std::vector<size_t> Where(const std::string& ev) {
-        return run_->Where(ev, "GORILLA_SCENE");
-    }
-
-  private:
-    static testing_support::LevelRun* run_;
+struct GorillaAutoplayLevel {
+    // The end panel leaves for the waiting room 15 s after it opens.
+    static constexpr const char* kScene = "GORILLA_SCENE";
+    static constexpr int kSeconds = 150;
+    static constexpr const char* kTag = "gorilla-autoplay";
+    static constexpr bool kOnlyInScene = true;
 };
 
-testing_support::LevelRun* GorillaAutoplay::run_ = nullptr;
+class GorillaAutoplay : public testing_support::LevelAutoplaySuite<GorillaAutoplayLevel> {};
 
 TEST_F(GorillaAutoplay, EveryToolReportsExactlyTheWorkTheLevelCounts) {
     std::map<std::string, int> reports;

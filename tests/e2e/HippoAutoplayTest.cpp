@@ -13,26 +13,15 @@
 
 namespace {
 
-class HippoAutoplay : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        // The end panel leaves for the waiting room 15 s after it opens; 130 s covers that.
-        run_ = new testing_support::LevelRun(
-            testing_support::AutoplayLevel("HIPPO_SCENE", 130, "hippo-autoplay"));
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const testing_support::LevelRun& run() { return *run_; }
-    // Indices into the trace of the events named ev.
-    static std::vector<size_t> Where(const std::string& ev) { return run_->Where(ev); }
-
-  private:
-    static testing_support::LevelRun* run_;
+struct HippoAutoplayLevel {
+    // The end panel leaves for the waiting room 15 s after it opens; 130 s covers that.
+    static constexpr const char* kScene = "HIPPO_SCENE";
+    static constexpr int kSeconds = 130;
+    static constexpr const char* kTag = "hippo-autoplay";
+    static constexpr bool kOnlyInScene = false;
 };
 
-testing_support::LevelRun* HippoAutoplay::run_ = nullptr;
+class HippoAutoplay : public testing_support::LevelAutoplaySuite<HippoAutoplayLevel> {};
 
 TEST_F(HippoAutoplay, EveryToolReportsTheWorkTheLevelCounts) {
     std::map<std::string, int> reports;

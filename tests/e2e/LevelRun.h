@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace testing_support {
@@ -25,5 +26,29 @@ LevelRun AutoplayLevel(const std::string& scene, int seconds, const std::string&
 // scene for the given seconds with the input script, in a fresh data folder.
 LevelRun PlayScript(const std::string& scene, int seconds, const std::string& script,
                     const std::string& tag);
+
+// A suite whose cases all read one autoplayed run of a level, played once for the suite.
+// Level names it: kScene, kSeconds (game time enough to reach the waiting room again),
+// kTag (the data folder's name) and kOnlyInScene (Where keeps to the level's own scene).
+template <class Level>
+class LevelAutoplaySuite : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        run_ = new LevelRun(AutoplayLevel(Level::kScene, Level::kSeconds, Level::kTag));
+    }
+    static void TearDownTestSuite() {
+        delete run_;
+        run_ = nullptr;
+    }
+    static const LevelRun& run() { return *run_; }
+    // Indices into the trace of the events named ev (while the level's scene is loaded, when
+    // the level asks so).
+    static std::vector<size_t> Where(const std::string& ev) {
+        return run_->Where(ev, Level::kOnlyInScene ? Level::kScene : "");
+    }
+
+  private:
+    static inline LevelRun* run_ = nullptr;
+};
 
 }  // namespace testing_support
