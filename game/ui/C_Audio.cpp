@@ -10,12 +10,14 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
 #include "game/core/SingletonCore.h"
+#include "game/services/ParentSettings.h"
 #include "game/treatment/Enumerators.h"
 
 namespace game::ui {
 
 using engine::AudioClip;
 using engine::AudioSource;
+using services::ParentSettings;
 using Scene = treatment::Enumerators::GameScene;
 
 ENGINE_REGISTER_COMPONENT(C_Audio);
@@ -117,6 +119,18 @@ void C_Audio::Played(int slot, const char* channel) {
         engine::Trace::Emit(engine::TraceEvent("sound").Int("slot", slot).Str("channel", channel));
 }
 
+void C_Audio::TraceMusic(int scene) {
+    if (!engine::Trace::enabled()) return;
+    auto name = treatment::Enumerators::SceneName(static_cast<Scene>(scene));
+    engine::Trace::Emit(engine::TraceEvent("music").Str("scene", std::string(name)));
+}
+
+C_Audio* C_Audio::Following() {
+    C_Audio* self = mc_this.get();
+    if (self) self->FollowSwitches();
+    return self;
+}
+
 void C_Audio::Awake() {
     if (core::SingletonCore::IsLive(mc_this.get()) && mc_this.get() != this) {
         world().Destroy(gameObject());
@@ -148,8 +162,74 @@ void C_Audio::Awake() {
     for (int i = 0; i < SLOT_COUNT; ++i)
         mmp_clip[static_cast<size_t>(i)] = AudioClip::Load(kSounds[i]);
 
-    au_music->SetClip(md_clipMusic[static_cast<int>(Scene::_1_CHOOSE_LEVEL)]);
-    au_music->Play();
+    soundOn_ = ParentSettings::SoundOn();
+    musicOn_ = ParentSettings::MusicOn();
+    loopWanted_ = loopVolumeWanted_ = false;
+    musicScene_ = static_cast<int>(Scene::_1_CHOOSE_LEVEL);
+    au_music->SetClip(md_clipMusic[musicScene_]);
+    if (musicOn_) au_music->Play();
+}
+
+void C_Audio::Update() {
+    FollowSwitches();
+}
+
+// --- the grown-ups' switches --------------------------------------------------------------
+
+void C_Audio::FollowSwitches() {
+    const bool sound = ParentSettings::SoundOn();
+    if (sound != soundOn_) {
+        soundOn_ = sound;
+        if (sound)
+            ResumeLoops();
+        else
+            SilenceSounds();
+    }
+    const bool music = ParentSettings::MusicOn();
+    if (music != musicOn_) {
+        musicOn_ = music;
+        if (music)
+            StartMusicAgain();
+        else
+            StopMusic();
+    }
+}
+
+void C_Audio::SilenceSounds() {
+    for (auto* channel :
+         {&au_sound, &au_sound2, &au_sound3, &au_soundLoop, &au_soundLoopVolume, &au_soundPeriod})
+        if (AudioSource* s = Live(*channel)) s->Stop();
+}
+
+void C_Audio::ResumeLoops() {
+    AudioSource* loop = Live(au_soundLoop);
+    if (loopWanted_ && loop && loop->clip() && !loop->isPlaying()) {
+        loop->Play();
+        Played(loopSlot_, "au_soundLoop");
+    }
+    AudioSource* loopVolume = Live(au_soundLoopVolume);
+    if (loopVolumeWanted_ && loopVolume && loopVolume->clip() && !loopVolume->isPlaying()) {
+        loopVolume->Play();
+        Played(loopVolumeSlot_, "au_soundLoopVolume");
+    }
+}
+
+void C_Audio::StopMusic() {
+    StopRoutine(_waitingRequest);
+    StopRoutine(musicChange_);
+    AudioSource* music = Live(au_music);
+    // A change cut short leaves the channel at the volume it started from.
+    if (_isWorkMusicCurva && music) music->SetVolume(changeVolume_);
+    _isWorkMusicCurva = false;
+    if (music) music->Stop();
+}
+
+void C_Audio::StartMusicAgain() {
+    StopRoutine(_waitingRequest);
+    StopRoutine(musicChange_);
+    _isWorkMusicCurva = false;
+    TraceMusic(musicScene_);
+    musicChange_ = StartRoutine(PlayMusic(musicScene_, true));
 }
 
 void C_Audio::OnDestroy() {
@@ -161,31 +241,31 @@ void C_Audio::OnDestroy() {
 // --- music ------------------------------------------------------------------------------
 
 void C_Audio::f_PlayMusic(int _indexMusic) {
-    C_Audio* self = mc_this.get();
+    C_Audio* self = Following();
     if (!self) return;
-    if (engine::Trace::enabled()) {
-        auto name = treatment::Enumerators::SceneName(static_cast<Scene>(_indexMusic));
-        engine::Trace::Emit(engine::TraceEvent("music").Str("scene", std::string(name)));
-    }
+    if (self->musicOn_) TraceMusic(_indexMusic);
     if (m_isFirstMusic) {
         m_isFirstMusic = false;
         return;
     }
+    self->musicScene_ = _indexMusic;
+    // Music off: only the scene is noted; it starts when music is switched on again.
+    if (!self->musicOn_) return;
     if (_isWorkMusicCurva) {
         self->StopRoutine(self->_waitingRequest);
         self->_waitingRequest = self->StartRoutine(self->IsWorkMusicCurva(_indexMusic));
         return;
     }
-    self->StartRoutine(self->PlayMusic(_indexMusic));
+    self->musicChange_ = self->StartRoutine(self->PlayMusic(_indexMusic));
 }
 
 engine::Routine C_Audio::IsWorkMusicCurva(int scene) {
     while (_isWorkMusicCurva) co_await engine::NextFrame{};
     _waitingRequest = {};
-    StartRoutine(PlayMusic(scene));
+    musicChange_ = StartRoutine(PlayMusic(scene));
 }
 
-engine::Routine C_Audio::PlayMusic(int scene) {
+engine::Routine C_Audio::PlayMusic(int scene, bool fromSilence) {
     _isWorkMusicCurva = true;
     AudioSource* music = Live(au_music);
     if (!music) {
@@ -193,13 +273,15 @@ engine::Routine C_Audio::PlayMusic(int scene) {
         co_return;
     }
     const float V = music->volume();
+    changeVolume_ = V;
     float L = 1.0f;
-    while (L > 0) {
+    while (!fromSilence && L > 0) {
         L -= kFadeOutPerSecond * engine::Time::deltaTime();
         music->SetVolume(std::max(0.0f, V * L));
         co_await engine::NextFrame{};
     }
     music->Stop();
+    if (fromSilence) music->SetVolume(0.0f);
     auto it = md_clipMusic.find(scene);
     std::shared_ptr<AudioClip> clip = it == md_clipMusic.end() ? nullptr : it->second;
     if (!clip) {
@@ -225,9 +307,9 @@ engine::Routine C_Audio::PlayMusic(int scene) {
 // --- sounds -----------------------------------------------------------------------------
 
 void C_Audio::f_PlayOneShot(int _index) {
-    C_Audio* self = mc_this.get();
+    C_Audio* self = Following();
     auto clip = Clip(_index);
-    if (!self || !clip) return;
+    if (!self || !clip || !self->soundOn_) return;
     if (AudioSource* s = Live(self->au_sound)) {
         s->PlayOneShot(clip);
         Played(_index, "au_sound");
@@ -235,14 +317,16 @@ void C_Audio::f_PlayOneShot(int _index) {
 }
 
 void C_Audio::f_PlayOneShot(int _index, float _wating) {
-    C_Audio* self = mc_this.get();
-    if (!self) return;
+    C_Audio* self = Following();
+    if (!self || !self->soundOn_) return;
     self->StartRoutine(self->PlayOne(_index, _wating));
 }
 
 engine::Routine C_Audio::PlayOne(int index, float wait) {
     co_await engine::WaitSeconds{wait};
     while (Live(au_sound2) && au_sound2->isPlaying()) co_await engine::NextFrame{};
+    FollowSwitches();
+    if (!soundOn_) co_return;  // switched off while it waited
     auto clip = Clip(index);
     if (AudioSource* s = Live(au_sound2); s && clip) {
         s->PlayOneShot(clip);
@@ -251,9 +335,9 @@ engine::Routine C_Audio::PlayOne(int index, float wait) {
 }
 
 void C_Audio::f_PlayOneShotHelper() {
-    C_Audio* self = mc_this.get();
+    C_Audio* self = Following();
     auto clip = Clip(8);
-    if (!self || !clip) return;
+    if (!self || !clip || !self->soundOn_) return;
     if (AudioSource* s = Live(self->au_sound3)) {
         s->PlayOneShot(clip);
         Played(8, "au_sound3");
@@ -272,8 +356,8 @@ void C_Audio::f_SetPeriod(int _indexClip, float _period) {
 }
 
 void C_Audio::f_PlayPeriod() {
-    C_Audio* self = mc_this.get();
-    if (!self) return;
+    C_Audio* self = Following();
+    if (!self || !self->soundOn_) return;
     float now = engine::Time::time();
     if (!(now > m_timePeriodSteck + m_timePeriod)) return;
     m_timePeriodSteck = now;
@@ -294,19 +378,23 @@ void C_Audio::f_StopPeriod() {
 // --- loops ------------------------------------------------------------------------------
 
 void C_Audio::f_PlayLoop(int _index) {
-    C_Audio* self = mc_this.get();
+    C_Audio* self = Following();
     if (!self) return;
     AudioSource* s = Live(self->au_soundLoop);
     if (!s) return;
     s->SetClip(Clip(_index));
-    if (!s->clip()) return;
+    self->loopSlot_ = _index;
+    self->loopWanted_ = s->clip() != nullptr;
+    if (!s->clip() || !self->soundOn_) return;
     s->Play();
     Played(_index, "au_soundLoop");
 }
 
 void C_Audio::f_StopLoop() {
-    if (C_Audio* self = mc_this.get())
+    if (C_Audio* self = mc_this.get()) {
+        self->loopWanted_ = false;
         if (AudioSource* s = Live(self->au_soundLoop)) s->Stop();
+    }
 }
 
 void C_Audio::f_SetLoopVolume(int _index, float _volume) {
@@ -320,17 +408,21 @@ void C_Audio::f_SetLoopVolume(int _index, float _volume) {
 }
 
 void C_Audio::f_PlayLoopVolume() {
-    C_Audio* self = mc_this.get();
+    C_Audio* self = Following();
     if (!self) return;
     AudioSource* s = Live(self->au_soundLoopVolume);
     if (!s || !s->clip()) return;
+    self->loopVolumeWanted_ = true;
+    if (!self->soundOn_) return;
     s->Play();
     Played(self->loopVolumeSlot_, "au_soundLoopVolume");
 }
 
 void C_Audio::f_StopLoopVolume() {
-    if (C_Audio* self = mc_this.get())
+    if (C_Audio* self = mc_this.get()) {
+        self->loopVolumeWanted_ = false;
         if (AudioSource* s = Live(self->au_soundLoopVolume)) s->Stop();
+    }
 }
 
 }  // namespace game::ui

@@ -7,6 +7,14 @@
 //
 // A music change fades the old music out (0.61 per second), pauses 0.377 s and fades the new
 // one in (0.89 per second); requests made during a change wait, and only the last one runs.
+//
+// The grown-ups' switches (ParentSettings "sound_on", "music_on") are read at start and
+// followed from then on: every frame and at every operation the player compares them with
+// what it last saw, wherever they were changed. Sound off: nothing starts on the six sound
+// channels (and no "sound" trace), what sounds now stops; the loops asked for meanwhile start
+// again when sound comes back. Music off: the music stops, requests only note the scene
+// (no "music" trace); music on again starts that scene's music from silence: 0.377 s, then
+// the usual fade in.
 
 #include <array>
 #include <map>
@@ -57,13 +65,24 @@ class C_Audio : public engine::Component {
     static const char* MusicPath(int gameScene);  // null for scenes without music
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
-    engine::Routine PlayMusic(int scene);
+    // fromSilence: the channel is silent already (music switched on again): no fade out.
+    engine::Routine PlayMusic(int scene, bool fromSilence = false);
     engine::Routine IsWorkMusicCurva(int scene);
     engine::Routine PlayOne(int index, float wait);
     static void Played(int slot, const char* channel);
+    static void TraceMusic(int scene);
+    // The live player after it has caught up with the switches; null when there is none.
+    static C_Audio* Following();
+    // Compares the stored switches with the last seen ones and acts on a change.
+    void FollowSwitches();
+    void SilenceSounds();
+    void ResumeLoops();
+    void StopMusic();
+    void StartMusicAgain();
 
     static engine::Ref<C_Audio> mc_this;
     static std::array<std::shared_ptr<engine::AudioClip>, SLOT_COUNT> mmp_clip;
@@ -76,8 +95,16 @@ class C_Audio : public engine::Component {
     engine::Ref<engine::AudioSource> au_music, au_sound, au_sound2, au_sound3, au_soundLoop,
         au_soundLoopVolume, au_soundPeriod;
     engine::RoutineHandle _waitingRequest;
-    int periodSlot_ = -1;  // for the trace: which slot the period channel holds
+    engine::RoutineHandle musicChange_;  // the running PlayMusic
+    int periodSlot_ = -1;                // for the trace: which slot the period channel holds
+    int loopSlot_ = -1;
     int loopVolumeSlot_ = -1;
+    bool soundOn_ = true;  // the switches as last seen
+    bool musicOn_ = true;
+    int musicScene_ = 0;         // the scene whose music belongs now (the last request carried)
+    float changeVolume_ = 1.0f;  // the volume the running change returns to
+    bool loopWanted_ = false;    // asked for and not stopped (starts when sound comes back)
+    bool loopVolumeWanted_ = false;
 };
 
 }  // namespace game::ui

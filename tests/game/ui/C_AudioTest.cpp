@@ -1,4 +1,5 @@
-// The sound player on the simulated mixer: music changes, delayed and period sounds.
+// The sound player on the simulated mixer: music changes, delayed and period sounds, and the
+// grown-ups' sound and music switches on every channel.
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,13 @@
 #include "engine/core/Trace.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/services/ParentSettings.h"
 #include "game/treatment/Enumerators.h"
 #include "game/ui/C_Audio.h"
 
 using engine::AudioSource;
+using game::services::ParentSettings;
 using game::ui::C_Audio;
 using Scene = game::treatment::Enumerators::GameScene;
 using testing_support::TestWorld;
@@ -32,13 +36,23 @@ struct SoundLog : engine::TraceSink {
     ~SoundLog() override { engine::Trace::RemoveSink(this); }
     void OnTrace(const engine::TraceEvent& e) override {
         if (e.ev() == "sound") played.emplace_back(e.Find("slot")->i, e.Find("channel")->s);
+        if (e.ev() == "music") music.push_back(e.Find("scene")->s);
+    }
+    size_t On(const std::string& channel) const {
+        size_t n = 0;
+        for (const auto& p : played) n += p.second == channel;
+        return n;
     }
     std::vector<std::pair<int64_t, std::string>> played;
+    std::vector<std::string> music;
 };
 
 class C_AudioTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    C_AudioTest() { engine::PlayerPrefs::Install(&prefs); }
+    ~C_AudioTest() override { engine::PlayerPrefs::Install(nullptr); }
+    void SetUp() override { Load(); }
+    void Load() {
         ASSERT_TRUE(world.LoadSceneFromJson("_1_CHOOSE_LEVEL", kAudioScene));
         music = &AudioSource::Find(world, "au_music");
     }
@@ -53,8 +67,18 @@ class C_AudioTest : public ::testing::Test {
         }
         return frames;
     }
+    engine::PrefsStore prefs;  // in memory, fresh for every case
     TestWorld world{1.0 / 60.0};
     AudioSource* music = nullptr;
+};
+
+// The player as it starts with music switched off in an earlier run.
+class C_AudioMusicOffTest : public C_AudioTest {
+  protected:
+    void SetUp() override {
+        ParentSettings::SetMusicOn(false);
+        Load();
+    }
 };
 
 }  // namespace
@@ -214,4 +238,165 @@ TEST_F(C_AudioTest, APlayerArrivingWhileTheOldOneGoesTakesOver) {
     ASSERT_NE(C_Audio::instance(), nullptr);
     EXPECT_EQ(world.FindAll("Audio").size(), 1u);
     EXPECT_EQ(C_Audio::instance()->gameObject(), world.FindAll("Audio").front());
+}
+
+// --- the grown-ups' switches ---------------------------------------------------------------
+
+namespace {
+
+// What starts one sound on a channel, as the game asks for it.
+struct ChannelCase {
+    const char* channel;
+    void (*play)();
+};
+
+const ChannelCase kChannels[] = {
+    {"au_sound", [] { C_Audio::f_PlayOneShot(9); }},
+    {"au_sound2", [] { C_Audio::f_PlayOneShot(9, 0.0f); }},
+    {"au_sound3", [] { C_Audio::f_PlayOneShotHelper(); }},
+    {"au_soundPeriod",
+     [] {
+         C_Audio::f_SetPeriod(12, 0.61f);
+         C_Audio::f_PlayPeriod();
+     }},
+    {"au_soundLoop", [] { C_Audio::f_PlayLoop(17); }},
+    {"au_soundLoopVolume",
+     [] {
+         C_Audio::f_SetLoopVolume(17, 0.21f);
+         C_Audio::f_PlayLoopVolume();
+     }},
+};
+
+}  // namespace
+
+TEST_F(C_AudioTest, SoundOffStartsNothingOnAnySoundChannelAndSoundOnPlaysAsBefore) {
+    world.Step(60);  // the game has run longer than a period
+    for (bool soundOn : {false, true}) {
+        for (const ChannelCase& c : kChannels) {
+            SCOPED_TRACE(std::string(c.channel) + (soundOn ? ", sound on" : ", sound off"));
+            // Switched just before the call: no frame has passed for the player to notice.
+            ParentSettings::SetSoundOn(soundOn);
+            SoundLog log;
+            c.play();
+            world.Step(2);
+            EXPECT_EQ(log.On(c.channel), soundOn ? 1u : 0u);
+            EXPECT_EQ(log.played.size(), log.On(c.channel)) << "no other channel";
+            EXPECT_EQ(Channel(c.channel).isPlaying(), soundOn);
+            EXPECT_TRUE(music->isPlaying()) << "the sound switch leaves the music alone";
+            for (const char* stop : {"au_sound", "au_sound2", "au_sound3"}) Channel(stop).Stop();
+            C_Audio::f_StopPeriod();
+            C_Audio::f_StopLoop();
+            C_Audio::f_StopLoopVolume();
+        }
+    }
+}
+
+TEST_F(C_AudioTest, SwitchingSoundOffSilencesEveryChannelAndTheLoopsComeBackWithIt) {
+    world.Step(60);
+    SoundLog log;
+    for (const ChannelCase& c : kChannels) c.play();
+    world.Step();
+    for (const ChannelCase& c : kChannels) ASSERT_TRUE(Channel(c.channel).isPlaying()) << c.channel;
+
+    // The grown-ups' corner writes the preference; nobody tells the player.
+    ParentSettings::SetSoundOn(false);
+    world.Step();
+    for (const ChannelCase& c : kChannels)
+        EXPECT_FALSE(Channel(c.channel).isPlaying()) << c.channel << " within a frame";
+    C_Audio::f_PlayOneShot(10, 0.5f);  // asked for while off: never heard
+    size_t before = log.played.size();
+    world.Step(60);
+    EXPECT_EQ(log.played.size(), before);
+
+    ParentSettings::SetSoundOn(true);
+    world.Step();
+    // The two loops were asked for and never stopped: they sound again; one-shots are over.
+    EXPECT_TRUE(Channel("au_soundLoop").isPlaying());
+    EXPECT_TRUE(Channel("au_soundLoopVolume").isPlaying());
+    EXPECT_FALSE(Channel("au_sound").isPlaying());
+    EXPECT_FALSE(Channel("au_soundPeriod").isPlaying());
+    ASSERT_EQ(log.played.size(), before + 2);
+    EXPECT_EQ(log.played[before], (std::pair<int64_t, std::string>{17, "au_soundLoop"}));
+    EXPECT_EQ(log.played[before + 1], (std::pair<int64_t, std::string>{17, "au_soundLoopVolume"}));
+
+    // A loop stopped while sound was off stays stopped when sound returns.
+    ParentSettings::SetSoundOn(false);
+    world.Step();
+    C_Audio::f_StopLoop();
+    ParentSettings::SetSoundOn(true);
+    world.Step();
+    EXPECT_FALSE(Channel("au_soundLoop").isPlaying());
+    EXPECT_TRUE(Channel("au_soundLoopVolume").isPlaying());
+}
+
+TEST_F(C_AudioMusicOffTest, NoMusicPlaysAndMusicOnStartsTheSceneOfTheLastRequestFadingIn) {
+    SoundLog log;
+    EXPECT_FALSE(music->isPlaying()) << "read at start";
+    C_Audio::f_PlayMusic(2);  // the first request
+    C_Audio::f_PlayMusic(static_cast<int>(Scene::LION_SCENE));
+    C_Audio::f_PlayMusic(static_cast<int>(Scene::HIPPO_SCENE));
+    world.Step(300);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(C_Audio::isChangingMusic());
+    EXPECT_TRUE(log.music.empty()) << "no music event while music is off";
+    C_Audio::f_PlayOneShot(9);
+    EXPECT_EQ(log.On("au_sound"), 1u) << "the music switch leaves the sounds alone";
+
+    ParentSettings::SetMusicOn(true);
+    world.Step();
+    ASSERT_EQ(log.music, (std::vector<std::string>{"HIPPO_SCENE"}));
+    EXPECT_TRUE(C_Audio::isChangingMusic());
+    EXPECT_NE(MusicName().find("4_MusicHippo"), std::string::npos);
+    EXPECT_TRUE(music->isPlaying());
+    // From silence: the usual pause, then the usual fade in to the channel's own volume.
+    int pauseFrames = 0;
+    while (music->volume() == 0.0f && pauseFrames < 500) {
+        world.Step();
+        ++pauseFrames;
+    }
+    EXPECT_NEAR(pauseFrames / 60.0, 0.377, 0.03);
+    int fadeIn = RunChange();
+    EXPECT_NEAR((fadeIn + 1) / 60.0, 1.12, 0.05);
+    EXPECT_EQ(music->volume(), 0.8f);
+
+    // Requests go back to the usual change at once.
+    C_Audio::f_PlayMusic(static_cast<int>(Scene::GORILLA_SCENE));
+    EXPECT_TRUE(C_Audio::isChangingMusic());
+    RunChange();
+    EXPECT_NE(MusicName().find("5_MusicGorila"), std::string::npos);
+}
+
+TEST_F(C_AudioMusicOffTest, MusicOnBeforeAnyRequestStartsTheWaitingRoomMusic) {
+    ParentSettings::SetMusicOn(true);
+    world.Step();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_NE(MusicName().find("1_chooseLevel"), std::string::npos);
+    RunChange();
+    EXPECT_EQ(music->volume(), 0.8f);
+    // The first request still changes nothing, as when music was on from the start.
+    C_Audio::f_PlayMusic(2);
+    EXPECT_FALSE(C_Audio::isChangingMusic());
+}
+
+TEST_F(C_AudioTest, SwitchingMusicOffStopsAChangeHalfwayAndKeepsTheChannelsVolume) {
+    C_Audio::f_PlayMusic(2);
+    C_Audio::f_PlayMusic(static_cast<int>(Scene::LION_SCENE));
+    world.Step(30);                                                  // fading out
+    C_Audio::f_PlayMusic(static_cast<int>(Scene::CROCODILE_SCENE));  // waits for the change
+    ASSERT_LT(music->volume(), 0.8f);
+    ParentSettings::SetMusicOn(false);
+    world.Step();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(C_Audio::isChangingMusic());
+    EXPECT_EQ(music->volume(), 0.8f);
+    world.Step(400);
+    EXPECT_FALSE(music->isPlaying()) << "neither the change nor the waiting request comes back";
+
+    SoundLog log;
+    ParentSettings::SetMusicOn(true);
+    world.Step();
+    EXPECT_EQ(log.music, (std::vector<std::string>{"CROCODILE_SCENE"})) << "the last request";
+    RunChange();
+    EXPECT_NE(MusicName().find("2_MusicCroco"), std::string::npos);
+    EXPECT_EQ(music->volume(), 0.8f);
 }
