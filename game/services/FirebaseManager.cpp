@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
 #include "game/ads/GameConfig.h"
+#include "game/services/ParentSettings.h"
 #include "sdk/ads/NetworkReachability.h"
 #include "sdk/analytics/RemoteConfigService.h"
 #include "sdk/attribution/AttributionService.h"
@@ -45,6 +46,8 @@ void FirebaseManager::Awake() {
     auto& analytics = sdk::analytics::AnalyticsService::Get();
     // No advertising or device identifier is ever gathered with the game's events.
     analytics.SetIdentifierCollectionEnabled(false);
+    sharing_ = ParentSettings::AnalyticsOn();
+    if (!sharing_) engine::Log::Info("Analytics sharing off.");
     engine::Ref<FirebaseManager> self(this);
     analytics.CheckAndFixDependenciesAsync([self](sdk::analytics::DependencyStatus status) {
         if (FirebaseManager* m = self.get())
@@ -54,6 +57,28 @@ void FirebaseManager::Awake() {
 
 void FirebaseManager::Start() {
     StartRoutine(FlushEvery5Seconds());
+}
+
+void FirebaseManager::Update() {
+    Sharing();
+}
+
+bool FirebaseManager::Sharing() {
+    const bool on = ParentSettings::AnalyticsOn();
+    if (on != sharing_) {
+        sharing_ = on;
+        if (!on) {
+            // What waits to be sent stays on the device, also after sharing is on again.
+            if (!eventQueue.empty())
+                engine::Log::Info("Analytics sharing switched off: " +
+                                  std::to_string(eventQueue.size()) + " waiting events dropped");
+            eventQueue.clear();
+        }
+        engine::Log::Info(on ? "Analytics sharing on." : "Analytics sharing off.");
+        if (collectionSwitched_)
+            sdk::analytics::AnalyticsService::Get().SetAnalyticsCollectionEnabled(on);
+    }
+    return on;
 }
 
 void FirebaseManager::OnDestroy() {
@@ -66,7 +91,9 @@ void FirebaseManager::OnDestroy() {
 
 void FirebaseManager::OnDependencies(sdk::analytics::DependencyStatus status) {
     isFirebaseReady = status == sdk::analytics::DependencyStatus::Available;
-    sdk::analytics::AnalyticsService::Get().SetAnalyticsCollectionEnabled(true);
+    // Collection follows the grown-ups' switch from here on (on unless switched off).
+    collectionSwitched_ = true;
+    sdk::analytics::AnalyticsService::Get().SetAnalyticsCollectionEnabled(Sharing());
     if (!isFirebaseReady) {
         engine::Log::Error(std::string("❌ Firebase failed to initialise: ") +
                            sdk::analytics::DependencyStatusName(status));
@@ -81,12 +108,14 @@ void FirebaseManager::OnDependencies(sdk::analytics::DependencyStatus status) {
 engine::Routine FirebaseManager::FlushEvery5Seconds() {
     while (true) {
         co_await engine::WaitSeconds{5.0f};
-        if (sdk::ads::NetworkReachability::IsOnline() && isFirebaseReady) SendQueuedEvents();
+        if (sdk::ads::NetworkReachability::IsOnline() && isFirebaseReady && Sharing())
+            SendQueuedEvents();
     }
 }
 
 void FirebaseManager::LogEvent(const std::string& eventName,
                                std::optional<ParameterMap> parameters) {
+    if (!Sharing()) return;  // neither sent nor kept for later
     if (isFirebaseReady && sdk::ads::NetworkReachability::IsOnline()) {
         Send(eventName, parameters);
         return;
@@ -103,6 +132,7 @@ void FirebaseManager::Send(const std::string& name, const std::optional<Paramete
 }
 
 void FirebaseManager::SendQueuedEvents() {
+    if (!Sharing()) return;
     while (!eventQueue.empty()) {
         auto entry = std::move(eventQueue.front());
         eventQueue.pop_front();
@@ -135,12 +165,14 @@ void FirebaseManager::RateGame(int rate) {
 }
 
 void FirebaseManager::PlayGame(const std::string& roomId) {
+    if (!Sharing()) return;
     ParameterMap params{{"content", roomId}, {"content_type", "gameplay"}};
     sdk::analytics::AnalyticsService::Get().LogEvent("select_content", params);
     TraceEvent("select_content", params, false);
 }
 
 void FirebaseManager::OnAdRevenuePaidEvent(double revenue, const sdk::ads::ResponseInfo& info) {
+    if (!Sharing()) return;  // the revenue record is analytics too
     // The ad source as the mediation adapter reports it.
     const auto& source = info.loadedAdapterResponseInfo;
     sdk::attribution::ExtraParameters extra{{"ad_unit_name", source.adSourceId},

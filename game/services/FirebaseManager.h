@@ -19,6 +19,12 @@
 //
 // Messaging: the token's arrival is logged without its value; messages are logged; the
 // device subscribes to "/topics/all".
+//
+// The grown-ups' switch ParentSettings "analytics_on", followed at every call and every
+// frame: while it is off no event is sent or queued (the standard select-content event
+// included), no ad revenue record goes to attribution, the events still waiting are dropped
+// (so nothing goes out later when it is switched on again), and the analytics client's
+// collection is switched off once it has answered its dependency check.
 
 #include <cstdint>
 #include <deque>
@@ -59,9 +65,12 @@ class FirebaseManager : public ads::SDKSingleton<FirebaseManager>, public ads::I
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
+    // The grown-ups' switch as stored now; a change is acted on here.
+    bool Sharing();
     void OnDependencies(sdk::analytics::DependencyStatus status);
     void Send(const std::string& name, const std::optional<ParameterMap>& parameters);
     void SendQueuedEvents();
@@ -77,6 +86,8 @@ class FirebaseManager : public ads::SDKSingleton<FirebaseManager>, public ads::I
 
     std::deque<std::pair<std::string, std::optional<ParameterMap>>> eventQueue;
     sdk::analytics::MessagingService* messaging_ = nullptr;
+    bool sharing_ = true;              // the switch as last seen
+    bool collectionSwitched_ = false;  // the client's collection has been set by us
 };
 
 }  // namespace game::services

@@ -9,12 +9,14 @@
 
 #include "ServicesFixture.h"
 #include "game/ads/GameConfig.h"
+#include "game/services/ParentSettings.h"
 #include "game/ui/PanelRateGame.h"
 
 using game::ads::AdManager;
 using game::ads::AdType;
 using game::ads::GameConfig;
 using game::services::FirebaseManager;
+using game::services::ParentSettings;
 using ::testing::ElementsAre;
 
 namespace {
@@ -267,4 +269,78 @@ TEST_F(FirebaseManagerTest, TheRatingPanelsSendTheirStars) {
     game::ui::PanelRateGame::ReportRating(2);
     EXPECT_THAT(SentNames(), ElementsAre("rate_game"));
     EXPECT_EQ(analytics().events()[0].parameters, (sdk::analytics::Parameters{{"rate", "2"}}));
+}
+
+namespace {
+
+// Everything the game hands to the analytics manager, one call each.
+void EveryKindOfReport(FirebaseManager& m) {
+    m.LogEvent("plain");
+    m.LogEvent("with_params", FirebaseManager::ParameterMap{{"a", "1"}});
+    m.ShowAd(AdType::Interstitial, "Inter_High");
+    m.ShowAdFail(AdType::Banner);
+    m.RateGame(5);
+    m.PlayGame("HIPPO_SCENE");
+    m.OnAdRevenuePaidEvent(0.002, sdk::ads::ResponseInfo{"resp", {"Net", "Adapter", "1", "i"}});
+}
+
+}  // namespace
+
+TEST_F(FirebaseManagerTest, SharingOffSendsAndQueuesNothingBeforeOrAfterReadiness) {
+    auto dir = testing_support::MakeTempDir("analytics-off");
+    analytics().UseDataDir(dir);
+    attribution().UseDataDir(dir);
+    ParentSettings::SetAnalyticsOn(false);
+    FirebaseManager& m = Create();
+    for (double wait : {0.0, 0.6, 6.0}) {  // not ready yet, just ready, after a flush tick
+        SCOPED_TRACE(wait);
+        Seconds(wait);
+        EveryKindOfReport(m);
+        world->Step();
+        EXPECT_EQ(m.queuedEvents(), 0u);
+        EXPECT_TRUE(analytics().events().empty());
+        EXPECT_TRUE(attribution().records().empty());
+        EXPECT_TRUE(trace.events.empty()) << "no analytics event traced as sent or queued";
+    }
+    EXPECT_TRUE(m.isFirebaseReady);
+    EXPECT_FALSE(analytics().collectionEnabled()) << "the client collects nothing of its own";
+    EXPECT_FALSE(std::filesystem::exists(dir / "analytics_events.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "attribution_revenue.jsonl"));
+
+    // Switched on later: what happens from then on goes out; nothing from before.
+    ParentSettings::SetAnalyticsOn(true);
+    world->Step();
+    EXPECT_TRUE(analytics().collectionEnabled());
+    EveryKindOfReport(m);
+    Seconds(6);
+    EXPECT_THAT(SentNames(), ElementsAre("plain", "with_params", "ad_inter_show",
+                                         "ad_banner_show_fail", "rate_game", "select_content"));
+    EXPECT_EQ(attribution().records().size(), 1u);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(FirebaseManagerTest, SwitchingSharingOffDropsWhatWaitsSoNothingGoesOutWhenItIsBack) {
+    FirebaseManager& m = Create();
+    m.LogEvent("before_ready");
+    m.RateGame(3);
+    ASSERT_EQ(m.queuedEvents(), 2u);
+    ParentSettings::SetAnalyticsOn(false);  // the grown-ups' corner, before the service is up
+    Seconds(0.6);
+    EXPECT_TRUE(m.isFirebaseReady);
+    EXPECT_EQ(m.queuedEvents(), 0u);
+    ParentSettings::SetAnalyticsOn(true);
+    Seconds(6);
+    EXPECT_TRUE(analytics().events().empty());
+
+    // Offline, then off while events wait for the connection.
+    online = false;
+    m.LogEvent("offline");
+    ASSERT_EQ(m.queuedEvents(), 1u);
+    ParentSettings::SetAnalyticsOn(false);
+    world->Step();
+    EXPECT_EQ(m.queuedEvents(), 0u) << "dropped within a frame, nobody calls the manager";
+    ParentSettings::SetAnalyticsOn(true);
+    online = true;
+    Seconds(6);
+    EXPECT_TRUE(analytics().events().empty());
 }
