@@ -259,6 +259,26 @@ def icon_exit(s):
     s.path("M118 100 L156 100 M142 86 L156 100 L142 114", "none", k=0.5)
 
 
+def speaker(s):
+    s.path("M46 84 Q46 80 50 80 L70 80 L98 58 Q104 54 104 62 L104 138 Q104 146 98 142 L70 120 "
+           "L50 120 Q46 120 46 116 Z", "#FFFFFF")
+    s.rect(54, 88, 10, 24, 5, P["mist"], stroke=False)
+
+
+def icon_sound_on(s):
+    speaker(s)
+    for d in ("M120 82 Q132 100 120 118", "M134 68 Q156 100 134 132"):
+        s.line(d, k=2.4)
+        s.line(d, k=1.3, color="#FFFFFF")
+
+
+def icon_sound_off(s):
+    speaker(s)
+    d = "M118 78 L158 122 M158 78 L118 122"
+    s.line(d, k=2.4)
+    s.line(d, k=1.3, color=P["coral"])
+
+
 def menu_background(s):
     s.rect(0, 0, 1920, 1080, 0, s.lin("#9FE2FF", "#E6F8FF"), stroke=False)
     for x, y, r in ((200, 200, 60), (1700, 160, 70), (1500, 880, 50), (320, 860, 56), (960, 980, 40)):
@@ -275,6 +295,8 @@ def build():
         "menu/button_site": (200, 200, button(icon_site, P["sky"], P["sky_d"])),
         "menu/button_store": (200, 200, button(icon_store, P["grape"], P["grape_d"])),
         "menu/button_exit": (200, 200, button(icon_exit, P["coral"], P["coral_d"])),
+        "menu/button_sound_on": (200, 200, button(icon_sound_on, P["mint"], P["mint_d"])),
+        "menu/button_sound_off": (200, 200, button(icon_sound_off, P["star_off"], P["star_off_d"])),
         "room/room": (3000, 1080, room),
         "room/door_closed": (320, 580, door(False)),
         "room/door_open": (320, 580, door(True)),
