@@ -171,7 +171,9 @@ void C_Audio::Awake() {
 }
 
 void C_Audio::Update() {
-    FollowSwitches();
+    // A second player of a later scene lives until the end of its first frame: only the live
+    // one follows the switches.
+    if (mc_this.get() == this) FollowSwitches();
 }
 
 // --- the grown-ups' switches --------------------------------------------------------------
