@@ -7,7 +7,15 @@
 //
 // Finding and pressing:
 //   {"cmd":"find","path":"Canvas/EndPanel/Panel/Button"}  the object's state; for a drawn
-//        user-interface element also "screen" (its centre in screen pixels) and "drawnAlpha".
+//        user-interface element also "screen" (its centre in screen pixels) and "drawnAlpha";
+//        for a text element "text", what it says.
+//
+// The parent gate (before purchases, links that leave the game and the grown-ups' corner)
+// is answered as a grown-up would: {"cmd":"find","path":"ParentGate/Panel/Card/Question"}
+// gives the three numbers as words in "text" ("seven, two, five"); each digit's key is
+// "ParentGate/Panel/Card/Keypad/Key<digit>", pressed with "pointer" down and up at its
+// "screen" centre in screen space. "ParentGate/Panel/Card/CloseButton" closes it unanswered.
+// The trace tells {"ev":"gate","op":"shown"|"passed"|"failed","for":...}.
 //   {"cmd":"pointer","action":"down","x":1.5,"y":-2}  down, move or up on the next frame, in
 //        scene units; with "space":"screen", in screen pixels (where "find" says a button is).
 //
