@@ -30,6 +30,9 @@
 //        answer (as in the window); headless it otherwise answers by itself.
 //   {"cmd":"purchase","answer":"approve"}  answers the open purchase dialog: approve, cancel
 //        or fail; ok false when none is open. Both fields may come in one command.
+//   {"cmd":"purchase","owned":"com.zozirar.removeads"}  the player's store account owns the
+//        product from now on (bought on another device): buying it again is refused, and
+//        the grown-ups' corner's restore brings it back.
 //   {"cmd":"push","title":"..","body":"..","data":{"k":"v"},"from":".."}  delivers a push
 //        message on the next frame (every field optional).
 //   {"cmd":"clock","move":40}  moves the wall clock by that many seconds (either way; without
