@@ -69,4 +69,48 @@ TEST(ParentGateDriver, AWrongDigitOpensNothingAndTheRightDigitsOpenTheSiteOnce) 
     EXPECT_EQ(s.Finish(), 0);
 }
 
+void TapScreen(DriverSession& s, const std::string& path) {
+    const json found = s.SendJson({{"cmd", "find"}, {"path", path}});
+    ASSERT_TRUE(found.contains("screen")) << path << " is not drawn: " << found.dump();
+    for (const char* action : {"down", "up"}) {
+        EXPECT_EQ(s.SendJson(json{{"cmd", "pointer"},
+                                  {"action", action},
+                                  {"space", "screen"},
+                                  {"x", found["screen"][0]},
+                                  {"y", found["screen"][1]}})["ok"],
+                  true);
+        Step(s, 2);
+    }
+}
+
+TEST(ParentGateDriver, TheCornerRestoresAPurchaseTheStoreAccountOwnsOnlyAfterTheAnswer) {
+    DriverSession s({"--scene", "_0_MAIN_MENU"});
+    Step(s, 120);
+    EXPECT_EQ(s.SendJson({{"cmd", "purchase"}, {"owned", "com.zozirar.removeads"}})["ok"], true);
+
+    // Closed unanswered: the corner stays shut.
+    TapScreen(s, "Canvas/LockButton");
+    TapScreen(s, "ParentGate/Panel/Card/CloseButton");
+    EXPECT_EQ(s.SendJson({{"cmd", "find"}, {"path", "GrownUpsCorner/Panel"}})["active"], false);
+
+    TapScreen(s, "Canvas/LockButton");
+    testing_support::AnswerGate(s);
+    Step(s, 5);
+    ASSERT_EQ(s.SendJson({{"cmd", "find"}, {"path", "GrownUpsCorner/Panel"}})["active"], true);
+    TapScreen(s, "GrownUpsCorner/Panel/Card/RestoreButton");
+    Step(s, 60);
+    const json prefs = s.Send(R"({"cmd":"prefs"})")["prefs"];
+    EXPECT_EQ(prefs.value("remove_ads", 0), 1) << prefs.dump();
+    EXPECT_EQ(
+        s.SendJson({{"cmd", "find"}, {"path", "GrownUpsCorner/Panel/Card/butRemoveAds"}})["active"],
+        false);
+    json all;
+    std::vector<json> purchases = Events(s, "purchase", all);
+    int delivered = 0;
+    for (const json& e : purchases) delivered += e["op"] == "success" ? 1 : 0;
+    EXPECT_EQ(delivered, 1) << all.dump();
+    EXPECT_EQ(s.Send(R"({"cmd":"quit"})")["ok"], true);
+    EXPECT_EQ(s.Finish(), 0);
+}
+
 }  // namespace
