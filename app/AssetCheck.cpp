@@ -13,6 +13,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/ads/AdConfigList.h"
+#include "game/ads/GameConfig.h"
 #include "sdk/SandboxSettingsFile.h"
 #include "sdk/ads/SandboxAdsSettings.h"
 #include "sdk/analytics/SandboxAnalyticsService.h"
@@ -39,6 +40,8 @@ Reader ReaderOf() {
 const std::pair<const char*, Reader>& ConfigReader(size_t i) {
     static const std::pair<const char*, Reader> readers[] = {
         {"ads_sandbox.json", ReaderOf<sdk::ads::SandboxAdsSettings>()},
+        {game::ads::GameConfig::LOCAL_SETTINGS_FILE,
+         ReaderOf<game::ads::GameConfig::LocalSettings>()},
         {"analytics_sandbox.json", ReaderOf<sdk::analytics::SandboxAnalyticsService::Settings>()},
         {"attribution_sandbox.json",
          ReaderOf<sdk::attribution::SandboxAttributionService::Settings>()},

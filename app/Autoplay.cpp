@@ -275,7 +275,19 @@ bool Autoplay::PlanAdClose() {
     return false;
 }
 
+bool Autoplay::PlanGateClose() {
+    // Shown only while the grown-ups' question is open (after the rating's five stars).
+    GameObject* go = world_.Find(kGateClose);
+    if (!go) return false;
+    Waypoint at = TapPoint(go);
+    Push(Waypoint::Down, at.at, at.screen);
+    Push(Waypoint::Up, at.at, at.screen);
+    state_ = State::Moving;
+    return true;
+}
+
 void Autoplay::PlanGesture() {
+    if (PlanGateClose()) return;
     if (PlanAdClose()) return;
     if (IsAnimalScene(scene_))
         PlanLevel();

@@ -4,7 +4,9 @@
 //   - in a level it takes the progress step's tool, carries it along a smooth path to each
 //     spot that still needs it, works it there as the tool needs (AutoplayPlans), and lets go
 //     over the table so the tool glides home;
-//   - in the menus and the waiting room it taps what leads to the next animal;
+//   - in the menus and the waiting room it taps what leads to the next animal, never the
+//     grown-ups' lock, the site or store links, and it closes the parent gate unanswered
+//     when one shows (after the rating's five stars);
 //   - on the end panel it waits.
 // One summary line per animal ("hippo: completed in 142.3 s, 3 stars"); exit 0 when every
 // animal whose scene exists is done, exit 1 when nothing has progressed for 60 s of game
@@ -74,6 +76,10 @@ class Autoplay {
     // A native ad on screen (the full-screen one, a level's panel) is closed by its button
     // before anything else; true when a tap was planned.
     bool PlanAdClose();
+    // The grown-ups' question (the parent gate) is closed unanswered: a child buys nothing
+    // and opens no link. True when a tap was planned.
+    bool PlanGateClose();
+    static constexpr const char* kGateClose = "ParentGate/Panel/Card/CloseButton";
     bool SpotDone(engine::GameObject* spot) const;
     engine::GameObject* NextSpot(const ToolPlan& plan) const;
     void Carry(engine::Vector2 from, engine::Vector2 to);

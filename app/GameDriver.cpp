@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -142,6 +143,8 @@ json GameDriver::Find(const json& c) {
         out["alpha"] = sprite->alpha();
         out["order"] = sprite->sortingOrder();
     }
+    // What a text element says (the parent gate's question, a panel's message).
+    if (auto* text = go->GetComponent<engine::Text>()) out["text"] = text->text();
     // A user-interface element as drawn this frame: its centre in screen pixels, where a
     // tester taps it ({"cmd":"pointer","space":"screen",...}).
     for (const auto& item : world_.Service<engine::CanvasSystem>().DrawList())

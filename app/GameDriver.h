@@ -7,7 +7,15 @@
 //
 // Finding and pressing:
 //   {"cmd":"find","path":"Canvas/EndPanel/Panel/Button"}  the object's state; for a drawn
-//        user-interface element also "screen" (its centre in screen pixels) and "drawnAlpha".
+//        user-interface element also "screen" (its centre in screen pixels) and "drawnAlpha";
+//        for a text element "text", what it says.
+//
+// The parent gate (before purchases, links that leave the game and the grown-ups' corner)
+// is answered as a grown-up would: {"cmd":"find","path":"ParentGate/Panel/Card/Question"}
+// gives the three numbers as words in "text" ("seven, two, five"); each digit's key is
+// "ParentGate/Panel/Card/Keypad/Key<digit>", pressed with "pointer" down and up at its
+// "screen" centre in screen space. "ParentGate/Panel/Card/CloseButton" closes it unanswered.
+// The trace tells {"ev":"gate","op":"shown"|"passed"|"failed","for":...}.
 //   {"cmd":"pointer","action":"down","x":1.5,"y":-2}  down, move or up on the next frame, in
 //        scene units; with "space":"screen", in screen pixels (where "find" says a button is).
 //
@@ -22,6 +30,9 @@
 //        answer (as in the window); headless it otherwise answers by itself.
 //   {"cmd":"purchase","answer":"approve"}  answers the open purchase dialog: approve, cancel
 //        or fail; ok false when none is open. Both fields may come in one command.
+//   {"cmd":"purchase","owned":"com.zozirar.removeads"}  the player's store account owns the
+//        product from now on (bought on another device): buying it again is refused, and
+//        the grown-ups' corner's restore brings it back.
 //   {"cmd":"push","title":"..","body":"..","data":{"k":"v"},"from":".."}  delivers a push
 //        message on the next frame (every field optional).
 //   {"cmd":"clock","move":40}  moves the wall clock by that many seconds (either way; without

@@ -67,6 +67,11 @@ json CloseAd(GameDriver& driver, engine::World& world, const json& c) {
 json Purchase(sdk::purchasing::SandboxPurchasingService& store, const json& c) {
     using Answer = sdk::purchasing::SandboxPurchasingService::Answer;
     if (c.contains("interactive")) store.SetInteractive(BoolField(c, "interactive", false));
+    if (c.contains("owned")) {
+        std::string product = StringField(c, "owned", "");
+        if (product.empty()) throw std::invalid_argument("\"owned\" must name a product");
+        store.AddOwnedOnAccount(product);
+    }
     if (!c.contains("answer")) return json{{"ok", true}};
     std::string answer = StringField(c, "answer", "");
     Answer a;

@@ -1,6 +1,23 @@
 #include "game/ads/GameConfig.h"
 
+#include "sdk/SandboxSettingsFile.h"
+
 namespace game::ads {
+
+GameConfig::LocalSettings GameConfig::LocalSettings::FromJson(std::string_view text,
+                                                              const std::string& file) {
+    sdk::SandboxSettingsFile doc(text, file);
+    LocalSettings out;
+    doc.root().Get("ParentGate", out.ParentGate);
+    sdk::SandboxSettingsFile::RejectUnread(doc.root());
+    return out;
+}
+
+void GameConfig::LoadLocalSettings() {
+    LocalSettings local =
+        sdk::LoadSandboxSettings<LocalSettings>(LOCAL_SETTINGS_FILE, "Game settings");
+    ParentGate = local.ParentGate;
+}
 
 void GameConfig::RestoreDefaults() {
     InReview = false;
@@ -11,6 +28,7 @@ void GameConfig::RestoreDefaults() {
     AdDurationNativeCollapse = 15;
     IsRetryLoadAds = false;
     IsRemoveAds = false;
+    ParentGate = true;
 }
 
 }  // namespace game::ads

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/core/SingletonCore.h"
+#include "game/ui/ParentGate.h"
 #include "sdk/ads/MobileAds.h"
 
 namespace game::ads {
@@ -98,7 +99,11 @@ void NetworkPopupManager::HidePopup() {
 }
 
 void NetworkPopupManager::OpenSystemSettings() {
-    world().Service<engine::Application>().OpenNetworkSettings();
+    // The settings page leaves the game: a grown-up answers the parent gate first.
+    ui::ParentGate::Ask("network_settings", [] {
+        if (engine::World* w = engine::World::Current())
+            w->Service<engine::Application>().OpenNetworkSettings();
+    });
 }
 
 }  // namespace game::ads

@@ -1,8 +1,9 @@
 #pragma once
 // The network watchdog: while the device cannot reach the internet, a card asks the player
-// to connect, and its button opens the device's network settings (Application's
-// OpenNetworkSettings; the desktop has no such page and only logs). It works apart from the
-// ad manager's own network monitor, which only reloads ads.
+// to connect, and its button opens the device's network settings once a grown-up has
+// answered the parent gate (Application's OpenNetworkSettings; the desktop has no such page
+// and only logs). It works apart from the ad manager's own network monitor, which only
+// reloads ads.
 //
 // Every checkInterval seconds of game time (0.1) the reachability is read; only a change from
 // the last state acted upon does anything. The watchdog starts as connected, so a device that
@@ -53,7 +54,8 @@ class NetworkPopupManager : public engine::Component {
 
     void ShowPopup();
     void HidePopup();
-    // The button: asks for the device's network settings; the card stays.
+    // The button: asks for the device's network settings through the parent gate; the card
+    // stays.
     void OpenSystemSettings();
 
     bool isConnected() const { return isConnected_; }

@@ -37,6 +37,8 @@ void GameApplication::Awake() {
     s_instance = this;
     _isHost = true;
     world().DontDestroyOnLoad(gameObject());
+    // The game's own settings (the parent gate), read once for the run.
+    ads::GameConfig::LoadLocalSettings();
     engine::Log::Info("Register event..........");
     world().sceneLoaded.Add<&GameApplication::SceneWasLoadedEventHandler>(this);
 }

@@ -14,6 +14,7 @@
 #include "game/publisher/NotifierBanner.h"
 #include "game/publisher/NotifierInterstitial.h"
 #include "game/publisher/NotifierReward.h"
+#include "game/ui/ParentGate.h"
 
 namespace game::publisher {
 
@@ -128,16 +129,27 @@ std::string PelManager::ColorToText(const engine::Color& c) {
     return buf;
 }
 
+namespace {
+// The ad-unit data's link, opened once a grown-up has answered the gate; the manager is
+// asked again then, since it may be gone by that time.
+void OpenAfterGate(const char* reason, std::string (AdUnitData::*link)()) {
+    ui::ParentGate::Ask(reason, [link] {
+        AdUnitData* data = PelManager::adUnitData();
+        if (PelManager::instance() && data) engine::Application::Get().OpenURL((data->*link)());
+    });
+}
+}  // namespace
+
 void PelManager::RateApp() {
-    if (mc_this && m_adUnitData) engine::Application::Get().OpenURL(m_adUnitData->RateLink());
+    if (mc_this && m_adUnitData) OpenAfterGate("rate_app", &AdUnitData::RateLink);
 }
 
 void PelManager::OpenSite() {
-    if (mc_this && m_adUnitData) engine::Application::Get().OpenURL(m_adUnitData->SiteLink());
+    if (mc_this && m_adUnitData) OpenAfterGate("site", &AdUnitData::SiteLink);
 }
 
 void PelManager::MoreGames() {
-    if (mc_this && m_adUnitData) engine::Application::Get().OpenURL(m_adUnitData->MoreGamesLink());
+    if (mc_this && m_adUnitData) OpenAfterGate("more_games", &AdUnitData::MoreGamesLink);
 }
 
 void PelManager::AppExit() {

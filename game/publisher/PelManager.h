@@ -70,7 +70,8 @@ class PelManager : public engine::Component {
         PelSDK::PopupsShow(cb, title, mess, yes, no, later);
     }
     static void AppTryExit() { PelSDK::ShowAppTryExit(); }
-    // Open the ad-unit data's links, when the manager exists.
+    // Open the ad-unit data's links, when the manager exists, once a grown-up has answered
+    // the parent gate.
     static void RateApp();
     static void OpenSite();
     static void MoreGames();

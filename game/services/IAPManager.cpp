@@ -56,6 +56,24 @@ void IAPManager::Purchase() {
     m_StoreController->InitiatePurchase(removeAdsId);
 }
 
+void IAPManager::Restore() {
+    TracePurchase("restore", removeAdsId);
+    if (!m_StoreController) {
+        engine::Log::Info(">>>>>>>IAPManager restore: the store is not initialised");
+        TracePurchase("restore_failed", removeAdsId);
+        OnRestoreFinished.Raise(false);
+        return;
+    }
+    engine::Ref<IAPManager> self(this);
+    m_StoreController->RestoreTransactions([self](bool ok, const std::string& error) {
+        IAPManager* m = self.get();
+        if (!m) return;
+        if (!ok) engine::Log::Info(">>>>>>>IAPManager restore failed: " + error);
+        TracePurchase(ok ? "restored" : "restore_failed", m->removeAdsId);
+        m->OnRestoreFinished.Raise(ok);
+    });
+}
+
 PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEvent& purchase) {
     const std::string& id = purchase.purchasedProduct.definition.id;
     TracePurchase("success", id);

@@ -10,7 +10,12 @@
 // (GameConfig::IsRemoveAds, banners hidden), raises OnPurchaseSuccess with the product and is
 // reported complete. A failed or cancelled purchase only raises OnPurchaseFail. Storing
 // "remove_ads" is the subscriber's job (the application host).
-// Every step is traced as {"ev":"purchase","op":...,"product":...}.
+// Restore() (the grown-ups' corner) asks the store for what the player's account owns: an
+// owned remove-ads product comes back as a delivered purchase and is handled exactly as one
+// (so advertising goes and the host stores "remove_ads"); OnRestoreFinished then tells
+// whether the store could be asked. Before initialisation it reports a failure at once.
+// Every step is traced as {"ev":"purchase","op":...,"product":...} (the restore as "restore",
+// then "restored" or "restore_failed").
 
 #include <string>
 
@@ -26,9 +31,12 @@ class IAPManager : public core::PersistentSingleton<IAPManager>,
                    public sdk::purchasing::StoreListener {
   public:
     void Purchase();
+    void Restore();
 
     engine::Event<const std::string&> OnPurchaseSuccess;
     engine::Event<const std::string&> OnPurchaseFail;
+    // Raised when a restore has ended: true when the store answered (whatever it owned).
+    engine::Event<bool> OnRestoreFinished;
 
     std::string removeAdsId = "com.zozirar.removeads";
     bool isInitialized() const { return m_StoreController != nullptr; }

@@ -14,12 +14,11 @@
 #include "game/core/ISceneManager.h"
 #include "game/core/ITimerManager.h"
 #include "game/ui/EffectController.h"
+#include "game/ui/ParentGate.h"
 
 namespace game::ui {
 
 GAME_REGISTER_PAGE(MainMenuPage);
-
-namespace {}  // namespace
 
 MainMenuPage::~MainMenuPage() {
     core::Game* game = core::Game::Existing();
@@ -92,12 +91,13 @@ void MainMenuPage::OnPlayButtonClickEventHandler(const std::any&) {
     _timer->AddTimer(core::OnTimerHandler::Of<&MainMenuPage::MakeFadeIn>(this), {}, TICK, true);
 }
 
+// Both links leave the game: a grown-up answers the parent gate first.
 void MainMenuPage::OnSiteButtonClickEventHandler(const std::any&) {
-    engine::Application::Get().OpenURL(SITE_URL);
+    ParentGate::Ask("site", [] { engine::Application::Get().OpenURL(SITE_URL); });
 }
 
 void MainMenuPage::OnMarketButtonClickEventHandler(const std::any&) {
-    engine::Application::Get().OpenURL(MARKET_URL);
+    ParentGate::Ask("market", [] { engine::Application::Get().OpenURL(MARKET_URL); });
 }
 
 void MainMenuPage::OnExitButtonClickEventHandler(const std::any&) {

@@ -1,8 +1,8 @@
 #pragma once
 // The main menu's page (scene _0_MAIN_MENU, made by MainMenuUIManager): fades the menu in,
 // starts the game from the dentist button, opens the publisher's site or the game's store
-// page, or quits. Its buttons are scene objects under "Game" whose tap forwarders call
-// ExecuteButton; the sound button under "Background/UI" has no action here.
+// page (each behind the parent gate), or quits. Its buttons are scene objects under "Game" whose
+// tap forwarders call ExecuteButton; the sound button under "Background/UI" has no action here.
 //
 // Play switches its button off (so a second tap cannot reach it), fades the screen to black
 // and, 0.5 s after the panel is opaque, asks for the choose-animal scene.

@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "game/ui/ObjectPath.h"
+#include "game/ui/ParentGate.h"
 #include "sdk/review/InAppReview.h"
 
 namespace game::ui {
@@ -62,6 +63,12 @@ void PanelRateGame::Rate5() {
 }
 
 void PanelRateGame::StartReviewFlow() {
+    // The store's review dialog leaves the game: a grown-up answers the parent gate first.
+    // The rating is already stored and reported, whatever happens here.
+    ParentGate::Ask("review", [] { RequestReview(); });
+}
+
+void PanelRateGame::RequestReview() {
     using namespace sdk::review;
     InAppReview::Get().RequestReviewFlow([](const ReviewFlowResult& request) {
         if (request.error != ReviewErrorCode::NoError) {

@@ -2,7 +2,8 @@
 // The rating panel that remembers the player's answer. Its star buttons (engine UI buttons
 // below the panel, named in the scene) call Rate14 for one to four stars and Rate5 for five.
 // Any rating stores "Rate_Us" = 1 (the panel is not offered again) and switches the panel
-// off; five stars also store "rate" = 1 and open the store's review dialog.
+// off; five stars also store "rate" = 1 and open the store's review dialog (behind the
+// parent gate).
 //
 // Every rating, from this panel or from PanelRate, is reported through ReportRating, which
 // sends the analytics event "rate_game" with the stars and raises RatingReported.
@@ -32,7 +33,8 @@ class PanelRateGame : public engine::Component {
     void Rate14();
     void Rate5();
 
-    // Asks the review service for a review flow and, when it comes, launches the dialog;
+    // Hands over to the store's review dialog once a grown-up has answered the parent gate:
+    // asks the review service for a review flow and, when it comes, launches the dialog;
     // logs "Handle error when loading review prompt" when the request fails and
     // "LaunchReviewFlow: <success> <done> <request error>" when the dialog ends. Nothing of
     // it refers to the panel, which may be gone by then.
@@ -46,6 +48,7 @@ class PanelRateGame : public engine::Component {
     void Read(const engine::Settings& s) override;
 
   private:
+    static void RequestReview();
     void Bind(const std::string& path, void (PanelRateGame::*action)());
 
     std::vector<std::string> _rate14Paths;

@@ -77,7 +77,11 @@ SandboxPurchasingService::Settings SandboxPurchasingService::Settings::FromJson(
             ReadEnum(p, "failureReason", out.failureReason, &PurchaseFailureReasonName, 8);
         SandboxSettingsFile::RejectUnread(p);
     }
+    s.Get("restoreSeconds", out.restoreSeconds);
+    std::vector<std::string> account;
+    if (s.Get("ownedOnAccount", account)) out.ownedOnAccount = {account.begin(), account.end()};
     sdk::SandboxSettingsFile::NonNegative(s, "initializationSeconds", out.initializationSeconds);
+    sdk::SandboxSettingsFile::NonNegative(s, "restoreSeconds", out.restoreSeconds);
     sdk::SandboxSettingsFile::NonNegative(s, "purchase/seconds", out.purchaseSeconds);
     SandboxSettingsFile::RejectUnread(s);
     return out;
@@ -219,11 +223,12 @@ void SandboxPurchasingService::Refuse(const std::string& productId, PurchaseFail
 void SandboxPurchasingService::InitiatePurchase(const std::string& productId) {
     requests_.push_back(productId);
     if (!initialized_) return Refuse(productId, PurchaseFailureReason::PurchasingUnavailable);
-    if (dialog_) return Refuse(productId, PurchaseFailureReason::ExistingPurchasePending);
+    if (dialog_ || restoring_)
+        return Refuse(productId, PurchaseFailureReason::ExistingPurchasePending);
     auto reg = registered_.find(productId);
     if (reg == registered_.end())
         return Refuse(productId, PurchaseFailureReason::ProductUnavailable);
-    if (reg->second != ProductType::Consumable && owned_.count(productId))
+    if (reg->second != ProductType::Consumable && OwnedAnywhere(productId))
         return Refuse(productId, PurchaseFailureReason::DuplicateTransaction);
     if (!ads::NetworkReachability::IsOnline())
         return Refuse(productId, PurchaseFailureReason::PurchasingUnavailable);
@@ -269,6 +274,41 @@ void SandboxPurchasingService::Deliver(const Pending& p) {
     e.purchasedProduct.transactionID = p.transactionID;
     if (listener_->ProcessPurchase(e) == PurchaseProcessingResult::Complete)
         ConfirmPendingPurchase(e.purchasedProduct);
+}
+
+bool SandboxPurchasingService::OwnedAnywhere(const std::string& productId) const {
+    return owned_.count(productId) > 0 || settings_.ownedOnAccount.count(productId) > 0;
+}
+
+void SandboxPurchasingService::RestoreTransactions(RestoreDone done) {
+    ++restoreRequests_;
+    const char* refused = !initialized_                           ? "the store is not initialised"
+                          : dialog_ || restoring_                 ? "a purchase is open"
+                          : !ads::NetworkReachability::IsOnline() ? "no connection"
+                                                                  : nullptr;
+    if (refused) {
+        After(0, [done, why = std::string(refused)] {
+            if (done) done(false, why);
+        });
+        return;
+    }
+    restoring_ = true;
+    After(settings_.restoreSeconds, [this, done] { FinishRestore(done); });
+}
+
+void SandboxPurchasingService::FinishRestore(RestoreDone done) {
+    restoring_ = false;
+    std::vector<Pending> again;
+    for (const auto& [id, type] : registered_) {
+        if (type == ProductType::Consumable || !OwnedAnywhere(id)) continue;
+        owned_.insert(id);
+        Pending p{id, engine::Str("sandbox-restore-", nextTransaction_++)};
+        pending_.push_back(p);
+        again.push_back(p);
+    }
+    if (!again.empty()) Save();
+    for (const auto& p : again) Deliver(p);
+    if (done) done(true, "");
 }
 
 void SandboxPurchasingService::ConfirmPendingPurchase(const Product& product) {

@@ -5,7 +5,8 @@
 //   { "initializationSeconds": 0.5, "initializationFails": false,
 //     "initializationFailureReason": "PurchasingUnavailable",
 //     "catalogue": { "com.zozirar.removeads": { "title": "Remove ads", "price": "0.99 USD" } },
-//     "purchase": { "answer": "approve", "seconds": 1.0, "failureReason": "PaymentDeclined" } }
+//     "purchase": { "answer": "approve", "seconds": 1.0, "failureReason": "PaymentDeclined" },
+//     "restoreSeconds": 0.5, "ownedOnAccount": ["com.zozirar.removeads"] }
 //
 // Every field is optional; unknown fields and mistyped values are errors naming the file.
 //
@@ -20,6 +21,12 @@
 //   another purchase is open (ExistingPurchasePending), a product outside the catalogue
 //   (ProductUnavailable), an owned non-consumable (DuplicateTransaction), offline
 //   (PurchasingUnavailable).
+// - ownedOnAccount: products the player's account already owns (bought on another device);
+//   a purchase of one is refused as a duplicate, and a restore delivers it.
+// - A restore answers after restoreSeconds: every registered non-consumable owned here or on
+//   the account is delivered as a purchase (recorded owned and pending first, as an approved
+//   one), then the restore is done. Refused at once (done with ok false): before
+//   initialisation, while a purchase or another restore is open, offline.
 // - An approved purchase is recorded as owned and pending before the game hears of it, and
 //   stays pending until the game reports it Complete or confirms it. Owned and pending
 //   purchases are kept in purchases_sandbox.json in the player's data folder (in memory when
@@ -62,6 +69,8 @@ class SandboxPurchasingService : public PurchasingService,
         Answer answer = Answer::Approve;
         double purchaseSeconds = 1.0;
         PurchaseFailureReason failureReason = PurchaseFailureReason::PaymentDeclined;
+        double restoreSeconds = 0.5;
+        std::set<std::string> ownedOnAccount;
 
         // Throws engine::SceneError naming file and path on a bad document.
         static Settings FromJson(std::string_view json, const std::string& file);
@@ -94,6 +103,7 @@ class SandboxPurchasingService : public PurchasingService,
     std::vector<Product> products() const override;
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const Product& product) override;
+    void RestoreTransactions(RestoreDone done) override;
 
     // --- WorldSystem: delivers the answers that are due ---
     void Update() override;
@@ -104,6 +114,11 @@ class SandboxPurchasingService : public PurchasingService,
     void SetInteractive(bool on) { interactive_ = on; }
     // The player's press in the confirm dialog; false when no dialog is open.
     bool AnswerDialog(Answer answer);
+    // The player's account owns the product from now on (bought on another device).
+    void AddOwnedOnAccount(const std::string& productId) {
+        settings_.ownedOnAccount.insert(productId);
+    }
+    int restoreRequests() const { return restoreRequests_; }
     bool initialized() const { return initialized_; }
     int initializeCalls() const { return initializeCalls_; }
     const std::vector<std::string>& purchaseRequests() const { return requests_; }
@@ -117,6 +132,8 @@ class SandboxPurchasingService : public PurchasingService,
     Product MakeProduct(const std::string& id) const;
     void Refuse(const std::string& productId, PurchaseFailureReason reason);
     void Deliver(const Pending& p);
+    void FinishRestore(RestoreDone done);
+    bool OwnedAnywhere(const std::string& productId) const;
     void Load();
     void Save() const;
 
@@ -128,6 +145,8 @@ class SandboxPurchasingService : public PurchasingService,
     bool initialized_ = false;
     bool interactive_ = false;
     int initializeCalls_ = 0;
+    int restoreRequests_ = 0;
+    bool restoring_ = false;
     std::optional<Dialog> dialog_;
     uint64_t dialogSerial_ = 0;
     std::vector<std::string> requests_;

@@ -1,7 +1,9 @@
 #pragma once
 // The purchasing service's handle on an initialised store: the registered products, starting
-// a purchase, and confirming a purchase the game left pending.
+// a purchase, confirming a purchase the game left pending, and restoring what the player's
+// account owns (a new device, a reinstall).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ class StoreController {
     // The answer comes later through the store listener (process purchase or failed).
     virtual void InitiatePurchase(const std::string& productId) = 0;
     virtual void ConfirmPendingPurchase(const Product& product) = 0;
+    // Asks the store what the player's account owns: every owned non-consumable product is
+    // delivered again through the listener's process purchase, then done(true, ""). When the
+    // store cannot be asked (offline, busy), done(false, why) and nothing is delivered.
+    using RestoreDone = std::function<void(bool ok, const std::string& error)>;
+    virtual void RestoreTransactions(RestoreDone done) = 0;
 };
 
 }  // namespace sdk::purchasing

@@ -12,6 +12,7 @@
 
 #include "TestWorld.h"
 #include "e2e/DriverSession.h"
+#include "e2e/GateAnswer.h"
 
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -40,6 +41,8 @@ TEST(OutsideWorld, TheSiteButtonOfAHeadlessGameRecordsItsLinkAndOpensNothing) {
                   true);
         s.SendJson({{"cmd", "step"}, {"frames", 2}});
         s.SendJson({{"cmd", "pointer"}, {"action", "up"}, {"x", x}, {"y", y}});
+        s.SendJson({{"cmd", "step"}, {"frames", 5}});
+        testing_support::AnswerGate(s);  // the link leaves the game: a grown-up answers
         s.SendJson({{"cmd", "step"}, {"frames", 5}});
         json events = s.Send(R"({"cmd":"events"})")["events"];
         int links = 0;

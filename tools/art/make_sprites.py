@@ -9,7 +9,7 @@ import shared_art  # noqa: E402
 import tools_art  # noqa: E402
 
 MODULES = [shared_art, tools_art]
-for extra in ("hippo_art", "room_art", "crocodile_art", "network_art"):
+for extra in ("hippo_art", "room_art", "crocodile_art", "network_art", "grownups_art"):
     try:
         MODULES.append(__import__(extra))
     except ModuleNotFoundError:
@@ -38,7 +38,7 @@ text += "\n## Files\n\n| sprite | viewBox px | units |\n|---|---|---|\n"
 for rel, w, h, ox, oy in sorted(svgkit.WRITTEN):
     ui = rel.startswith(("shared/fade_panel", "shared/back_button", "shared/end_panel", "shared/star_", "shared/slider_",
                          "shared/button_next", "shared/timer_panel", "menu/", "room/popup_panel",
-                         "room/button_close", "room/ad_badge", "network/"))
+                         "room/button_close", "room/ad_badge", "network/", "gate/"))
     units = "UI px" if ui else f"{w / 100:g} x {h / 100:g}"
     text += f"| `{rel}` | {w:g} x {h:g} | {units} |\n"
 open(art, "w").write(text)

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/GateTestSupport.h"
 
 namespace {
 
@@ -195,7 +196,12 @@ TEST_F(NetworkPopupTest, TheButtonAsksForTheNetworkSettingsAndLeavesTheCardUp) {
         StepSeconds(1);
         ASSERT_EQ(Scale(), 1.0f);
 
+        // The settings page leaves the game: nothing until a grown-up answers the gate.
         Press(manager->okButton()->gameObject());
+        StepSeconds(1);
+        EXPECT_EQ(app().networkSettingsRequests(), 0);
+        EXPECT_EQ(gate_test::AskedFor(), "network_settings");
+        gate_test::AnswerRight();
         StepSeconds(1);
         EXPECT_EQ(app().networkSettingsRequests(), 1);
         EXPECT_EQ(opened, c.hasPage ? 1 : 0);

@@ -114,6 +114,30 @@ TEST_F(IAPManagerTest, BuyingAnOwnedProductAgainFails) {
     EXPECT_TRUE(log.Contains(">>>>>>>OnPurchaseFailed 1"));
 }
 
+TEST_F(IAPManagerTest, ARestoreProcessesWhatTheAccountOwnsAsAPurchaseOnceTheStoreIsReady) {
+    IAPManager& m = Create();
+    std::vector<bool> finished;
+    m.OnRestoreFinished.Add(
+        engine::Handler<bool>::Fn(this, nullptr, [&](bool ok) { finished.push_back(ok); }));
+    store().AddOwnedOnAccount(m.removeAdsId);
+    m.Restore();  // the store is not ready yet
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    EXPECT_EQ(store().restoreRequests(), 0);
+
+    Seconds(1);
+    m.Restore();
+    Seconds(1);
+    EXPECT_EQ(finished, (std::vector<bool>{false, true}));
+    EXPECT_THAT(successes, ::testing::ElementsAre(m.removeAdsId));
+    EXPECT_TRUE(GameConfig::IsRemoveAds);
+    EXPECT_TRUE(store().purchaseRequests().empty());
+    EXPECT_TRUE(store().pending().empty()) << "not reported complete";
+    // (The store is initialised on the manager's first frame, after the early restore.)
+    EXPECT_THAT(PurchaseOps(),
+                ::testing::ElementsAre("restore", "restore_failed", "init", "initialized",
+                                       "restore", "success", "restored"));
+}
+
 TEST_F(IAPManagerTest, TheManagerIsNoneOnceDestroyed) {
     IAPManager& m = Create();
     world->Destroy(m.gameObject());

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GateTestSupport.h"
 #include "MenuTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
@@ -65,8 +66,19 @@ TEST_F(MainMenuPageTest, PlayDuringTheFadeUpTurnsTheFadeAroundAndStillLoads) {
 
 TEST_F(MainMenuPageTest, SiteAndStoreOpenTheirLinksExitQuitsAndTheSoundButtonDoesNothing) {
     ASSERT_GE(StepUntil([&] { return fade->alpha() <= 0; }, 100), 0);
-    Tap("Game/Background/UI/SiteButton");
-    Tap("Game/Background/UI/MarketButton");
+    // Each link waits for a grown-up's answer to the parent gate; a wrong one opens nothing.
+    for (const char* button : {"SiteButton", "MarketButton"}) {
+        SCOPED_TRACE(button);
+        const size_t before = opener->links.size();
+        Tap(std::string("Game/Background/UI/") + button);
+        ASSERT_NE(gate_test::OpenGate(), nullptr);
+        gate_test::AnswerWrong();
+        Tap(std::string("Game/Background/UI/") + button);
+        world.Step(10);
+        EXPECT_EQ(opener->links.size(), before) << "opened before the answer";
+        gate_test::AnswerRight();
+        world.Step(10);
+    }
     EXPECT_THAT(opener->links,
                 ElementsAre(game::ui::MainMenuPage::SITE_URL, game::ui::MainMenuPage::MARKET_URL));
     EXPECT_NE(std::string(game::ui::MainMenuPage::MARKET_URL).find("details?q=pname:"),

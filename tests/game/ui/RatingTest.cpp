@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GateTestSupport.h"
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -137,6 +138,11 @@ TEST_F(RatingTest, FiveStarsStoreTheRatingAndOpenTheReviewDialogUntilItAnswers) 
     EXPECT_FALSE(Panel("PanelRateGame")->activeSelf());
     EXPECT_EQ(prefs.GetInt("Rate_Us"), 1);
     EXPECT_EQ(prefs.GetInt("rate"), 1);
+    // The store's dialog leaves the game: it waits for a grown-up's answer to the gate.
+    world.Step(30);
+    EXPECT_EQ(review().requestCount(), 0);
+    EXPECT_EQ(gate_test::AskedFor(), "review");
+    gate_test::AnswerRight();
     EXPECT_EQ(review().requestCount(), 1);
 
     world.Step(30);  // the request answers after 0.5 s
@@ -154,6 +160,7 @@ TEST_F(RatingTest, AFailedReviewRequestIsLoggedAndNothingElseHappens) {
     review().Configure(failing);
     engine::ScopedLogCapture log;
     Click("PanelRate", "Star5");
+    gate_test::AnswerRight();
     world.Step(60);
     EXPECT_EQ(log.Count(">>>>>>>>rate:5"), 1);
     EXPECT_EQ(log.Count("Handle error when loading review prompt"), 1);

@@ -136,10 +136,82 @@ TEST_F(SandboxStore, AStoredPurchasesFileWithWrongTypesStartsTheStoreAnyway) {
     }
 }
 
+struct RestoreCase {
+    const char* name;
+    bool onAccount;   // bought on another device
+    bool boughtHere;  // bought in an earlier run on this device
+    bool online;
+    bool ok;
+    size_t delivered;  // purchases delivered by the restore
+};
+
+TEST_F(SandboxStore, ARestoreDeliversWhatTheAccountOwnsAsAPurchase) {
+    const RestoreCase cases[] = {
+        {"owned on the account", true, false, true, true, 1},
+        {"bought here before", false, true, true, true, 1},
+        {"owned nowhere", false, false, true, true, 0},
+        {"offline", true, false, false, false, 0},
+    };
+    for (const RestoreCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir / "purchases_sandbox.json");
+        Start();
+        ASSERT_NE(listener->controller, nullptr);
+        if (c.boughtHere) {
+            listener->controller->InitiatePurchase("com.zozirar.removeads");
+            world->Step(70);
+            Start();
+        }
+        listener->delivered.clear();
+        if (c.onAccount) store().AddOwnedOnAccount("com.zozirar.removeads");
+        bool online = c.online;
+        sdk::ads::NetworkReachability::Install([&] { return online; });
+        int answers = 0;
+        bool ok = !c.ok;
+        listener->controller->RestoreTransactions([&](bool good, const std::string&) {
+            ++answers;
+            ok = good;
+        });
+        world->Step(40);
+        sdk::ads::NetworkReachability::Install({});
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(listener->delivered.size(), c.delivered);
+        EXPECT_TRUE(store().pending().empty()) << "the game reported it complete";
+        EXPECT_EQ(store().owned().count("com.zozirar.removeads") > 0, c.delivered > 0);
+        if (c.onAccount && c.online) {
+            // Owned: buying it again is refused as a duplicate.
+            listener->controller->InitiatePurchase("com.zozirar.removeads");
+            world->Step();
+            ASSERT_FALSE(listener->failed.empty());
+            EXPECT_EQ(listener->failed.back(), PurchaseFailureReason::DuplicateTransaction);
+        }
+    }
+}
+
+TEST_F(SandboxStore, ARestoreBeforeInitialisationOrDuringAPurchaseIsRefused) {
+    store().SetInteractive(true);
+    listener->controller->InitiatePurchase("com.zozirar.removeads");  // the dialog stays open
+    std::vector<bool> answers;
+    listener->controller->RestoreTransactions(
+        [&](bool ok, const std::string&) { answers.push_back(ok); });
+    world->Step();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+
+    listener = std::make_unique<Listener>();
+    world = std::make_unique<testing_support::TestWorld>();
+    store().RestoreTransactions([&](bool ok, const std::string&) { answers.push_back(ok); });
+    world->Step();
+    EXPECT_EQ(answers, (std::vector<bool>{false, false})) << "restored before initialisation";
+}
+
 TEST(SandboxStoreSettings, BadDocumentsNameTheirField) {
-    const char* bad[] = {R"({"purchase": {"answer": "maybe"}})", R"({"initializationSecond": 1})",
+    const char* bad[] = {R"({"purchase": {"answer": "maybe"}})",
+                         R"({"initializationSecond": 1})",
                          R"({"purchase": {"failureReason": "Broke"}})",
-                         R"({"initializationSeconds": -1})"};
+                         R"({"initializationSeconds": -1})",
+                         R"({"restoreSeconds": -1})",
+                         R"({"ownedOnAccount": "com.zozirar.removeads"})"};
     for (const char* doc : bad)
         EXPECT_THROW(SandboxPurchasingService::Settings::FromJson(doc, "purchasing.json"),
                      engine::SceneError)
@@ -148,6 +220,10 @@ TEST(SandboxStoreSettings, BadDocumentsNameTheirField) {
         R"({"purchase": {"answer": "fail", "failureReason": "SignatureInvalid"}})", "p.json");
     EXPECT_EQ(s.answer, SandboxPurchasingService::Answer::Fail);
     EXPECT_EQ(s.failureReason, PurchaseFailureReason::SignatureInvalid);
+    s = SandboxPurchasingService::Settings::FromJson(
+        R"({"restoreSeconds": 2, "ownedOnAccount": ["com.zozirar.removeads"]})", "p.json");
+    EXPECT_EQ(s.restoreSeconds, 2.0);
+    EXPECT_EQ(s.ownedOnAccount, std::set<std::string>{"com.zozirar.removeads"});
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+#include "game/ui/GrownUpsCorner.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Require.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/GameConfig.h"
+#include "game/core/GameApplication.h"
+#include "game/services/IAPManager.h"
+#include "game/services/ParentSettings.h"
+#include "game/ui/C_Button.h"
+#include "game/ui/ObjectPath.h"
+#include "game/ui/ParentGate.h"
+
+namespace game::ui {
+
+ENGINE_REGISTER_COMPONENT(GrownUpsCorner);
+
+using services::ParentSettings;
+
+void GrownUpsCorner::Read(const engine::Settings& s) {
+    s.Get("lockButton", lockPath_);
+    s.Get("panel", panelPath_);
+    s.Get("privacy", privacyPath_);
+    s.Get("closeButton", closePath_);
+    s.Get("removeAdsButton", removeAdsPath_);
+    s.Get("restoreButton", restorePath_);
+    s.Get("status", statusPath_);
+    s.Get("soundSwitch", soundPath_);
+    s.Get("musicSwitch", musicPath_);
+    s.Get("analyticsSwitch", analyticsPath_);
+    s.Get("privacyButton", privacyButtonPath_);
+    s.Get("privacyBackButton", privacyBackPath_);
+}
+
+void GrownUpsCorner::Awake() {
+    panel_ = ObjectPath::Require(this, panelPath_);
+    privacy_ = ObjectPath::Require(this, privacyPath_);
+    removeAds_ = engine::Require<C_Button>(ObjectPath::Require(this, removeAdsPath_));
+    status_ = engine::Require<engine::Text>(ObjectPath::Require(this, statusPath_));
+    sound_ = engine::Require<engine::Image>(ObjectPath::Require(this, soundPath_));
+    music_ = engine::Require<engine::Image>(ObjectPath::Require(this, musicPath_));
+    analytics_ = engine::Require<engine::Image>(ObjectPath::Require(this, analyticsPath_));
+    panel_->SetActive(false);
+    privacy_->SetActive(false);
+}
+
+void GrownUpsCorner::Bind(engine::GameObject* go, void (GrownUpsCorner::*action)()) {
+    auto* button = engine::Require<engine::Button>(go);
+    button->onClick.Add(engine::Handler<>::Fn(this, go, [this, action] { (this->*action)(); }));
+    bound_.emplace_back(button);
+}
+
+void GrownUpsCorner::Start() {
+    // The lock lives in the scene's own canvas (under its fades); the rest is the corner's.
+    if (!lockPath_.empty()) Bind(ObjectPath::Require(this, lockPath_), &GrownUpsCorner::Open);
+    Bind(ObjectPath::Require(this, closePath_), &GrownUpsCorner::Close);
+    Bind(removeAds_->gameObject(), &GrownUpsCorner::PressRemoveAds);
+    Bind(ObjectPath::Require(this, restorePath_), &GrownUpsCorner::PressRestore);
+    Bind(sound_->gameObject(), &GrownUpsCorner::ToggleSound);
+    Bind(music_->gameObject(), &GrownUpsCorner::ToggleMusic);
+    Bind(analytics_->gameObject(), &GrownUpsCorner::ToggleAnalytics);
+    Bind(ObjectPath::Require(this, privacyButtonPath_), &GrownUpsCorner::ShowPrivacy);
+    Bind(ObjectPath::Require(this, privacyBackPath_), &GrownUpsCorner::HidePrivacy);
+}
+
+void GrownUpsCorner::OnDestroy() {
+    for (auto& button : bound_)
+        if (button) button->onClick.RemoveOwner(this);
+    bound_.clear();
+    if (auto* store = restoreSource_.get()) store->OnRestoreFinished.RemoveOwner(this);
+}
+
+bool GrownUpsCorner::isOpen() const {
+    return (panel_ && panel_->activeSelf()) || (privacy_ && privacy_->activeSelf());
+}
+
+void GrownUpsCorner::Open() {
+    if (isOpen()) return;
+    engine::Ref<GrownUpsCorner> self(this);
+    ParentGate::Ask("corner", [self] {
+        if (GrownUpsCorner* corner = self.get()) corner->ShowPanel();
+    });
+}
+
+void GrownUpsCorner::ShowPanel() {
+    privacy_->SetActive(false);
+    panel_->SetActive(true);
+    // The host keeps the remove-ads button's visibility; it needs the button on screen.
+    if (auto* host = core::GameApplication::instance())
+        host->SetStateBtnRemove(ads::GameConfig::IsRemoveAds);
+    else
+        removeAds_->gameObject()->SetActive(!ads::GameConfig::IsRemoveAds);
+    status_->SetText(ads::GameConfig::IsRemoveAds ? RESTORED : "");
+    ShowSwitches();
+    Trace("open");
+}
+
+void GrownUpsCorner::Close() {
+    panel_->SetActive(false);
+    privacy_->SetActive(false);
+    Trace("close");
+}
+
+void GrownUpsCorner::ShowPrivacy() {
+    panel_->SetActive(false);
+    privacy_->SetActive(true);
+    Trace("privacy");
+}
+
+void GrownUpsCorner::HidePrivacy() {
+    privacy_->SetActive(false);
+    panel_->SetActive(true);
+}
+
+void GrownUpsCorner::PressRemoveAds() {
+    // The button's own click: the squeeze, then the purchase.
+    if (C_Button* button = removeAds_.get()) button->f_Click();
+}
+
+void GrownUpsCorner::PressRestore() {
+    services::IAPManager* store = services::IAPManager::Instance();
+    if (!store) return;
+    if (restoreSource_.get() != store) {
+        if (auto* old = restoreSource_.get()) old->OnRestoreFinished.RemoveOwner(this);
+        store->OnRestoreFinished.Add<&GrownUpsCorner::OnRestoreFinished>(this);
+        restoreSource_ = store;
+    }
+    status_->SetText(ASKING);
+    store->Restore();
+}
+
+void GrownUpsCorner::OnRestoreFinished(bool ok) {
+    if (!ok)
+        status_->SetText(STORE_UNREACHABLE);
+    else
+        status_->SetText(ads::GameConfig::IsRemoveAds ? RESTORED : NOTHING_TO_RESTORE);
+}
+
+void GrownUpsCorner::ToggleSound() {
+    ParentSettings::SetSoundOn(!ParentSettings::SoundOn());
+    ShowSwitches();
+    Trace("switch", "sound", ParentSettings::SoundOn());
+}
+
+void GrownUpsCorner::ToggleMusic() {
+    ParentSettings::SetMusicOn(!ParentSettings::MusicOn());
+    ShowSwitches();
+    Trace("switch", "music", ParentSettings::MusicOn());
+}
+
+void GrownUpsCorner::ToggleAnalytics() {
+    ParentSettings::SetAnalyticsOn(!ParentSettings::AnalyticsOn());
+    ShowSwitches();
+    Trace("switch", "analytics", ParentSettings::AnalyticsOn());
+}
+
+void GrownUpsCorner::ShowSwitches() {
+    sound_->SetSprite(ParentSettings::SoundOn() ? SWITCH_ON : SWITCH_OFF);
+    music_->SetSprite(ParentSettings::MusicOn() ? SWITCH_ON : SWITCH_OFF);
+    analytics_->SetSprite(ParentSettings::AnalyticsOn() ? SWITCH_ON : SWITCH_OFF);
+}
+
+void GrownUpsCorner::Trace(const char* op, const char* what, bool on) const {
+    if (!engine::Trace::enabled()) return;
+    engine::TraceEvent e("corner");
+    e.Str("op", op);
+    if (what) e.Str("what", what).Bool("on", on);
+    engine::Trace::Emit(e);
+}
+
+}  // namespace game::ui

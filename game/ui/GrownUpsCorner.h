@@ -1,0 +1,102 @@
+#pragma once
+// The grown-ups' corner of the main menu and the waiting room. A small lock button in the
+// scene opens it, through the parent gate (one right answer covers everything inside until
+// it is closed), as a card drawn over the scene with:
+//   - the remove-ads button, the scene object "butRemoveAds" with its C_Button: a press runs
+//     the button's own click (squeeze, then the purchase); the corner asks the host
+//     (GameApplication::SetStateBtnRemove) each time it opens, so the button is hidden once
+//     advertising is removed, after a restart too;
+//   - restore purchases (IAPManager::Restore), with a line saying how it went;
+//   - sound, music and usage-data sharing switches (ParentSettings, stored at once), whose
+//     pictures show the state;
+//   - a privacy page saying in plain words what the game sends and what it never does, with
+//     a button back to the card;
+//   - a close button. Closing needs no answer.
+// While the card shows, its dark backing covers the scene: nothing behind it takes a press.
+// Traced as {"ev":"corner","op":"open"|"close"|"privacy"|"switch","what":...,"on":...}.
+//
+// Prefab GrownUpsCorner, placed with its lock button's path:
+//   { "type": "GrownUpsCorner", "lockButton": "/Canvas/LockButton" }
+// Other paths (below the corner's object) have defaults matching the prefab: "panel",
+// "privacy", "closeButton", "removeAdsButton", "restoreButton", "status", "soundSwitch",
+// "musicSwitch", "analyticsSwitch", "privacyButton", "privacyBackButton". The lock button and
+// every button carry an engine Button; the switches an Image, "status" a Text.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game::services {
+class IAPManager;
+}
+
+namespace game::ui {
+
+class C_Button;
+
+class GrownUpsCorner : public engine::Component {
+  public:
+    static constexpr const char* SWITCH_ON = "gate/switch_on";
+    static constexpr const char* SWITCH_OFF = "gate/switch_off";
+    static constexpr const char* ASKING = "Asking the store...";
+    static constexpr const char* RESTORED = "Ads are removed. Thank you!";
+    static constexpr const char* NOTHING_TO_RESTORE = "No purchase to restore.";
+    static constexpr const char* STORE_UNREACHABLE = "The store could not be reached. Try again.";
+
+    // The lock button: asks the parent gate, then shows the card.
+    void Open();
+    // Shows the card at once (what a right answer does).
+    void ShowPanel();
+    void Close();
+    void ShowPrivacy();
+    void HidePrivacy();
+    bool isOpen() const;
+
+    void Read(const engine::Settings& s) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void PressRemoveAds();
+    void PressRestore();
+    void OnRestoreFinished(bool ok);
+    void ToggleSound();
+    void ToggleMusic();
+    void ToggleAnalytics();
+    void ShowSwitches();
+    void Bind(engine::GameObject* go, void (GrownUpsCorner::*action)());
+    void Trace(const char* op, const char* what = nullptr, bool on = false) const;
+
+    std::string lockPath_;
+    std::string panelPath_ = "Panel";
+    std::string privacyPath_ = "Privacy";
+    std::string closePath_ = "Panel/Card/CloseButton";
+    std::string removeAdsPath_ = "Panel/Card/butRemoveAds";
+    std::string restorePath_ = "Panel/Card/RestoreButton";
+    std::string statusPath_ = "Panel/Card/Status";
+    std::string soundPath_ = "Panel/Card/SoundRow/Switch";
+    std::string musicPath_ = "Panel/Card/MusicRow/Switch";
+    std::string analyticsPath_ = "Panel/Card/AnalyticsRow/Switch";
+    std::string privacyButtonPath_ = "Panel/Card/PrivacyButton";
+    std::string privacyBackPath_ = "Privacy/Card/BackButton";
+
+    engine::Ref<engine::GameObject> panel_;
+    engine::Ref<engine::GameObject> privacy_;
+    engine::Ref<C_Button> removeAds_;
+    engine::Ref<engine::Text> status_;
+    engine::Ref<engine::Image> sound_, music_, analytics_;
+    std::vector<engine::Ref<engine::Button>> bound_;
+    engine::Ref<services::IAPManager> restoreSource_;
+};
+
+}  // namespace game::ui
