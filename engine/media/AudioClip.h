@@ -3,6 +3,7 @@
 // length. Clips are shared: sources, one-shots and the output hold them by shared_ptr.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,13 @@ class AudioClip {
     const std::vector<int16_t>& samples() const { return samples_; }
 
   private:
+    // A clip of that format with room for `samples` samples.
+    static std::shared_ptr<AudioClip> Sized(std::string name, int sampleRate, int channels,
+                                            size_t samples);
+    // A WAV file read with one read of its samples into the clip; null with why set.
+    static std::shared_ptr<AudioClip> ReadWav(std::string name, const std::filesystem::path& path,
+                                              std::string* why);
+
     std::string name_;
     int sampleRate_ = 0;
     int channels_ = 0;

@@ -74,6 +74,46 @@ TEST(AudioClipTest, LoadsByResourcePath) {
     EXPECT_TRUE(log.Contains("Audio clip not found"));
 }
 
+// A file on disk loads to the same clip as its bytes do: the samples exactly (signs and byte
+// order), whole frames only, whatever comes before the sound, and a cut-off file refused.
+TEST(AudioClipTest, FilesLoadToTheSamplesTheyHold) {
+    const std::vector<int16_t> stereo = {0, 1, -1, 32767, -32768, 0x0102, -300, 4660, 7};
+    std::string plain = AudioClip::EncodeWav(8000, 2, stereo);
+    // A long LIST chunk between the format and the data: the sound starts far into the file.
+    std::string list(6000, 'x');
+    std::string longChunk =
+        plain.substr(0, 36) + "LIST" + std::string("\x70\x17\0\0", 4) + list + plain.substr(36);
+    std::string cut = plain.substr(0, plain.size() - 4);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loads;
+    };
+    const Case cases[] = {{"plain", plain, true},
+                          {"a long chunk before the sound", longChunk, true},
+                          {"cut off", cut, false},
+                          {"empty", "", false}};
+    const std::vector<int16_t> wholeFrames(stereo.begin(), stereo.end() - 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempAssets assets;
+        assets.Write("resources/Audio/clip.wav", c.bytes);
+        ScopedLogCapture log;
+        auto clip = AudioClip::Load("Audio/clip");
+        ASSERT_EQ(bool(clip), c.loads);
+        if (!c.loads) {
+            EXPECT_TRUE(log.Contains("Audio clip"));
+            continue;
+        }
+        EXPECT_EQ(clip->samples(), wholeFrames);
+        EXPECT_EQ(clip->frames(), 4);
+        EXPECT_EQ(clip->channels(), 2);
+        EXPECT_EQ(clip->sampleRate(), 8000);
+        EXPECT_EQ(clip->name(), "Audio/clip");
+        EXPECT_EQ(AudioClip::FromWav("b", c.bytes)->samples(), wholeFrames);
+    }
+}
+
 class AudioSourceTest : public ::testing::Test {
   protected:
     TestWorld world{0.05};
