@@ -1,11 +1,13 @@
 #include "engine/media/AudioClip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -143,17 +145,51 @@ std::string AudioClip::EncodeWav(int sampleRate, int channels,
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    // A folder path is an empty slot of a sound table: nothing to load, nothing to say.
-    if (resourcePath.empty() || resourcePath.back() == '/') return nullptr;
-    auto path = Resources::Resolve(resourcePath, {".wav"});
-    if (!path) {
-        Log::Warning(Str("Audio clip not found: ", resourcePath));
-        return nullptr;
+    return LoadAll({resourcePath}).front();
+}
+
+std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(
+    const std::vector<std::string_view>& resourcePaths) {
+    struct Item {
+        std::optional<std::filesystem::path> file;
+        std::shared_ptr<AudioClip> clip;
+        std::string why;
+    };
+    std::vector<Item> items(resourcePaths.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        std::string_view p = resourcePaths[i];
+        // A folder path is an empty slot of a sound table: nothing to load, nothing to say.
+        if (!p.empty() && p.back() != '/') items[i].file = Resources::Resolve(p, {".wav"});
     }
-    std::string why;
-    auto clip = ReadWav(std::string(resourcePath), *path, &why);
-    if (!clip) Log::Error(Str("Audio clip ", path->string(), ": ", why));
-    return clip;
+    // The files are read by a few threads at once (reading and placing megabytes of music is
+    // most of the game's start); each thread only reads files into its own clips, and all
+    // have finished before the clips are handed out.
+    std::atomic<size_t> next{0};
+    auto read = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < items.size();) {
+            Item& it = items[i];
+            if (it.file) it.clip = ReadWav(std::string(resourcePaths[i]), *it.file, &it.why);
+        }
+    };
+    const size_t helpers =
+        items.size() < 8 ? 0 : std::min<size_t>(3, std::thread::hardware_concurrency() / 2);
+    std::vector<std::thread> threads;
+    for (size_t h = 0; h < helpers; ++h) threads.emplace_back(read);
+    read();
+    for (std::thread& t : threads) t.join();
+    // Told in the order asked for, as if loaded one by one.
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    clips.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        std::string_view p = resourcePaths[i];
+        Item& it = items[i];
+        if (!p.empty() && p.back() != '/' && !it.file)
+            Log::Warning(Str("Audio clip not found: ", p));
+        else if (it.file && !it.clip)
+            Log::Error(Str("Audio clip ", it.file->string(), ": ", it.why));
+        clips.push_back(std::move(it.clip));
+    }
+    return clips;
 }
 
 std::shared_ptr<AudioClip> AudioClip::ReadWav(std::string name, const std::filesystem::path& path,

@@ -18,6 +18,10 @@ class AudioClip {
     // "Audio/Sounds/0_Common/" gives null quietly; a missing file is logged as a warning) or
     // the file is not a WAV this engine reads (logged as an error).
     static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
+    // Several clips at once, as Load each (the same clips, nulls and log lines, in order);
+    // large sets are read by a few threads together, and all are read when it returns.
+    static std::vector<std::shared_ptr<AudioClip>> LoadAll(
+        const std::vector<std::string_view>& resourcePaths);
     // Parses WAV bytes; null with why set when they are not 16-bit PCM mono or stereo.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::string_view bytes,
                                               std::string* why = nullptr);

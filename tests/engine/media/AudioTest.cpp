@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,45 @@ TEST(AudioClipTest, FilesLoadToTheSamplesTheyHold) {
         EXPECT_EQ(clip->name(), "Audio/clip");
         EXPECT_EQ(AudioClip::FromWav("b", c.bytes)->samples(), wholeFrames);
     }
+}
+
+// A whole table loaded at once (read by several threads) is the table loaded clip by clip:
+// the same clips in the same places, the same gaps, the same log lines in the same order.
+TEST(AudioClipTest, LoadingATableAtOnceIsLoadingItClipByClip) {
+    TempAssets assets;
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        names.push_back("Audio/t/" + std::to_string(i));
+        assets.Write("resources/" + names.back() + ".wav", Wav(1000 + 100 * i, 1 + i % 2, 50 * i));
+    }
+    assets.Write("resources/Audio/t/broken.wav", "RIFF....WAVEnot a chunk");
+    names.insert(names.begin() + 3, "Audio/t/missing");
+    names.insert(names.begin() + 6, "Audio/t/");
+    names.insert(names.begin() + 9, "Audio/t/broken");
+    names.push_back("Audio/t/also-missing");
+    const std::vector<std::string_view> paths(names.begin(), names.end());
+
+    ScopedLogCapture oneByOne;
+    std::vector<std::shared_ptr<AudioClip>> expected;
+    for (std::string_view p : paths) expected.push_back(AudioClip::Load(p));
+    const auto expectedLines = oneByOne.lines();
+    oneByOne.Clear();
+    const std::vector<std::shared_ptr<AudioClip>> clips = AudioClip::LoadAll(paths);
+
+    ASSERT_EQ(clips.size(), expected.size());
+    for (size_t i = 0; i < clips.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_EQ(bool(clips[i]), bool(expected[i]));
+        if (!clips[i]) continue;
+        EXPECT_EQ(clips[i]->name(), names[i]);
+        EXPECT_EQ(clips[i]->sampleRate(), expected[i]->sampleRate());
+        EXPECT_EQ(clips[i]->samples(), expected[i]->samples());
+    }
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), nullptr), 4);
+    ASSERT_EQ(expectedLines.size(), 3u);  // two missing, one broken; the gap is quiet
+    ASSERT_EQ(oneByOne.lines().size(), expectedLines.size());
+    for (size_t i = 0; i < expectedLines.size(); ++i)
+        EXPECT_EQ(oneByOne.lines()[i].text, expectedLines[i].text);
 }
 
 class AudioSourceTest : public ::testing::Test {
