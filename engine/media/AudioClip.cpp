@@ -119,7 +119,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
     WavLayout wav;
     if (ParseWav(b, b.size(), wav, why) != Parsed::Done) return nullptr;
     auto clip = Sized(std::move(name), wav.rate, wav.channels, wav.samples);
-    std::memcpy(clip->samples_.data(), b.data() + wav.dataAt, wav.samples * 2);
+    if (wav.samples > 0)  // an empty clip has no buffer to copy into
+        std::memcpy(clip->samples_.data(), b.data() + wav.dataAt, wav.samples * 2);
     FromLittleEndian(clip->samples_);
     return clip;
 }
@@ -218,8 +219,8 @@ std::shared_ptr<AudioClip> AudioClip::ReadWav(std::string name, const std::files
     }
     auto clip = Sized(std::move(name), wav.rate, wav.channels, wav.samples);
     in.seekg(static_cast<std::streamoff>(wav.dataAt));
-    if (!in.read(reinterpret_cast<char*>(clip->samples_.data()),
-                 static_cast<std::streamsize>(wav.samples * 2)))
+    if (wav.samples > 0 && !in.read(reinterpret_cast<char*>(clip->samples_.data()),
+                                    static_cast<std::streamsize>(wav.samples * 2)))
         return unreadable();
     FromLittleEndian(clip->samples_);
     return clip;

@@ -85,16 +85,18 @@ TEST(AudioClipTest, FilesLoadToTheSamplesTheyHold) {
     std::string longChunk =
         plain.substr(0, 36) + "LIST" + std::string("\x70\x17\0\0", 4) + list + plain.substr(36);
     std::string cut = plain.substr(0, plain.size() - 4);
+    const std::vector<int16_t> wholeFrames(stereo.begin(), stereo.end() - 1);
     struct Case {
         const char* what;
         std::string bytes;
         bool loads;
+        std::vector<int16_t> samples;
     };
-    const Case cases[] = {{"plain", plain, true},
-                          {"a long chunk before the sound", longChunk, true},
-                          {"cut off", cut, false},
-                          {"empty", "", false}};
-    const std::vector<int16_t> wholeFrames(stereo.begin(), stereo.end() - 1);
+    const Case cases[] = {{"plain", plain, true, wholeFrames},
+                          {"a long chunk before the sound", longChunk, true, wholeFrames},
+                          {"no sound in it", AudioClip::EncodeWav(8000, 2, {}), true, {}},
+                          {"cut off", cut, false, {}},
+                          {"empty", "", false, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempAssets assets;
@@ -106,12 +108,12 @@ TEST(AudioClipTest, FilesLoadToTheSamplesTheyHold) {
             EXPECT_TRUE(log.Contains("Audio clip"));
             continue;
         }
-        EXPECT_EQ(clip->samples(), wholeFrames);
-        EXPECT_EQ(clip->frames(), 4);
+        EXPECT_EQ(clip->samples(), c.samples);
+        EXPECT_EQ(clip->frames(), int64_t(c.samples.size() / 2));
         EXPECT_EQ(clip->channels(), 2);
         EXPECT_EQ(clip->sampleRate(), 8000);
         EXPECT_EQ(clip->name(), "Audio/clip");
-        EXPECT_EQ(AudioClip::FromWav("b", c.bytes)->samples(), wholeFrames);
+        EXPECT_EQ(AudioClip::FromWav("b", c.bytes)->samples(), c.samples);
     }
 }
 
