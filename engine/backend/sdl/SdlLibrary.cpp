@@ -28,8 +28,7 @@ void* SdlLibrary::Function(const char* name) {
     const Sdl& sdl = Library();
     if (!sdl.lib) return nullptr;
     void* fn = nullptr;
-    std::string why;
-    sdl.lib->Bind(fn, name, &why);
+    sdl.lib->Bind(fn, name, nullptr);
     return fn;
 }
 
