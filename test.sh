@@ -9,8 +9,9 @@ jobs=${DENTIST_JOBS:-$(nproc)}
 
 dentist_build "$DENTIST_ROOT/build" "${DENTIST_BUILD_OPTIONS[@]}"
 (cd "$DENTIST_ROOT/build" && ctest --output-on-failure -j"$jobs")
-# One quick pass over every benchmark: they still run (the numbers are for bench/ readers).
-"$DENTIST_ROOT/build/dentist_bench" --benchmark_min_time=0.01 >/dev/null
+# One quick pass over every benchmark: each still runs and reports no error (no timing is
+# checked; bench/README.md says how to take figures).
+"$DENTIST_ROOT/bench/smoke.sh" "$DENTIST_ROOT/build/dentist_bench"
 
 dentist_build "$DENTIST_ROOT/build-asan" "${DENTIST_ASAN_OPTIONS[@]}"
 (cd "$DENTIST_ROOT/build-asan" &&

@@ -1,241 +1,306 @@
-// A busy frame of the surgery at 1920 x 1080: the room, the chair, all four tool tables,
-// the bin, 60 tool sprites (turned and scaled), 200 particles and the UI (panel, stars,
-// slider, buttons, texts).
-//   BM_RenderOffscreen  our renderer: the frame built from the world and drawn by SdlRenderer
-//                       with SDL's software renderer onto a memory surface (screenshots)
-//   BM_RenderFloor      the same textures and rectangles issued straight to SDL, prepared
-//                       once: the least any renderer of this frame can cost
-//   BM_RenderWindow     the window under Xvfb with its accelerated renderer (skipped when
-//                       Xvfb is missing): build, draw and present
+// A real frame of the hippo's level drawn at 1920 x 1080 with SDL's software renderer onto a
+// memory surface (what headless screenshots use; no display needed), two ways:
+//   BM_HippoRender_Ours       our renderer: the frame built from the world (RenderSystem) and
+//                             drawn by SdlRenderer, as every frame of the game is
+//   BM_HippoRender_DirectSdl  the SDL calls our renderer made for that frame, recorded once
+//                             and replayed as plain SDL calls on the same renderer and the
+//                             same textures: the least any renderer of this frame can cost
+// Each iteration of either benchmark runs both halves back to back, in alternating order, and
+// each benchmark reports its own half as its time. Both report the paired figures: ours_ms,
+// direct_ms, ratio (ours / direct, the figure to read) and draw_ratio (our drawing alone, the
+// frame's building left out). The SDL calls are seen through the linker's --wrap (see the
+// dentist_bench target): every call of both halves passes through the same recorder.
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
-#include <string>
+#include <thread>
 #include <vector>
 
-#include "SceneJson.h"
 #include "TestWorld.h"
-#include "e2e/XvfbServer.h"
 #include "engine/backend/ImageCatalog.h"
 #include "engine/backend/RenderSystem.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
-#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace {
 
-const char* kTools[] = {"toothbrush",
-                        "pincet_open",
-                        "zond",
-                        "bormachine",
-                        "plomba_spoon",
-                        "laser",
-                        "air_tool",
-                        "xray_screen",
-                        "syringe",
-                        "knife",
-                        "tampon",
-                        "spray",
-                        "dentclip_half_front",
-                        "new_tooth",
-                        "gel_bottle",
-                        "polishing_machine",
-                        "stone_tool",
-                        "ultraviolet",
-                        "brecket",
-                        "water_tool"};
+// One SDL call as our renderer made it.
+struct SdlCall {
+    enum class Op {
+        Clear,
+        DrawColor,
+        BlendMode,
+        ClipRect,
+        ColorMod,
+        AlphaMod,
+        Query,
+        Copy,
+        CopyEx,
+        FillRect
+    } op;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{}, dst{};
+    bool hasSrc = false, hasDst = false;
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+};
 
-using testing_support::SpriteObject;
-using testing_support::UiObject;
+// Where the wrapped SDL functions write while recording (null: not recording).
+std::vector<SdlCall>* recording = nullptr;
 
-std::string BusyScene() {
-    std::vector<std::string> o = {
-        R"({ "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] })",
-        SpriteObject("Background", 0, 0, "shared/background", -100),
-        SpriteObject("Chair", 0, 0.5f, "shared/chair", -90, 0.7f),
-        SpriteObject("Bin", -3, -1.5f, "shared/bin_back", -85),
-        SpriteObject("BinFront", -3, -1.5f, "shared/bin_front", 30),
-        SpriteObject("Holder", 7.9f, -0.2f, "shared/progress_holder", -20),
-        SpriteObject("Fill", 7.9f, -2.5f, "shared/progress_fill", -19),
-    };
-    const char* tables[] = {"table_first", "table_second", "table_third", "table_fourth"};
-    for (int i = 0; i < 4; ++i)
-        o.push_back(SpriteObject(std::string("Table") + char('1' + i), -0.1f + float(i % 2) * 0.2f,
-                                 -3.8f + float(i / 2) * 0.1f, std::string("shared/") + tables[i],
-                                 -80 + i));
-    for (int i = 0; i < 60; ++i)
-        o.push_back(SpriteObject("Tool" + std::to_string(i), -7.5f + float(i % 15) * 1.05f,
-                                 -3.5f + float(i / 15) * 2.1f,
-                                 std::string("tools/") + kTools[i % 20], i % 7,
-                                 0.6f + 0.1f * float(i % 5), float((i * 37) % 90) - 45));
-    o.push_back(R"({ "name": "Sparks", "position": [0, 0, 0], "components": [ { "type":
-        "ParticleEmitter", "burst": 200, "lifetime": 100, "speed": [0.5, 3], "spread": 180,
-        "size": [0.3, 0.3], "startColor": [1, 0.9, 0.3, 1], "endColor": [1, 0.9, 0.3, 1],
-        "image": "shared/particle_star", "order": 40, "maxParticles": 200,
-        "playOnAwake": true } ] })");
-    std::string canvas =
-        R"({ "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
-        UiObject(
-            "Fade", 960, 540, 1920, 1080,
-            R"({ "type": "Image", "sprite": "shared/fade_panel", "color": [0.12, 0.08, 0.19, 0.3] })") +
-        ", " +
-        UiObject("Back", 110, 980, 160, 160,
-                 R"({ "type": "Image", "sprite": "shared/back_button" })") +
-        ", " +
-        UiObject("Timer", 360, 980, 300, 120,
-                 R"({ "type": "Image", "sprite": "shared/timer_panel" })") +
-        ", " +
-        UiObject(
-            "Seconds", 400, 980, 160, 80,
-            R"({ "type": "Text", "text": "42", "fontSize": 48, "alignment": "MiddleCenter" })") +
-        ", " +
-        UiObject("Panel", 960, 540, 1000, 720,
-                 R"({ "type": "Image", "sprite": "shared/end_panel" })") +
-        ", " +
-        UiObject("Star1", 760, 750, 200, 200,
-                 R"({ "type": "Image", "sprite": "shared/star_full" })") +
-        ", " +
-        UiObject("Star2", 960, 780, 220, 220,
-                 R"({ "type": "Image", "sprite": "shared/star_full" })") +
-        ", " +
-        UiObject("Star3", 1160, 750, 200, 200,
-                 R"({ "type": "Image", "sprite": "shared/star_empty" })") +
-        ", " +
-        UiObject("Track", 960, 520, 600, 60,
-                 R"({ "type": "Image", "sprite": "shared/slider_track" })") +
-        ", " +
-        UiObject(
-            "SliderFill", 960, 520, 600, 60,
-            R"({ "type": "Image", "sprite": "shared/slider_fill", "filled": true, "fillAmount": 0.6 })") +
-        ", " +
-        UiObject("Next", 960, 360, 260, 150,
-                 R"({ "type": "Image", "sprite": "shared/button_next" })") +
-        ", " +
-        UiObject(
-            "Title", 960, 880, 800, 100,
-            R"({ "type": "Text", "text": "Well done!", "fontSize": 64, "alignment": "MiddleCenter" })") +
-        " ] }";
-    o.push_back(canvas);
-    std::string s = R"({ "objects": [ )";
-    for (size_t i = 0; i < o.size(); ++i) s += (i ? ", " : "") + o[i];
-    return s + " ] }";
+void Note(SdlCall call, const SDL_Rect* src = nullptr, const SDL_Rect* dst = nullptr) {
+    if (src) call.src = *src, call.hasSrc = true;
+    if (dst) call.dst = *dst, call.hasDst = true;
+    recording->push_back(call);
 }
 
-// The busy world, run one frame so the particles are out.
-struct BusyWorld {
-    BusyWorld() {
-        engine::Log::SetStderrLevel(engine::LogLevel::Error);
-        engine::Random::Shared().Seed(7);
-        if (!world.LoadSceneFromJson("Busy", BusyScene())) std::abort();
-        system.SetTargetSize(1920, 1080);
-        world.Step(2);
+}  // namespace
+
+// The SDL functions our renderer calls for a frame, seen through --wrap.
+extern "C" {
+int __real_SDL_RenderClear(SDL_Renderer*);
+int __real_SDL_SetRenderDrawColor(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8);
+int __real_SDL_SetRenderDrawBlendMode(SDL_Renderer*, SDL_BlendMode);
+int __real_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
+int __real_SDL_SetTextureColorMod(SDL_Texture*, Uint8, Uint8, Uint8);
+int __real_SDL_SetTextureAlphaMod(SDL_Texture*, Uint8);
+int __real_SDL_QueryTexture(SDL_Texture*, Uint32*, int*, int*, int*);
+int __real_SDL_RenderCopy(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
+int __real_SDL_RenderCopyEx(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*, double,
+                            const SDL_Point*, SDL_RendererFlip);
+int __real_SDL_RenderFillRect(SDL_Renderer*, const SDL_Rect*);
+
+int __wrap_SDL_RenderClear(SDL_Renderer* r) {
+    if (recording) Note({SdlCall::Op::Clear});
+    return __real_SDL_RenderClear(r);
+}
+int __wrap_SDL_SetRenderDrawColor(SDL_Renderer* r, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 ca) {
+    if (recording) {
+        SdlCall c{SdlCall::Op::DrawColor};
+        c.r = cr, c.g = cg, c.b = cb, c.a = ca;
+        Note(c);
     }
+    return __real_SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
+}
+int __wrap_SDL_SetRenderDrawBlendMode(SDL_Renderer* r, SDL_BlendMode mode) {
+    if (recording) {
+        SdlCall c{SdlCall::Op::BlendMode};
+        c.blend = mode;
+        Note(c);
+    }
+    return __real_SDL_SetRenderDrawBlendMode(r, mode);
+}
+int __wrap_SDL_RenderSetClipRect(SDL_Renderer* r, const SDL_Rect* rect) {
+    if (recording) Note({SdlCall::Op::ClipRect}, nullptr, rect);
+    return __real_SDL_RenderSetClipRect(r, rect);
+}
+int __wrap_SDL_SetTextureColorMod(SDL_Texture* t, Uint8 cr, Uint8 cg, Uint8 cb) {
+    if (recording) {
+        SdlCall c{SdlCall::Op::ColorMod, t};
+        c.r = cr, c.g = cg, c.b = cb;
+        Note(c);
+    }
+    return __real_SDL_SetTextureColorMod(t, cr, cg, cb);
+}
+int __wrap_SDL_SetTextureAlphaMod(SDL_Texture* t, Uint8 ca) {
+    if (recording) {
+        SdlCall c{SdlCall::Op::AlphaMod, t};
+        c.a = ca;
+        Note(c);
+    }
+    return __real_SDL_SetTextureAlphaMod(t, ca);
+}
+int __wrap_SDL_QueryTexture(SDL_Texture* t, Uint32* format, int* access, int* w, int* h) {
+    if (recording) Note({SdlCall::Op::Query, t});
+    return __real_SDL_QueryTexture(t, format, access, w, h);
+}
+int __wrap_SDL_RenderCopy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src,
+                          const SDL_Rect* dst) {
+    if (recording) Note({SdlCall::Op::Copy, t}, src, dst);
+    return __real_SDL_RenderCopy(r, t, src, dst);
+}
+int __wrap_SDL_RenderCopyEx(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src,
+                            const SDL_Rect* dst, double angle, const SDL_Point* centre,
+                            SDL_RendererFlip flip) {
+    if (recording) {
+        SdlCall c{SdlCall::Op::CopyEx, t};
+        c.angle = angle;
+        c.flip = flip;
+        Note(c, src, dst);
+    }
+    return __real_SDL_RenderCopyEx(r, t, src, dst, angle, centre, flip);
+}
+int __wrap_SDL_RenderFillRect(SDL_Renderer* r, const SDL_Rect* rect) {
+    if (recording) Note({SdlCall::Op::FillRect}, nullptr, rect);
+    return __real_SDL_RenderFillRect(r, rect);
+}
+}
+
+namespace {
+
+// The same calls, made directly.
+void Replay(SDL_Renderer* r, const std::vector<SdlCall>& calls) {
+    for (const SdlCall& c : calls) {
+        const SDL_Rect* src = c.hasSrc ? &c.src : nullptr;
+        const SDL_Rect* dst = c.hasDst ? &c.dst : nullptr;
+        switch (c.op) {
+            case SdlCall::Op::Clear:
+                SDL_RenderClear(r);
+                break;
+            case SdlCall::Op::DrawColor:
+                SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+                break;
+            case SdlCall::Op::BlendMode:
+                SDL_SetRenderDrawBlendMode(r, c.blend);
+                break;
+            case SdlCall::Op::ClipRect:
+                SDL_RenderSetClipRect(r, dst);
+                break;
+            case SdlCall::Op::ColorMod:
+                SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+                break;
+            case SdlCall::Op::AlphaMod:
+                SDL_SetTextureAlphaMod(c.texture, c.a);
+                break;
+            case SdlCall::Op::Query: {
+                int w = 0, h = 0;
+                SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+                benchmark::DoNotOptimize(w + h);
+                break;
+            }
+            case SdlCall::Op::Copy:
+                SDL_RenderCopy(r, c.texture, src, dst);
+                break;
+            case SdlCall::Op::CopyEx:
+                SDL_RenderCopyEx(r, c.texture, src, dst, c.angle, nullptr, c.flip);
+                break;
+            case SdlCall::Op::FillRect:
+                SDL_RenderFillRect(r, dst);
+                break;
+        }
+    }
+    SDL_RenderFlush(r);
+}
+
+// The hippo's level as the game runs it: the start scene (which makes the objects that live
+// for the whole run), then HIPPO_SCENE played for 10 s: the mouth open, the first tool
+// table in with its tools, the spots pulsing, the countdown running.
+struct HippoFrame {
+    HippoFrame() {
+        engine::Log::SetStderrLevel(engine::LogLevel::Error);
+        engine::Random::Shared().Seed(1);
+        engine::PlayerPrefs::Install(&prefs);
+        const auto& list = world.buildList();
+        if (list.empty() || !world.LoadSceneNow(list.front())) std::abort();
+        world.Step();
+        if (!world.LoadSceneNow("HIPPO_SCENE")) std::abort();
+        world.Step(600);
+        system.SetTargetSize(1920, 1080);
+        if (!target.ok()) std::abort();
+    }
+    ~HippoFrame() { engine::PlayerPrefs::Install(nullptr); }
+
+    // Our renderer's calls for the frame, once every picture is in (drawn until two draws in
+    // a row make the same calls, in case pictures arrive over a few frames).
+    std::vector<SdlCall> Record() {
+        std::vector<SdlCall> calls, last;
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (int same = 0; same < 2 && std::chrono::steady_clock::now() < until;) {
+            calls.clear();
+            recording = &calls;
+            target.renderer().Draw(system.BuildFrame());
+            recording = nullptr;
+            same = calls.size() == last.size() ? same + 1 : 0;
+            last = calls;
+            if (same < 2) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return calls;
+    }
+
+    engine::PrefsStore prefs;
     testing_support::TestWorld world;
     engine::ImageCatalog catalog;
     engine::RenderSystem system{world, catalog, nullptr};
+    engine::OffscreenTarget target{1920, 1080, catalog};
 };
 
-void BM_RenderOffscreen(benchmark::State& state) {
-    BusyWorld busy;
-    engine::OffscreenTarget target(1920, 1080, busy.catalog);
-    target.renderer().Draw(busy.system.BuildFrame());  // rasterise the pictures once
-    size_t commands = 0;
-    for (auto _ : state) {
-        engine::RenderFrame f = busy.system.BuildFrame();
-        commands = f.commands.size();
-        target.renderer().Draw(f);
-    }
-    state.counters["commands"] = double(commands);
-}
-BENCHMARK(BM_RenderOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+enum class Half { Ours, Direct };
 
-void BM_RenderFloor(benchmark::State& state) {
-    BusyWorld busy;
-    engine::OffscreenTarget target(1920, 1080, busy.catalog);
-    engine::RenderFrame f = busy.system.BuildFrame();
-    target.renderer().Draw(f);
-    // The same copies, resolved once to textures, rectangles and tints.
-    struct Copy {
-        SDL_Texture* texture;
-        SDL_Rect src, dst;
-        bool cut;
-        double angle;
-        SDL_RendererFlip flip;
-        SDL_Color tint;
-    };
-    std::vector<Copy> copies;
-    for (const auto& c : f.commands) {
-        SDL_Texture* t = nullptr;
-        SDL_Rect src{0, 0, 0, 0};
-        SDL_Rect dst{int(std::lround(c.x - c.w / 2)), int(std::lround(c.y - c.h / 2)),
-                     int(std::lround(c.w)), int(std::lround(c.h))};
-        if (c.kind == engine::DrawCommand::Kind::Image) {
-            t = target.renderer().images().Get(c.image, c.rasterScale);
-        } else if (c.kind == engine::DrawCommand::Kind::Text) {
-            t = target.renderer().texts().Get(c.text, c.fontPixels, int(c.w),
-                                              engine::SdlTextCache::Align::Center);
-            int tw = 0, th = 0;
-            SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-            dst = {int(c.x + (c.w - float(tw)) / 2), int(c.y + (c.h - float(th)) / 2), tw, th};
-        }
-        if (!t) continue;
-        SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
-        src.w = std::max(1, int(float(src.w) * c.fill));
-        int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-        auto b = [](float v) { return Uint8(std::lround(v * 255)); };
-        copies.push_back({t,
-                          src,
-                          dst,
-                          c.fill < 1,
-                          double(c.angle),
-                          SDL_RendererFlip(flip),
-                          {b(c.color.r), b(c.color.g), b(c.color.b), b(c.color.a)}});
-    }
-    SDL_Renderer* r = target.sdl();
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (const Copy& c : copies) {
-            SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
-            SDL_SetTextureAlphaMod(c.texture, c.tint.a);
-            SDL_RenderCopyEx(r, c.texture, c.cut ? &c.src : nullptr, &c.dst, c.angle, nullptr,
-                             c.flip);
-        }
-    }
-    state.counters["commands"] = double(copies.size());
-}
-BENCHMARK(BM_RenderFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-void BM_RenderWindow(benchmark::State& state) {
-    if (!testing_support::SharedXvfb()) {
-        state.SkipWithError("Xvfb is not installed or did not start");
+void HippoRenderPaired(benchmark::State& state, Half timed) {
+    HippoFrame hippo;
+    const std::vector<SdlCall> calls = hippo.Record();
+    SDL_Renderer* r = hippo.target.sdl();
+    // The replay is only a floor if it draws exactly our picture.
+    hippo.target.renderer().Draw(hippo.system.BuildFrame());
+    const engine::PngFile::Image oursPicture = hippo.target.Pixels();
+    SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+    SDL_RenderClear(r);
+    Replay(r, calls);
+    if (hippo.target.Pixels().pixels != oursPicture.pixels) {
+        state.SkipWithError("the replayed calls do not draw the frame our renderer draws");
         return;
     }
-    {
-        BusyWorld busy;
-        engine::SdlWindow::Options o;
-        o.width = 1920;
-        o.height = 1080;
-        auto window = engine::SdlWindow::Open(busy.world, busy.catalog, o);
-        if (!window) {
-            state.SkipWithError("no window");
-            return;
+    size_t commands = 0;
+    double ours = 0, build = 0, direct = 0;
+    long pairs = 0;
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    for (auto _ : state) {
+        double oursNow = 0, directNow = 0;
+        auto runOurs = [&] {
+            auto t0 = Clock::now();
+            engine::RenderFrame f = hippo.system.BuildFrame();
+            auto t1 = Clock::now();
+            hippo.target.renderer().Draw(f);
+            SDL_RenderFlush(r);
+            auto t2 = Clock::now();
+            commands = f.commands.size();
+            build += seconds(t1 - t0);
+            oursNow = seconds(t2 - t0);
+        };
+        auto runDirect = [&] {
+            auto t0 = Clock::now();
+            Replay(r, calls);
+            directNow = seconds(Clock::now() - t0);
+        };
+        if (pairs % 2 == 0) {
+            runOurs();
+            runDirect();
+        } else {
+            runDirect();
+            runOurs();
         }
-        window->Redraw();
-        window->Present();
-        for (auto _ : state) {
-            window->PumpEvents();
-            window->Redraw();
-            window->Present();
-        }
-        state.SetLabel(window->accelerated() ? "accelerated" : "software");
+        ours += oursNow;
+        direct += directNow;
+        ++pairs;
+        state.SetIterationTime(timed == Half::Ours ? oursNow : directNow);
     }
+    if (pairs == 0 || direct <= 0) return;
+    state.counters["ours_ms"] = ours / double(pairs) * 1e3;
+    state.counters["direct_ms"] = direct / double(pairs) * 1e3;
+    state.counters["ratio"] = ours / direct;
+    state.counters["draw_ratio"] = (ours - build) / direct;
+    state.counters["commands"] = double(commands);
+    state.counters["sdl_calls"] = double(calls.size());
 }
-BENCHMARK(BM_RenderWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_HippoRender_Ours(benchmark::State& state) {
+    HippoRenderPaired(state, Half::Ours);
+}
+BENCHMARK(BM_HippoRender_Ours)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HippoRender_DirectSdl(benchmark::State& state) {
+    HippoRenderPaired(state, Half::Direct);
+}
+BENCHMARK(BM_HippoRender_DirectSdl)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

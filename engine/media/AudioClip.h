@@ -3,6 +3,7 @@
 // length. Clips are shared: sources, one-shots and the output hold them by shared_ptr.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class AudioClip {
     // "Audio/Sounds/0_Common/" gives null quietly; a missing file is logged as a warning) or
     // the file is not a WAV this engine reads (logged as an error).
     static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
+    // Several clips at once, as Load each (the same clips, nulls and log lines, in order);
+    // large sets are read by a few threads together, and all are read when it returns.
+    static std::vector<std::shared_ptr<AudioClip>> LoadAll(
+        const std::vector<std::string_view>& resourcePaths);
     // Parses WAV bytes; null with why set when they are not 16-bit PCM mono or stereo.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::string_view bytes,
                                               std::string* why = nullptr);
@@ -34,6 +39,13 @@ class AudioClip {
     const std::vector<int16_t>& samples() const { return samples_; }
 
   private:
+    // A clip of that format with room for `samples` samples.
+    static std::shared_ptr<AudioClip> Sized(std::string name, int sampleRate, int channels,
+                                            size_t samples);
+    // A WAV file read with one read of its samples into the clip; null with why set.
+    static std::shared_ptr<AudioClip> ReadWav(std::string name, const std::filesystem::path& path,
+                                              std::string* why);
+
     std::string name_;
     int sampleRate_ = 0;
     int channels_ = 0;

@@ -1,6 +1,8 @@
 #include "game/ui/C_Audio.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -156,11 +158,15 @@ void C_Audio::Awake() {
     au_soundLoop->SetLoop(true);
     au_soundLoopVolume->SetLoop(true);
 
+    // Both tables in one load: the music in its order, then the sound slots in theirs.
+    std::vector<std::string_view> paths;
+    for (auto& [scene, path] : kMusic) paths.push_back(path);
+    for (const char* path : kSounds) paths.push_back(path);
+    std::vector<std::shared_ptr<AudioClip>> clips = AudioClip::LoadAll(paths);
     md_clipMusic.clear();
-    for (auto& [scene, path] : kMusic)
-        md_clipMusic[static_cast<int>(scene)] = AudioClip::Load(path);
-    for (int i = 0; i < SLOT_COUNT; ++i)
-        mmp_clip[static_cast<size_t>(i)] = AudioClip::Load(kSounds[i]);
+    size_t at = 0;
+    for (auto& [scene, path] : kMusic) md_clipMusic[static_cast<int>(scene)] = clips[at++];
+    for (int i = 0; i < SLOT_COUNT; ++i) mmp_clip[static_cast<size_t>(i)] = clips[at++];
 
     soundOn_ = ParentSettings::SoundOn();
     musicOn_ = ParentSettings::MusicOn();

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/SharedLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/media/AudioClip.h"
@@ -14,30 +15,76 @@
 namespace engine {
 
 namespace {
-// The game goes on without sound; say so once, with SDL's reason.
-std::shared_ptr<SdlAudioOut> SoundOff() {
-    Log::Warning(std::string("No audio device opened, sound is off: ") + SDL_GetError());
+
+// SDL2_mixer and its codecs, opened with the first sound output (only a window opens one).
+struct MixerLibrary {
+    std::unique_ptr<SharedLibrary> lib;
+    std::string error;  // why it could not be opened, empty when it was
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_Paused) paused = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+
+    MixerLibrary() {
+        lib = SharedLibrary::Open({"libSDL2_mixer-2.0.so.0"}, &error);
+        if (!lib) return;
+        bool ok = lib->Bind(openAudio, "Mix_OpenAudio", &error) &&
+                  lib->Bind(closeAudio, "Mix_CloseAudio", &error) &&
+                  lib->Bind(querySpec, "Mix_QuerySpec", &error) &&
+                  lib->Bind(allocateChannels, "Mix_AllocateChannels", &error) &&
+                  lib->Bind(quickLoadRaw, "Mix_QuickLoad_RAW", &error) &&
+                  lib->Bind(freeChunk, "Mix_FreeChunk", &error) &&
+                  lib->Bind(playChannel, "Mix_PlayChannel", &error) &&
+                  lib->Bind(haltChannel, "Mix_HaltChannel", &error) &&
+                  lib->Bind(volume, "Mix_Volume", &error) &&
+                  lib->Bind(playing, "Mix_Playing", &error) &&
+                  lib->Bind(paused, "Mix_Paused", &error) &&
+                  lib->Bind(pause, "Mix_Pause", &error) && lib->Bind(resume, "Mix_Resume", &error);
+        if (!ok) lib.reset();
+    }
+};
+
+// Only an SdlAudioOut reaches it, and only once the library opened.
+const MixerLibrary& Mix() {
+    static const MixerLibrary mixer;
+    return mixer;
+}
+
+// The game goes on without sound; say so once, with the reason.
+std::shared_ptr<SdlAudioOut> SoundOff(const std::string& why) {
+    Log::Warning("No audio device opened, sound is off: " + why);
     return nullptr;
 }
+
 }  // namespace
 
 std::shared_ptr<SdlAudioOut> SdlAudioOut::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SoundOff();
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        std::shared_ptr<SdlAudioOut> none = SoundOff();
+    if (!Mix().lib) return SoundOff(Mix().error);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SoundOff(SDL_GetError());
+    if (Mix().openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::shared_ptr<SdlAudioOut> none = SoundOff(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return none;
     }
     std::shared_ptr<SdlAudioOut> out(new SdlAudioOut());
-    Mix_QuerySpec(&out->rate_, &out->format_, &out->channels_);
-    Mix_AllocateChannels(kChannels);
+    Mix().querySpec(&out->rate_, &out->format_, &out->channels_);
+    Mix().allocateChannels(kChannels);
     return out;
 }
 
 SdlAudioOut::~SdlAudioOut() {
-    Mix_HaltChannel(-1);
-    for (auto& [k, l] : chunks_) Mix_FreeChunk(l.chunk);
-    Mix_CloseAudio();
+    Mix().haltChannel(-1);
+    for (auto& [k, l] : chunks_) Mix().freeChunk(l.chunk);
+    Mix().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -63,7 +110,7 @@ Mix_Chunk* SdlAudioOut::ChunkOf(const std::shared_ptr<const AudioClip>& clip) {
         return nullptr;
     }
     l.bytes.resize(size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-    l.chunk = Mix_QuickLoad_RAW(l.bytes.data(), Uint32(l.bytes.size()));
+    l.chunk = Mix().quickLoadRaw(l.bytes.data(), Uint32(l.bytes.size()));
     if (!l.chunk) return nullptr;
     Mix_Chunk* c = l.chunk;
     chunks_.emplace(clip.get(), std::move(l));
@@ -74,9 +121,9 @@ AudioOut::Voice SdlAudioOut::Start(std::shared_ptr<const AudioClip> clip, float 
     if (!clip) return 0;
     Mix_Chunk* chunk = ChunkOf(clip);
     if (!chunk) return 0;
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int ch = Mix().playChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return 0;  // every channel busy: the sound is dropped
-    Mix_Volume(ch, int(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
+    Mix().volume(ch, int(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
     Voice v = next_++;
     owner_[size_t(ch)] = v;
     return v;
@@ -92,50 +139,50 @@ int SdlAudioOut::ChannelOf(Voice v) const {
 void SdlAudioOut::Stop(Voice v) {
     int ch = ChannelOf(v);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    Mix().haltChannel(ch);
     owner_[size_t(ch)] = 0;
     held_.erase(std::remove(held_.begin(), held_.end(), ch), held_.end());
 }
 
 void SdlAudioOut::SetVolume(Voice v, float volume) {
     int ch = ChannelOf(v);
-    if (ch < 0 || !Mix_Playing(ch)) return;
-    Mix_Volume(ch, int(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
+    if (ch < 0 || !Mix().playing(ch)) return;
+    Mix().volume(ch, int(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
 }
 
 float SdlAudioOut::VolumeOf(Voice v) const {
     int ch = ChannelOf(v);
-    if (ch < 0 || !Mix_Playing(ch)) return 0;
-    return float(Mix_Volume(ch, -1)) / float(MIX_MAX_VOLUME);
+    if (ch < 0 || !Mix().playing(ch)) return 0;
+    return float(Mix().volume(ch, -1)) / float(MIX_MAX_VOLUME);
 }
 
 bool SdlAudioOut::IsPlaying(Voice v) const {
     int ch = ChannelOf(v);
-    return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+    return ch >= 0 && Mix().playing(ch) && !Mix().paused(ch);
 }
 
 void SdlAudioOut::HoldAll(bool hold) {
     if (hold) {
         for (int ch = 0; ch < kChannels; ++ch)
-            if (owner_[size_t(ch)] != 0 && Mix_Playing(ch) && !Mix_Paused(ch)) {
-                Mix_Pause(ch);
+            if (owner_[size_t(ch)] != 0 && Mix().playing(ch) && !Mix().paused(ch)) {
+                Mix().pause(ch);
                 held_.push_back(ch);
             }
         return;
     }
-    for (int ch : held_) Mix_Resume(ch);
+    for (int ch : held_) Mix().resume(ch);
     held_.clear();
 }
 
 void SdlAudioOut::SetPaused(Voice v, bool paused) {
     int ch = ChannelOf(v);
-    if (ch < 0 || !Mix_Playing(ch)) return;
+    if (ch < 0 || !Mix().playing(ch)) return;
     // The game's own pause or resume wins over a hold.
     held_.erase(std::remove(held_.begin(), held_.end(), ch), held_.end());
     if (paused)
-        Mix_Pause(ch);
+        Mix().pause(ch);
     else
-        Mix_Resume(ch);
+        Mix().resume(ch);
 }
 
 }  // namespace engine

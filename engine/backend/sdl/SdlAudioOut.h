@@ -5,9 +5,11 @@
 // really does: it ends when the clip runs out, when stopped, or when its channel was taken
 // over by a later voice. A paused voice is not playing.
 //
-// Open returns null when no audio device opens (CI, a machine without sound) and logs one
-// warning that sound is off, with SDL's reason; the world keeps its simulated mixer then,
-// which times every voice as usual and plays nothing.
+// SDL2_mixer (and the codec libraries behind it) is loaded by the first Open, so a run without
+// a window never loads it. Open returns null when the library cannot be loaded or no audio
+// device opens (CI, a machine without sound) and logs one warning that sound is off, with the
+// reason; the world keeps its simulated mixer then, which times every voice as usual and
+// plays nothing.
 
 #include <map>
 #include <memory>

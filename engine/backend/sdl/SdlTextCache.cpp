@@ -2,9 +2,45 @@
 
 #include <filesystem>
 
+#include "engine/backend/sdl/SharedLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// SDL2_ttf, opened by the first text cache (the window's or the pictures'): a run that draws
+// nothing never loads it or the font libraries behind it.
+struct TtfLibrary {
+    std::unique_ptr<SharedLibrary> lib;
+    std::string error;  // why it could not be opened, empty when it was
+    decltype(&TTF_Init) init = nullptr;
+    decltype(&TTF_Quit) quit = nullptr;
+    decltype(&TTF_OpenFont) openFont = nullptr;
+    decltype(&TTF_CloseFont) closeFont = nullptr;
+    decltype(&TTF_SetFontWrappedAlign) setWrappedAlign = nullptr;
+    decltype(&TTF_RenderUTF8_Blended) renderBlended = nullptr;
+    decltype(&TTF_RenderUTF8_Blended_Wrapped) renderBlendedWrapped = nullptr;
+
+    TtfLibrary() {
+        lib = SharedLibrary::Open({"libSDL2_ttf-2.0.so.0"}, &error);
+        if (!lib) return;
+        bool ok = lib->Bind(init, "TTF_Init", &error) && lib->Bind(quit, "TTF_Quit", &error) &&
+                  lib->Bind(openFont, "TTF_OpenFont", &error) &&
+                  lib->Bind(closeFont, "TTF_CloseFont", &error) &&
+                  lib->Bind(setWrappedAlign, "TTF_SetFontWrappedAlign", &error) &&
+                  lib->Bind(renderBlended, "TTF_RenderUTF8_Blended", &error) &&
+                  lib->Bind(renderBlendedWrapped, "TTF_RenderUTF8_Blended_Wrapped", &error);
+        if (!ok) lib.reset();
+    }
+};
+
+const TtfLibrary& Ttf() {
+    static const TtfLibrary ttf;
+    return ttf;
+}
+
+}  // namespace
 
 const char* SdlTextCache::FontPath() {
     static const char* bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -13,26 +49,35 @@ const char* SdlTextCache::FontPath() {
     return std::filesystem::exists(bold, ec) ? bold : regular;
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (TTF_Init() == 0) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+bool SdlTextCache::StartTtf() {
+    if (ttfStarted_ || fontMissing_) return ttfStarted_;
+    const TtfLibrary& ttf = Ttf();
+    if (!ttf.lib) {
+        fontMissing_ = true;
+        Log::Warning("Texts are not drawn: " + ttf.error);
+    } else if (ttf.init() == 0) {
         ttfStarted_ = true;
     } else {
         fontMissing_ = true;
         Log::Warning(std::string("Texts are not drawn: ") + TTF_GetError());
     }
+    return ttfStarted_;
 }
 
 SdlTextCache::~SdlTextCache() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-    if (ttfStarted_) TTF_Quit();
+    if (!ttfStarted_) return;
+    for (auto& [k, f] : fonts_) Ttf().closeFont(f);
+    Ttf().quit();
 }
 
 TTF_Font* SdlTextCache::Font(int pixels) {
     auto it = fonts_.find(pixels);
     if (it != fonts_.end()) return it->second;
-    if (fontMissing_) return nullptr;
-    TTF_Font* f = TTF_OpenFont(FontPath(), pixels);
+    if (!StartTtf()) return nullptr;
+    TTF_Font* f = Ttf().openFont(FontPath(), pixels);
     if (!f) {
         fontMissing_ = true;
         Log::Warning(std::string("Texts are not drawn: ") + TTF_GetError());
@@ -53,13 +98,14 @@ SDL_Texture* SdlTextCache::Get(const std::string& text, int pixels, int wrapWidt
         for (auto& [k, t] : texts_) SDL_DestroyTexture(t);
         texts_.clear();
     }
-    TTF_SetFontWrappedAlign(font, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                  : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                          : TTF_WRAPPED_ALIGN_LEFT);
+    const TtfLibrary& ttf = Ttf();
+    ttf.setWrappedAlign(font, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                              : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s =
-        wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapWidth))
-                      : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* s = wrapWidth > 0
+                         ? ttf.renderBlendedWrapped(font, text.c_str(), white, Uint32(wrapWidth))
+                         : ttf.renderBlended(font, text.c_str(), white);
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);

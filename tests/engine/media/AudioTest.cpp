@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,87 @@ TEST(AudioClipTest, LoadsByResourcePath) {
     EXPECT_TRUE(log.lines().empty());
     EXPECT_FALSE(AudioClip::Load("Audio/Sounds/0_Common/Missing"));
     EXPECT_TRUE(log.Contains("Audio clip not found"));
+}
+
+// A file on disk loads to the same clip as its bytes do: the samples exactly (signs and byte
+// order), whole frames only, whatever comes before the sound, and a cut-off file refused.
+TEST(AudioClipTest, FilesLoadToTheSamplesTheyHold) {
+    const std::vector<int16_t> stereo = {0, 1, -1, 32767, -32768, 0x0102, -300, 4660, 7};
+    std::string plain = AudioClip::EncodeWav(8000, 2, stereo);
+    // A long LIST chunk between the format and the data: the sound starts far into the file.
+    std::string list(6000, 'x');
+    std::string longChunk =
+        plain.substr(0, 36) + "LIST" + std::string("\x70\x17\0\0", 4) + list + plain.substr(36);
+    std::string cut = plain.substr(0, plain.size() - 4);
+    const std::vector<int16_t> wholeFrames(stereo.begin(), stereo.end() - 1);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loads;
+        std::vector<int16_t> samples;
+    };
+    const Case cases[] = {{"plain", plain, true, wholeFrames},
+                          {"a long chunk before the sound", longChunk, true, wholeFrames},
+                          {"no sound in it", AudioClip::EncodeWav(8000, 2, {}), true, {}},
+                          {"cut off", cut, false, {}},
+                          {"empty", "", false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempAssets assets;
+        assets.Write("resources/Audio/clip.wav", c.bytes);
+        ScopedLogCapture log;
+        auto clip = AudioClip::Load("Audio/clip");
+        ASSERT_EQ(bool(clip), c.loads);
+        if (!c.loads) {
+            EXPECT_TRUE(log.Contains("Audio clip"));
+            continue;
+        }
+        EXPECT_EQ(clip->samples(), c.samples);
+        EXPECT_EQ(clip->frames(), int64_t(c.samples.size() / 2));
+        EXPECT_EQ(clip->channels(), 2);
+        EXPECT_EQ(clip->sampleRate(), 8000);
+        EXPECT_EQ(clip->name(), "Audio/clip");
+        EXPECT_EQ(AudioClip::FromWav("b", c.bytes)->samples(), c.samples);
+    }
+}
+
+// A whole table loaded at once (read by several threads) is the table loaded clip by clip:
+// the same clips in the same places, the same gaps, the same log lines in the same order.
+TEST(AudioClipTest, LoadingATableAtOnceIsLoadingItClipByClip) {
+    TempAssets assets;
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        names.push_back("Audio/t/" + std::to_string(i));
+        assets.Write("resources/" + names.back() + ".wav", Wav(1000 + 100 * i, 1 + i % 2, 50 * i));
+    }
+    assets.Write("resources/Audio/t/broken.wav", "RIFF....WAVEnot a chunk");
+    names.insert(names.begin() + 3, "Audio/t/missing");
+    names.insert(names.begin() + 6, "Audio/t/");
+    names.insert(names.begin() + 9, "Audio/t/broken");
+    names.push_back("Audio/t/also-missing");
+    const std::vector<std::string_view> paths(names.begin(), names.end());
+
+    ScopedLogCapture oneByOne;
+    std::vector<std::shared_ptr<AudioClip>> expected;
+    for (std::string_view p : paths) expected.push_back(AudioClip::Load(p));
+    const auto expectedLines = oneByOne.lines();
+    oneByOne.Clear();
+    const std::vector<std::shared_ptr<AudioClip>> clips = AudioClip::LoadAll(paths);
+
+    ASSERT_EQ(clips.size(), expected.size());
+    for (size_t i = 0; i < clips.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_EQ(bool(clips[i]), bool(expected[i]));
+        if (!clips[i]) continue;
+        EXPECT_EQ(clips[i]->name(), names[i]);
+        EXPECT_EQ(clips[i]->sampleRate(), expected[i]->sampleRate());
+        EXPECT_EQ(clips[i]->samples(), expected[i]->samples());
+    }
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), nullptr), 4);
+    ASSERT_EQ(expectedLines.size(), 3u);  // two missing, one broken; the gap is quiet
+    ASSERT_EQ(oneByOne.lines().size(), expectedLines.size());
+    for (size_t i = 0; i < expectedLines.size(); ++i)
+        EXPECT_EQ(oneByOne.lines()[i].text, expectedLines[i].text);
 }
 
 class AudioSourceTest : public ::testing::Test {
