@@ -1,10 +1,13 @@
 #include "engine/backend/sdl/SdlImageCache.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/backend/ImageCatalog.h"
+#include "engine/backend/SpriteForecast.h"
 #include "engine/backend/sdl/SvgRasterizer.h"
 #include "engine/core/Log.h"
 
@@ -34,10 +37,24 @@ SdlImageCache::SdlImageCache(SDL_Renderer* renderer, ImageCatalog& catalog)
 }
 
 SdlImageCache::~SdlImageCache() {
+    // The worker goes first: nothing it still makes is wanted.
+    worker_.reset();
     for (auto& [key, e] : textures_)
         if (e.texture != placeholder_) SDL_DestroyTexture(e.texture);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     if (dot_) SDL_DestroyTexture(dot_);
+}
+
+void SdlImageCache::UseWorker(std::unique_ptr<SpriteRasterWorker> worker) {
+    worker_ = std::move(worker);
+    pending_.clear();
+    ready_.clear();
+    missing_ = false;
+    lastFrameComplete_ = true;
+}
+
+SdlImageCache::Key SdlImageCache::KeyOf(const std::string& id, float rasterScale) {
+    return {id, int(std::lround(rasterScale * 1000.0f))};
 }
 
 SDL_Texture* SdlImageCache::FromPixels(const uint32_t* pixels, int w, int h) {
@@ -53,53 +70,186 @@ SDL_Texture* SdlImageCache::FromPixels(const uint32_t* pixels, int w, int h) {
     return t;
 }
 
+bool SdlImageCache::Has(const std::string& id, float rasterScale) const {
+    return textures_.count(KeyOf(id, rasterScale)) > 0;
+}
+
 SDL_Texture* SdlImageCache::Get(const std::string& id, float rasterScale) {
     if (id.empty()) return dot_;
-    std::pair<std::string, int> key{id, int(std::lround(rasterScale * 1000.0f))};
+    Key key = KeyOf(id, rasterScale);
     auto it = textures_.find(key);
-    if (it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
-    }
-    SDL_Texture* t = Make(id, rasterScale);
-    textures_.emplace(std::move(key), Entry{t, frame_});
-    return t;
-}
-
-void SdlImageCache::NextFrame() {
-    ++frame_;
-    if (frame_ % kIdleFrames != 0) return;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed < kIdleFrames) {
-            ++it;
-            continue;
+    if (it == textures_.end() && !worker_) {
+        Make(id, rasterScale);
+        it = textures_.find(key);
+    } else if (it == textures_.end()) {
+        Request(id, rasterScale);
+        it = textures_.find(key);  // a picture without a size is a placeholder at once
+        if (it == textures_.end()) {
+            missing_ = true;
+            return StandIn(id, key.second);
         }
-        if (it->second.texture != placeholder_) SDL_DestroyTexture(it->second.texture);
-        it = textures_.erase(it);
     }
+    it->second.lastUsed = frame_;
+    it->second.generation = generation_;
+    return it->second.texture;
 }
 
-SDL_Texture* SdlImageCache::Make(const std::string& id, float rasterScale) {
+SDL_Texture* SdlImageCache::StandIn(const std::string& id, int scaleKey) {
+    auto best = textures_.end();
+    for (auto it = textures_.lower_bound(Key{id, INT_MIN});
+         it != textures_.end() && it->first.first == id; ++it)
+        if (best == textures_.end() ||
+            std::abs(it->first.second - scaleKey) < std::abs(best->first.second - scaleKey))
+            best = it;
+    if (best == textures_.end()) return nullptr;
+    best->second.lastUsed = frame_;
+    return best->second.texture;
+}
+
+SdlImageCache::Size SdlImageCache::RasterSize(const std::string& id, float rasterScale) {
     std::optional<Vector2> size = catalog_.SizeOf(id);  // warns once when missing
-    if (!size) return placeholder_;
+    if (!size) return {};
     float s = rasterScale;
     float longest = std::max(size->x, size->y) * s;
     if (longest > kMaxSide) s *= kMaxSide / longest;
-    int w = std::max(1, int(std::lround(size->x * s)));
-    int h = std::max(1, int(std::lround(size->y * s)));
+    return {std::max(1, int(std::lround(size->x * s))), std::max(1, int(std::lround(size->y * s))),
+            true};
+}
+
+void SdlImageCache::Request(const std::string& id, float rasterScale) {
+    if (!worker_ || id.empty()) return;
+    Key key = KeyOf(id, rasterScale);
+    if (textures_.count(key) || pending_.count(key)) return;
+    Size size = RasterSize(id, rasterScale);
+    if (!size.ok) {
+        Keep(key, placeholder_, 0);
+        return;
+    }
+    pending_.insert(key);
+    worker_->Ask({id, key.second, ImageCatalog::PathOf(id).string(), size.w, size.h});
+}
+
+void SdlImageCache::Keep(Key key, SDL_Texture* t, size_t bytes) {
+    auto [it, added] = textures_.emplace(std::move(key), Entry{t, bytes, frame_, generation_});
+    if (added) bytes_ += bytes;
+}
+
+SDL_Texture* SdlImageCache::Broken(const std::string& id, const std::string& why) {
+    if (!broken_[id]) {
+        broken_[id] = true;
+        Log::Warning("Sprite \"" + id + "\" cannot be drawn: " + why);
+    }
+    return placeholder_;
+}
+
+SDL_Texture* SdlImageCache::Make(const std::string& id, float rasterScale) {
+    Key key = KeyOf(id, rasterScale);
+    Size size = RasterSize(id, rasterScale);
+    if (!size.ok) {
+        Keep(key, placeholder_, 0);
+        return placeholder_;
+    }
     std::string why;
     std::vector<uint32_t> pixels =
-        SvgRasterizer::Rasterise(ImageCatalog::PathOf(id).string(), w, h, &why);
+        SvgRasterizer::Rasterise(ImageCatalog::PathOf(id).string(), size.w, size.h, &why);
     if (pixels.empty()) {
-        if (!broken_[id]) {
-            broken_[id] = true;
-            Log::Warning("Sprite \"" + id + "\" cannot be drawn: " + why);
-        }
+        Keep(key, Broken(id, why), 0);
         return placeholder_;
     }
     ++rasterisations_;
-    SDL_Texture* t = FromPixels(pixels.data(), w, h);
-    return t ? t : placeholder_;
+    SDL_Texture* t = FromPixels(pixels.data(), size.w, size.h);
+    if (!t) {
+        Keep(key, placeholder_, 0);
+        return placeholder_;
+    }
+    Keep(key, t, size_t(size.w) * size_t(size.h) * 4);
+    return t;
+}
+
+void SdlImageCache::Upload(size_t share) {
+    size_t used = 0, done = 0;
+    for (; done < ready_.size(); ++done) {
+        if (done > 0 && used >= share) break;
+        SpriteRasterWorker::Result& r = ready_[done];
+        Key key{r.job.id, r.job.scaleKey};
+        pending_.erase(key);
+        if (textures_.count(key)) continue;
+        if (r.pixels.empty()) {
+            Keep(std::move(key), Broken(r.job.id, r.why), 0);
+            continue;
+        }
+        ++rasterisations_;
+        size_t bytes = r.pixels.size() * 4;
+        SDL_Texture* t = FromPixels(r.pixels.data(), r.job.width, r.job.height);
+        Keep(std::move(key), t ? t : placeholder_, t ? bytes : 0);
+        used += bytes;
+    }
+    ready_.erase(ready_.begin(), ready_.begin() + long(done));
+}
+
+void SdlImageCache::Drop(std::map<Key, Entry>::iterator it) {
+    if (it->second.texture != placeholder_) SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    textures_.erase(it);
+}
+
+void SdlImageCache::Evict() {
+    // An old window size's textures, once they have not been drawn for a while.
+    if (frame_ % kIdleFrames == 0)
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            auto next = std::next(it);
+            if (it->second.generation < generation_ && frame_ - it->second.lastUsed >= kIdleFrames)
+                Drop(it);
+            it = next;
+        }
+    // Past the budget: the least recently drawn first, never one of this frame.
+    while (bytes_ > budget_) {
+        auto oldest = textures_.end();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it)
+            if (it->second.bytes > 0 && it->second.lastUsed < frame_ &&
+                (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == textures_.end()) break;
+        Drop(oldest);
+    }
+}
+
+void SdlImageCache::BeginFrame(const Viewport& viewport) {
+    ++frame_;
+    if (viewport.w != lastW_ || viewport.h != lastH_) {
+        if (lastW_ != 0) ++generation_;
+        lastW_ = viewport.w;
+        lastH_ = viewport.h;
+    }
+    viewport_ = viewport;
+    if (worker_) {
+        worker_->Take(ready_);
+        Upload(kUploadBytesPerFrame);
+    }
+    Evict();
+    missing_ = false;
+}
+
+void SdlImageCache::EndFrame() {
+    lastFrameComplete_ = !missing_;
+    drawnSinceChange_ = true;
+}
+
+void SdlImageCache::Finish() {
+    if (!worker_) return;
+    worker_->WaitUntilDone();
+    worker_->Take(ready_);
+    Upload(SIZE_MAX);
+}
+
+void SdlImageCache::Prepare(std::string_view sceneName) {
+    if (!worker_) return;
+    for (const SpriteForecast::Need& n : SpriteForecast::ForScene(sceneName, catalog_, viewport_))
+        Request(n.id, n.rasterScale);
+}
+
+bool SdlImageCache::Ready() const {
+    return !worker_ || (pending_.empty() && lastFrameComplete_ && drawnSinceChange_);
 }
 
 }  // namespace engine
