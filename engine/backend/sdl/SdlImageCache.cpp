@@ -39,6 +39,7 @@ SdlImageCache::SdlImageCache(SDL_Renderer* renderer, ImageCatalog& catalog)
 SdlImageCache::~SdlImageCache() {
     // The worker goes first: nothing it still makes is wanted.
     worker_.reset();
+    if (partial_.texture) SDL_DestroyTexture(partial_.texture);
     for (auto& [key, e] : textures_)
         if (e.texture != placeholder_) SDL_DestroyTexture(e.texture);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
@@ -49,6 +50,8 @@ void SdlImageCache::UseWorker(std::unique_ptr<SpriteRasterWorker> worker) {
     worker_ = std::move(worker);
     pending_.clear();
     ready_.clear();
+    if (partial_.texture) SDL_DestroyTexture(partial_.texture);
+    partial_ = {};
     missing_ = false;
     lastFrameComplete_ = true;
 }
@@ -57,16 +60,21 @@ SdlImageCache::Key SdlImageCache::KeyOf(const std::string& id, float rasterScale
     return {id, int(std::lround(rasterScale * 1000.0f))};
 }
 
-SDL_Texture* SdlImageCache::FromPixels(const uint32_t* pixels, int w, int h) {
+SDL_Texture* SdlImageCache::NewTexture(int w, int h) {
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
         Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, pixels, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+SDL_Texture* SdlImageCache::FromPixels(const uint32_t* pixels, int w, int h) {
+    SDL_Texture* t = NewTexture(w, h);
+    if (t) SDL_UpdateTexture(t, nullptr, pixels, w * 4);
     return t;
 }
 
@@ -167,24 +175,48 @@ SDL_Texture* SdlImageCache::Make(const std::string& id, float rasterScale) {
 }
 
 void SdlImageCache::Upload(size_t share) {
-    size_t used = 0, done = 0;
-    for (; done < ready_.size(); ++done) {
-        if (done > 0 && used >= share) break;
-        SpriteRasterWorker::Result& r = ready_[done];
-        Key key{r.job.id, r.job.scaleKey};
-        pending_.erase(key);
-        if (textures_.count(key)) continue;
-        if (r.pixels.empty()) {
-            Keep(std::move(key), Broken(r.job.id, r.why), 0);
-            continue;
+    // A big picture goes up a band of rows at a time, over as many frames as its size needs.
+    size_t used = 0;
+    while (used < share && (partial_.texture || !ready_.empty())) {
+        if (!partial_.texture) {
+            SpriteRasterWorker::Result r = std::move(ready_.front());
+            ready_.erase(ready_.begin());
+            Key key{r.job.id, r.job.scaleKey};
+            if (textures_.count(key)) {
+                pending_.erase(key);
+                continue;
+            }
+            if (r.pixels.empty()) {
+                pending_.erase(key);
+                Keep(std::move(key), Broken(r.job.id, r.why), 0);
+                continue;
+            }
+            SDL_Texture* t = NewTexture(r.job.width, r.job.height);
+            if (!t) {
+                pending_.erase(key);
+                Keep(std::move(key), placeholder_, 0);
+                continue;
+            }
+            partial_ = {std::move(r), t, 0};
         }
+        const SpriteRasterWorker::Job& job = partial_.result.job;
+        size_t rowBytes = size_t(job.width) * 4;
+        size_t left = size_t(job.height - partial_.rowsDone);
+        int rows = int(std::clamp<size_t>((share - used) / rowBytes, 1, left));
+        SDL_Rect band{0, partial_.rowsDone, job.width, rows};
+        SDL_UpdateTexture(
+            partial_.texture, &band,
+            partial_.result.pixels.data() + size_t(partial_.rowsDone) * size_t(job.width),
+            int(rowBytes));
+        partial_.rowsDone += rows;
+        used += size_t(rows) * rowBytes;
+        if (partial_.rowsDone < job.height) break;
+        Key key{job.id, job.scaleKey};
+        pending_.erase(key);
         ++rasterisations_;
-        size_t bytes = r.pixels.size() * 4;
-        SDL_Texture* t = FromPixels(r.pixels.data(), r.job.width, r.job.height);
-        Keep(std::move(key), t ? t : placeholder_, t ? bytes : 0);
-        used += bytes;
+        Keep(std::move(key), partial_.texture, partial_.result.pixels.size() * 4);
+        partial_ = {};
     }
-    ready_.erase(ready_.begin(), ready_.begin() + long(done));
 }
 
 void SdlImageCache::Drop(std::map<Key, Entry>::iterator it) {

@@ -11,10 +11,10 @@
 //       picture always shows everything and never depends on a thread's timing;
 //   on a worker (the window, UseWorker): Get never waits. A picture not made yet is asked
 //       for and, meanwhile, the same picture at another scale stands in, or nothing is
-//       drawn. Finished pixels become textures at the start of a frame, at most
-//       kUploadBytesPerFrame a frame (always at least one), so no frame stalls. As the
-//       world's SpritePreparer it rasterises a coming scene's pictures ahead
-//       (SpriteForecast) and answers whether the scene on screen has everything.
+//       drawn. Finished pixels go up to textures at the start of a frame, at most
+//       kUploadBytesPerFrame a frame (a big picture in bands of rows over several frames),
+//       so no frame stalls. As the world's SpritePreparer it rasterises a coming scene's
+//       pictures ahead (SpriteForecast) and answers whether the scene on screen has them all.
 
 #include <map>
 #include <memory>
@@ -39,7 +39,7 @@ class SdlImageCache : public SpritePreparer {
     static constexpr int kMaxSide = 4096;  // raster pixels per side at most
     static constexpr int kIdleFrames = 120;
     static constexpr size_t kDefaultBudgetBytes = size_t(256) << 20;
-    static constexpr size_t kUploadBytesPerFrame = size_t(8) << 20;
+    static constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 
     SdlImageCache(SDL_Renderer* renderer, ImageCatalog& catalog);
     ~SdlImageCache() override;
@@ -100,6 +100,7 @@ class SdlImageCache : public SpritePreparer {
     static Key KeyOf(const std::string& id, float rasterScale);
     Size RasterSize(const std::string& id, float rasterScale);
     SDL_Texture* Make(const std::string& id, float rasterScale);
+    SDL_Texture* NewTexture(int w, int h);
     SDL_Texture* FromPixels(const uint32_t* pixels, int w, int h);
     SDL_Texture* Broken(const std::string& id, const std::string& why);
     SDL_Texture* StandIn(const std::string& id, int scaleKey);
@@ -125,7 +126,12 @@ class SdlImageCache : public SpritePreparer {
     std::unique_ptr<SpriteRasterWorker> worker_;
     std::set<Key> pending_;                          // asked of the worker
     std::vector<SpriteRasterWorker::Result> ready_;  // finished, not yet textures
-    bool missing_ = false;                           // this frame lacked a picture
+    struct Partial {
+        SpriteRasterWorker::Result result;
+        SDL_Texture* texture = nullptr;  // null: none going up
+        int rowsDone = 0;
+    } partial_;             // the picture going up to its texture, band by band
+    bool missing_ = false;  // this frame lacked a picture
     bool lastFrameComplete_ = true;
     bool drawnSinceChange_ = true;
 };

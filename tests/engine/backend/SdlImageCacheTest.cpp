@@ -75,23 +75,45 @@ const std::vector<DrawCommand> kRoom = {
     Picture("room/chair", 160, 180, 200, 0.72f), Picture("room/door_open", 420, 170, 180, 0.36f),
     Picture("menu/title", 320, 80, 300, 1.44f), Picture("hippo/body", 480, 260, 150, 0.72f)};
 
-TEST(SdlImageCacheTest, PicturesMadeOnTheWorkerEqualThoseMadeAtOnce) {
+// Two ways to take the worker's pictures: all at once (Finish), or frame by frame within
+// each frame's share (the room's big picture goes up in bands over several frames).
+class WorkerPictures : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WorkerPictures, EqualThoseMadeAtOnce) {
+    const bool frameByFrame = GetParam();
     engine::ImageCatalog catalog;
     engine::OffscreenTarget atOnce(640, 360, catalog), onWorker(640, 360, catalog);
     ASSERT_TRUE(atOnce.ok() && onWorker.ok());
-    onWorker.renderer().images().UseWorker(std::make_unique<SpriteRasterWorker>());
-    auto f = FrameOf(kRoom);
+    auto& images = onWorker.renderer().images();
+    images.UseWorker(std::make_unique<SpriteRasterWorker>());
+    std::vector<DrawCommand> cmds = kRoom;
+    cmds.insert(cmds.begin(), Picture("room/room", 320, 180, 640, 1.44f));  // ~4096 x 1475
+    auto f = FrameOf(cmds);
     atOnce.renderer().Draw(f);
     onWorker.renderer().Draw(f);  // asks the worker; draws what it has (nothing yet)
-    onWorker.renderer().images().Finish();
-    onWorker.renderer().Draw(f);
-    EXPECT_EQ(onWorker.renderer().images().rasterisations(), 4);
-    EXPECT_EQ(atOnce.renderer().images().rasterisations(), 4);
+    EXPECT_FALSE(images.Ready());
+    int frames = 1;
+    if (frameByFrame) {
+        images.worker()->WaitUntilDone();
+        while (!images.Ready() && frames < 100) {
+            onWorker.renderer().Draw(f);
+            ++frames;
+        }
+        EXPECT_GT(frames, 3) << "the big picture went up in one frame";
+    } else {
+        images.Finish();
+        onWorker.renderer().Draw(f);
+    }
+    EXPECT_TRUE(images.Ready());
+    EXPECT_EQ(images.rasterisations(), 5);
+    EXPECT_EQ(atOnce.renderer().images().rasterisations(), 5);
     auto a = atOnce.Pixels(), b = onWorker.Pixels();
     ASSERT_EQ(a.pixels.size(), b.pixels.size());
     EXPECT_TRUE(a.pixels == b.pixels) << "the worker's pictures differ from those made at once";
-    EXPECT_TRUE(onWorker.renderer().images().Ready());
 }
+
+INSTANTIATE_TEST_SUITE_P(Taken, WorkerPictures, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "FrameByFrame" : "AllAtOnce"; });
 
 TEST(SdlImageCacheTest, AFrameNeverWaitsForTheWorkerAndAnotherScaleStandsIn) {
     engine::ImageCatalog catalog;
