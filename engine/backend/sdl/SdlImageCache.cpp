@@ -49,6 +49,7 @@ SdlImageCache::~SdlImageCache() {
 void SdlImageCache::UseWorker(std::unique_ptr<SpriteRasterWorker> worker) {
     worker_ = std::move(worker);
     pending_.clear();
+    wanted_.clear();
     ready_.clear();
     if (partial_.texture) SDL_DestroyTexture(partial_.texture);
     partial_ = {};
@@ -91,6 +92,7 @@ SDL_Texture* SdlImageCache::Get(const std::string& id, float rasterScale) {
         it = textures_.find(key);
     } else if (it == textures_.end()) {
         Request(id, rasterScale);
+        if (pending_.count(key)) wanted_[key] = frame_;
         it = textures_.find(key);  // a picture without a size is a placeholder at once
         if (it == textures_.end()) {
             missing_ = true;
@@ -219,6 +221,31 @@ void SdlImageCache::Upload(size_t share) {
     }
 }
 
+void SdlImageCache::WithdrawStale() {
+    bool stale = false;
+    for (auto it = wanted_.begin(); it != wanted_.end();) {
+        if (!pending_.count(it->first)) {
+            it = wanted_.erase(it);  // made
+            continue;
+        }
+        stale = stale || frame_ - it->second > kStaleFrames;
+        ++it;
+    }
+    if (!stale) return;
+    withdrawn_.clear();
+    worker_->Withdraw(
+        [this](const SpriteRasterWorker::Job& job) {
+            auto it = wanted_.find(Key{job.id, job.scaleKey});
+            return it != wanted_.end() && frame_ - it->second > kStaleFrames;
+        },
+        withdrawn_);
+    for (const SpriteRasterWorker::Job& job : withdrawn_) {
+        Key key{job.id, job.scaleKey};
+        pending_.erase(key);
+        wanted_.erase(key);
+    }
+}
+
 void SdlImageCache::Drop(std::map<Key, Entry>::iterator it) {
     if (it->second.texture != placeholder_) SDL_DestroyTexture(it->second.texture);
     bytes_ -= it->second.bytes;
@@ -257,6 +284,7 @@ void SdlImageCache::BeginFrame(const Viewport& viewport) {
     if (worker_) {
         worker_->Take(ready_);
         Upload(kUploadBytesPerFrame);
+        WithdrawStale();
     }
     Evict();
     missing_ = false;

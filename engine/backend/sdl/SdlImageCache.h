@@ -13,7 +13,9 @@
 //       for and, meanwhile, the same picture at another scale stands in, or nothing is
 //       drawn. Finished pixels go up to textures at the start of a frame, at most
 //       kUploadBytesPerFrame a frame (a big picture in bands of rows over several frames),
-//       so no frame stalls. As the world's SpritePreparer it rasterises a coming scene's
+//       so no frame stalls. What a draw asked for and stopped drawing (a zoom's passing
+//       scales) is taken back from the worker after kStaleFrames frames; what is asked for
+//       ahead stays asked. As the world's SpritePreparer it rasterises a coming scene's
 //       pictures ahead (SpriteForecast) and answers whether the scene on screen has them all.
 
 #include <map>
@@ -40,6 +42,9 @@ class SdlImageCache : public SpritePreparer {
     static constexpr int kIdleFrames = 120;
     static constexpr size_t kDefaultBudgetBytes = size_t(256) << 20;
     static constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
+    // A picture a draw asked for and no frame has drawn for this long is taken back from the
+    // worker before it starts (a zoom asks for a new scale every frame).
+    static constexpr int kStaleFrames = 30;
 
     SdlImageCache(SDL_Renderer* renderer, ImageCatalog& catalog);
     ~SdlImageCache() override;
@@ -106,6 +111,7 @@ class SdlImageCache : public SpritePreparer {
     SDL_Texture* StandIn(const std::string& id, int scaleKey);
     void Keep(Key key, SDL_Texture* t, size_t bytes);
     void Upload(size_t share);
+    void WithdrawStale();
     void Evict();
     void Drop(std::map<Key, Entry>::iterator it);
 
@@ -124,7 +130,9 @@ class SdlImageCache : public SpritePreparer {
     int rasterisations_ = 0;
 
     std::unique_ptr<SpriteRasterWorker> worker_;
-    std::set<Key> pending_;                          // asked of the worker
+    std::set<Key> pending_;       // asked of the worker
+    std::map<Key, long> wanted_;  // pending pictures a draw asked for: the last frame it did
+    std::vector<SpriteRasterWorker::Job> withdrawn_;
     std::vector<SpriteRasterWorker::Result> ready_;  // finished, not yet textures
     struct Partial {
         SpriteRasterWorker::Result result;

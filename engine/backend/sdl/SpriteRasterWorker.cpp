@@ -33,6 +33,20 @@ void SpriteRasterWorker::Ask(Job job) {
     wake_.notify_one();
 }
 
+void SpriteRasterWorker::Withdraw(const std::function<bool(const Job&)>& drop,
+                                  std::vector<Job>& dropped) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        if (!drop(*it)) {
+            ++it;
+            continue;
+        }
+        dropped.push_back(std::move(*it));
+        it = queue_.erase(it);
+    }
+    if (queue_.empty() && !busy_) done_.notify_all();
+}
+
 void SpriteRasterWorker::Take(std::vector<Result>& out) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (finished_.empty()) return;

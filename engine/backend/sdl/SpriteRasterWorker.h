@@ -50,6 +50,9 @@ class SpriteRasterWorker {
 
     // Queues a job unless the same picture and scale already waits or runs.
     void Ask(Job job);
+    // Takes back the waiting jobs drop answers true for (running and finished ones stay) and
+    // appends them to dropped.
+    void Withdraw(const std::function<bool(const Job&)>& drop, std::vector<Job>& dropped);
     // Moves the finished results, oldest first, to the end of out.
     void Take(std::vector<Result>& out);
     // Jobs waiting, running or finished and not yet taken.

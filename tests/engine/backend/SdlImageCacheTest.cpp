@@ -148,6 +148,32 @@ TEST(SdlImageCacheTest, AFrameNeverWaitsForTheWorkerAndAnotherScaleStandsIn) {
     EXPECT_TRUE(images.Ready());
 }
 
+TEST(SdlImageCacheTest, AZoomsPassingScalesAreTakenBackFromTheWorker) {
+    engine::ImageCatalog catalog;
+    engine::OffscreenTarget target(640, 360, catalog);
+    auto& images = target.renderer().images();
+    Gate gate;
+    images.UseWorker(std::make_unique<SpriteRasterWorker>(gate.Fn()));
+    images.Request("menu/title", 0.5f);  // asked ahead: stays asked however long it waits
+    // A zoom: every frame the chair at a new scale; the worker is stuck on the first job.
+    for (int i = 0; i < 20; ++i)
+        target.renderer().Draw(
+            FrameOf({Picture("room/chair", 320, 180, 100, 0.4f + 0.01f * float(i))}));
+    gate.WaitStarted(1);
+    EXPECT_EQ(images.waiting(), 21u);
+    // The zoom has ended: the last scale is drawn on and on.
+    auto still = FrameOf({Picture("room/chair", 320, 180, 100, 0.59f)});
+    for (int i = 0; i < engine::SdlImageCache::kStaleFrames + 2; ++i) target.renderer().Draw(still);
+    EXPECT_EQ(images.waiting(), 2u) << "the ahead picture and the scale still drawn";
+    gate.Open();
+    images.Finish();
+    target.renderer().Draw(still);
+    EXPECT_TRUE(images.Has("menu/title", 0.5f));
+    EXPECT_TRUE(images.Has("room/chair", 0.59f));
+    EXPECT_TRUE(images.Ready());
+    EXPECT_EQ(images.rasterisations(), 2);
+}
+
 TEST(SdlImageCacheTest, PastItsBudgetTheLeastRecentlyDrawnGoes) {
     engine::ImageCatalog catalog;
     engine::OffscreenTarget target(640, 360, catalog);
