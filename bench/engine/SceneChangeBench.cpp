@@ -9,6 +9,8 @@
 //                         fades holding until the new scene has them
 // Counters: longest_ms (the longest frame: the world's frame with its drawing), frames, and
 // held (frames a fade waited for pictures). The time per iteration is the whole journey.
+// Figures: build/dentist_bench --benchmark_filter=SceneChange (a machine otherwise idle; the
+// worker competes with the main thread for the cores).
 
 #include <benchmark/benchmark.h>
 
