@@ -1,11 +1,13 @@
 #include "app/WindowRun.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "app/FrameRunner.h"
 #include "engine/backend/sdl/SdlAudioOut.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/platform/Application.h"
@@ -19,6 +21,10 @@ WindowRun::WindowRun(engine::World& world, const AppOptions& options)
     : world_(world), options_(options), shots_(options.screenshotEvery, options.screenshotAt) {}
 
 WindowRun::~WindowRun() {
+    if (shown_ > 0)
+        engine::Log::Info(engine::Str("Window frames: ", shown_, ", longest ",
+                                      std::lround(longest_ * 10000.0) / 10.0, " ms (frame ",
+                                      longestAt_, ", ", longestScene_, ")"));
     window_.reset();
     if (audio_) world_.Service<engine::AudioMixer>().SetOutput(nullptr);
 }
@@ -62,6 +68,7 @@ bool WindowRun::Hold() {
     window_->Redraw();
     window_->Present();
     clock_.WaitForEvents(100);
+    lastShown_ = -1;
     return true;
 }
 
@@ -72,6 +79,14 @@ bool WindowRun::AfterFrame() {
         window_->RequestScreenshot(options_.out + name);
     }
     window_->Present();
+    double now = clock_.Seconds();
+    if (lastShown_ >= 0 && now - lastShown_ > longest_) {
+        longest_ = now - lastShown_;
+        longestAt_ = long(world_.time().frameCount);
+        longestScene_ = world_.activeScene().name;
+    }
+    lastShown_ = now;
+    ++shown_;
     return true;
 }
 

@@ -6,9 +6,12 @@
 // frame runs, the sounds are held and the last picture is redrawn. The run ends when the
 // window closes or the game quits (or on the runner's limits); --screenshot-every /
 // --screenshot-at write window pictures to --out. The sandbox services show over the game and
-// answer the player (ServiceOverlays).
+// answer the player (ServiceOverlays). When the window closes, one line tells how many frames
+// it showed and the longest of them (from one shown picture to the next, held stretches
+// left out) with the scene it was in.
 
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/ScreenshotSchedule.h"
@@ -51,6 +54,11 @@ class WindowRun {
     engine::SdlClock clock_;
     ScreenshotSchedule shots_;
     int shotCount_ = 0;
+    // Frame times from picture to picture.
+    double lastShown_ = -1;  // below 0: none since the last held stretch
+    double longest_ = 0;
+    long shown_ = 0, longestAt_ = 0;
+    std::string longestScene_;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/core/SpriteReadiness.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ bool SceneLoading::LoadScene(std::string_view name) {
         LogNoSceneFile(name);
         return false;
     }
+    world_.Service<SpriteReadiness>().Prepare(name);
     loads_.push_back({std::string(name), nullptr, std::nullopt, {}, {}, false});
     return true;
 }
@@ -80,6 +82,7 @@ std::shared_ptr<AsyncOperation> SceneLoading::LoadSceneAsync(std::string_view na
         op->isDone = true;
         return op;
     }
+    world_.Service<SpriteReadiness>().Prepare(name);
     loads_.push_back({std::string(name), op, std::nullopt, {}, {}, false});
     return op;
 }
@@ -159,6 +162,7 @@ void SceneLoading::Activate(std::string_view name, const std::vector<GameObject*
     world_.DestroyNow(world_.Roots(old.handle));
     world_.activeScene_ = Scene{world_.nextSceneHandle_++, std::string(name), BuildIndexOf(name)};
     world_.CommitStaged(roots, world_.activeScene_.handle, nullptr);
+    world_.Service<SpriteReadiness>().SceneChanged();
     world_.activeSceneChanged.Raise(old, world_.activeScene_);
     world_.sceneLoaded.Raise(world_.activeScene_, LoadSceneMode::Single);
 }

@@ -2,7 +2,8 @@
 // The world's scene changes: the build list, loads waiting for the end of the frame,
 // background loads whose objects are held until activation, scenes built from JSON text,
 // and prefab instances. SceneLoader builds the objects; this class decides when they go
-// live and replaces the old scene.
+// live and replaces the old scene. A load request tells the world's SpriteReadiness which
+// scene comes (a window rasterises its pictures ahead), the activation that it went live.
 //
 // Replacing the scene at once (LoadSceneNow, LoadSceneFromJson) is only safe between
 // frames: inside a frame it would free objects whose code is still running. There it is

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SpriteReadiness.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
@@ -84,6 +85,8 @@ void LoadingScreen::Update() {
 
 void LoadingScreen::LoadNextScene() {
     if (_load->progress < READY_PROGRESS || isLoadNextScene) return;
+    // The waiting room's pictures were made during the wait; a window still busy holds on.
+    if (!engine::SpriteReadiness::ReadyNow()) return;
     isLoadNextScene = true;
     progressBar->SetValue(maxWaitTime);
     SetText("100%");

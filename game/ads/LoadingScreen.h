@@ -5,7 +5,8 @@
 // once the bar has reached minWait and the opening interstitial is ready or advertising is
 // removed, or when the bar reaches maxWaitTime. With advertising removed it hands over as
 // soon as the waiting room is loaded. On the way it asks for the opening interstitial
-// (unless advertising is removed), which shows if one is loaded.
+// (unless advertising is removed), which shows if one is loaded. The hand-over also waits
+// until the window has rasterised the waiting room's pictures (engine::SpriteReadiness).
 //
 // Scene file: { "type": "LoadingScreen", "progressBar": "Bar", "progressText": "Bar/Percent",
 // "maxWaitTime": 10, "minWait": 5 } (paths below the screen's object; the text may be left

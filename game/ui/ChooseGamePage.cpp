@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Require.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/core/SpriteReadiness.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
@@ -245,6 +246,8 @@ void ChooseGamePage::CallCharactor(const core::TimerParameters& p) {
     _timer->StopAllTimers();
     StartWalk(animal->walk.get(), button.get());
     _phaseToLoad = animal->scene;
+    // The treatment's pictures are made while the animal walks out and the screen fades.
+    engine::SpriteReadiness::PrepareNow(Enumerators::SceneName(_phaseToLoad));
 }
 
 void ChooseGamePage::StartWalk(engine::Animator* animator, engine::GameObject* button) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
+#include "engine/core/SpriteReadiness.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Camera.h"
@@ -28,6 +29,8 @@ T* Need(T* p, const char* what) {
 
 bool EffectController::FadeOut(engine::Graphic* image) {
     Need(image, "fade image");
+    // A covered screen stays covered until the window has every picture it would uncover.
+    if (image->alpha() >= 1.0f && !engine::SpriteReadiness::ReadyNow()) return false;
     float a = image->alpha() - FADE_SPEED * engine::Time::deltaTime();
     image->SetAlpha(a);
     return a <= 0.0f;

@@ -17,7 +17,8 @@ class EffectController {
     static constexpr float ZOOM_STEP = 0.005f;  // orthographic size per call
 
     // Lowers the image's alpha by 1.34 x frame time (its colour stays). True once alpha <= 0:
-    // the screen has cleared.
+    // the screen has cleared. A fully covered screen holds (alpha kept, false) while the
+    // scene's pictures are not ready (engine::SpriteReadiness; always ready headless).
     static bool FadeOut(engine::Graphic* image);
     // Raises the alpha by 1.34 x frame time. True once alpha >= 1: the screen is covered.
     static bool FadeIn(engine::Graphic* image);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SpriteReadiness.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
@@ -88,6 +89,9 @@ void EndPanel::Update() {
 
 engine::Routine EndPanel::Show() {
     isShow = false;
+    // The waiting room's pictures are made while the panel shows.
+    engine::SpriteReadiness::PrepareNow(
+        treatment::Enumerators::SceneName(core::ISceneManager::GameScene::_1_CHOOSE_LEVEL));
     if (panel) panel->SetActive(true);
     if (timePanel) timePanel->SetActive(false);
     // This level's own countdown (see Timer.h); a scene without one counts as time run out.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
+#include "engine/core/SpriteReadiness.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
@@ -86,6 +87,9 @@ void MainMenuPage::ChangeScene(const core::TimerParameters&) {
 
 void MainMenuPage::OnPlayButtonClickEventHandler(const std::any&) {
     if (_playButton) _playButton->SetActive(false);
+    // The waiting room's pictures are made while the screen fades to black.
+    engine::SpriteReadiness::PrepareNow(
+        treatment::Enumerators::SceneName(core::ISceneManager::GameScene::_1_CHOOSE_LEVEL));
     // The fade-out may still run when play comes early; the fade to black takes over.
     _timer->StopTimer(core::OnTimerHandler::Of<&MainMenuPage::MakeFadeOut>(this));
     _timer->AddTimer(core::OnTimerHandler::Of<&MainMenuPage::MakeFadeIn>(this), {}, TICK, true);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SpriteReadiness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/Game.h"
@@ -46,6 +47,8 @@ void RoomBackButton::OnBack() {
 engine::Routine RoomBackButton::Leave() {
     engine::GameObject* panel = ObjectPath::Require(this, _fadePath);
     engine::Ref<engine::Graphic> fade = engine::Require<engine::Graphic>(panel);
+    engine::SpriteReadiness::PrepareNow(
+        treatment::Enumerators::SceneName(treatment::Enumerators::GameScene::_0_MAIN_MENU));
     while (fade && !EffectController::FadeIn(fade.get())) co_await engine::NextFrame{};
     co_await engine::WaitSeconds{LOAD_DELAY};
     if (auto* scenes = core::Game::Instance().GetManager<core::ISceneManager>())

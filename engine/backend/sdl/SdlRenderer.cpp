@@ -22,7 +22,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageCatalog& catalog)
     : renderer_(renderer), images_(renderer, catalog), texts_(renderer) {}
 
 void SdlRenderer::Draw(const RenderFrame& frame) {
-    images_.NextFrame();
+    images_.BeginFrame(frame.viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -43,6 +43,7 @@ void SdlRenderer::Draw(const RenderFrame& frame) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    images_.EndFrame();
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {

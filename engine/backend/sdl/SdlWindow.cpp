@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/backend/sdl/SpriteRasterWorker.h"
 #include "engine/core/Log.h"
+#include "engine/core/SpriteReadiness.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"
@@ -39,6 +41,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, ImageCatalog& catalog,
     SDL_GetRendererInfo(w->sdl_, &info);
     Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?"));
     w->renderer_ = std::make_unique<SdlRenderer>(w->sdl_, catalog);
+    if (options.rasteriseOnWorker) {
+        w->renderer_->images().UseWorker(std::make_unique<SpriteRasterWorker>());
+        world.Service<SpriteReadiness>().SetPreparer(&w->renderer_->images());
+    }
     w->system_ = std::make_unique<RenderSystem>(world, catalog, w->renderer_.get());
     w->UpdateTargetSize();
     world.Service<PointerInput>().AddSource(&w->pointerQueue_);
@@ -49,6 +55,8 @@ SdlWindow::SdlWindow(World& world, const Options& options) : world_(world), opti
 
 SdlWindow::~SdlWindow() {
     if (system_) world_.Service<PointerInput>().RemoveSource(&pointerQueue_);
+    auto& readiness = world_.Service<SpriteReadiness>();
+    if (renderer_ && readiness.preparer() == &renderer_->images()) readiness.SetPreparer(nullptr);
     system_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -63,6 +71,7 @@ void SdlWindow::UpdateTargetSize() {
     SDL_GetWindowSize(window_, &ww, &wh);
     if (dw < 1 || dh < 1) return;  // minimised
     system_->SetTargetSize(dw, dh);
+    renderer_->images().SetViewport(system_->viewport());
     pointer_.SetViewport(system_->viewport(), ww > 0 ? float(dw) / float(ww) : 1.0f);
 }
 

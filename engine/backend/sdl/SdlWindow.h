@@ -13,7 +13,9 @@
 //   close           Application::Quit
 // Rendering happens in the world's render phase (the window's RenderSystem); Present shows
 // it, after writing a screenshot that F12 or RequestScreenshot asked for. The first window
-// starts SDL's video for the whole process.
+// starts SDL's video for the whole process. Sprites are rasterised on a worker thread, the
+// next scene's while the current one still shows; the fades that uncover a scene wait for
+// them (SpriteReadiness), so no frame stalls on an SVG.
 
 #include <memory>
 #include <string>
@@ -38,6 +40,9 @@ class SdlWindow {
         std::string title = "Dentist";
         bool software = false;      // skip the accelerated renderer
         std::string screenshotDir;  // where F12 writes (empty: the working folder)
+        // Pictures are rasterised on a worker thread and the coming scenes' ahead (see
+        // SdlImageCache); the world's SpriteReadiness asks this window's renderer.
+        bool rasteriseOnWorker = true;
     };
 
     // Null, with the reason logged, when no window can be opened (no display).

@@ -68,7 +68,9 @@ TEST_F(SdlRendererTest, RasterisesEachPictureOncePerScale) {
     target.renderer().Draw(f);
     EXPECT_EQ(target.renderer().images().rasterisations(), 2);
     EXPECT_EQ(target.renderer().images().kept(), 2u);
-    // The old scale is no longer drawn: it is let go after a while, the new one stays.
+    // The window was resized (its old scale is no longer drawn): the old textures are let
+    // go after a while, the new ones stay.
+    f.viewport = engine::Viewport::Letterbox(384, 216);
     for (int i = 0; i < 2 * engine::SdlImageCache::kIdleFrames; ++i) target.renderer().Draw(f);
     EXPECT_EQ(target.renderer().images().kept(), 1u);
     EXPECT_EQ(target.renderer().images().rasterisations(), 2);

@@ -8,6 +8,17 @@
 #include "engine/input/Camera.h"
 #include "engine/ui/Image.h"
 
+#include <condition_variable>
+#include <mutex>
+
+#include "SceneJson.h"
+#include "engine/backend/ImageCatalog.h"
+#include "engine/backend/RenderSystem.h"
+#include "engine/backend/sdl/OffscreenTarget.h"
+#include "engine/backend/sdl/SpriteRasterWorker.h"
+#include "engine/backend/sdl/SvgRasterizer.h"
+#include "engine/core/SpriteReadiness.h"
+
 namespace {
 
 using game::ui::EffectController;
@@ -87,6 +98,59 @@ TEST_F(EffectControllerTest, ZoomsMoveTheCameraSizeAndTheBackground) {
     EXPECT_FLOAT_EQ(background->localScale().x, shrunk + (1.0f - shrunk) * t);
     EXPECT_FLOAT_EQ(background->localPosition().x, 1.0f - 30.0f * engine::Time::deltaTime());
     EXPECT_TRUE(EffectController::ZoomOut(camera, background, 5.0f));
+}
+
+// A window whose worker is slower than the fade: the covered screen holds until the
+// scene's pictures are textures, then fades as usual.
+TEST(EffectControllerHoldTest, ACoveredScreenWaitsForTheScenesPicturesBeforeClearing) {
+    testing_support::TestWorld world{1.0 / 60.0};
+    ASSERT_TRUE(world.LoadSceneFromJson(
+        "Room", std::string(R"({ "objects": [ { "name": "Main Camera", "position": [0, 0, -10],
+            "components": [ { "type": "Camera" } ] }, )") +
+                    testing_support::SpriteObject("Chair", 0, 0, "room/chair", 0) + "] }"));
+    engine::ImageCatalog catalog;
+    engine::OffscreenTarget target(640, 360, catalog);
+    ASSERT_TRUE(target.ok());
+    engine::RenderSystem render(world, catalog, &target.renderer());
+    render.SetTargetSize(640, 360);
+
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    auto& images = target.renderer().images();
+    images.UseWorker(std::make_unique<engine::SpriteRasterWorker>(
+        [&](const std::string& path, int w, int h, std::string* why) {
+            std::unique_lock<std::mutex> lock(m);
+            cv.wait(lock, [&] { return open; });
+            return engine::SvgRasterizer::Rasterise(path, w, h, why);
+        }));
+    auto& readiness = world.Service<engine::SpriteReadiness>();
+    readiness.SetPreparer(&images);
+    engine::Image* panel = world.CreateObject("FadePanel")->AddComponent<engine::Image>();
+    panel->SetAlpha(1.0f);
+
+    for (int i = 0; i < 30; ++i) {
+        world.Step();
+        EXPECT_FALSE(EffectController::FadeOut(panel));
+    }
+    EXPECT_EQ(panel->alpha(), 1.0f) << "the screen uncovered a scene without its pictures";
+    EXPECT_FALSE(engine::SpriteReadiness::ReadyNow());
+    {
+        std::lock_guard<std::mutex> lock(m);
+        open = true;
+    }
+    cv.notify_all();
+    images.Finish();
+    world.Step();  // drawn with every picture
+    EXPECT_TRUE(engine::SpriteReadiness::ReadyNow());
+    EXPECT_FALSE(EffectController::FadeOut(panel));
+    EXPECT_LT(panel->alpha(), 1.0f);
+    // Once uncovering has begun it runs on, whatever the worker does.
+    readiness.SceneChanged();
+    EXPECT_FALSE(readiness.Ready());
+    EXPECT_FALSE(EffectController::FadeOut(panel));
+    EXPECT_LT(panel->alpha(), 0.96f);
+    readiness.SetPreparer(nullptr);
 }
 
 }  // namespace
