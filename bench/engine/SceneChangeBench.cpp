@@ -148,5 +148,5 @@ void BM_SceneChangeWorker(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SceneChangeAtOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SceneChangeWorker)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SceneChangeAtOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneChangeWorker)->Unit(benchmark::kMillisecond);
