@@ -45,7 +45,9 @@ class GameObject : public Object {
     // before this returns.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->hooks_ = Component::HooksOf<T>();
+        return static_cast<T*>(AddComponent(std::move(c)));
     }
     Component* AddComponent(std::unique_ptr<Component> c);
 

@@ -90,7 +90,7 @@ void World::CommitStaged(const std::vector<GameObject*>& roots, int sceneHandle,
     for (auto& o : staged_) {
         if (!std::binary_search(keep.begin(), keep.end(), o.get())) continue;
         o->live_ = true;
-        for (auto& c : o->components_) components_.push_back(c.get());
+        for (auto& c : o->components_) Enlist(c.get());
         objects_.push_back(std::move(o));
     }
     staged_.clear();
@@ -144,7 +144,7 @@ void World::Destroy(Component* c) {
 void World::OnComponentAdded(Component* c) {
     GameObject* go = c->owner_;
     if (!go->live_) return;  // staged: hooks run when the scene is committed
-    components_.push_back(c);
+    Enlist(c);
     if (go->activeInHierarchy_) {
         if (!c->awoken_) {
             c->awoken_ = true;
@@ -152,6 +152,7 @@ void World::OnComponentAdded(Component* c) {
         }
         if (c->enabled_ && go->activeInHierarchy_ && !c->live_ && !c->destroyRequested_) {
             c->live_ = true;
+            QueueStart(c);
             ErrorBoundary::Guard(c, "OnEnable", [&] { c->OnEnable(); });
         }
     }
@@ -168,6 +169,7 @@ void World::SetComponentEnabled(Component* c, bool on) {
             ErrorBoundary::Guard(c, "Awake", [&] { c->Awake(); });
         }
         c->live_ = true;
+        QueueStart(c);
         ErrorBoundary::Guard(c, "OnEnable", [&] { c->OnEnable(); });
     } else if (!on && c->live_) {
         c->live_ = false;
@@ -206,6 +208,7 @@ void World::Activate(GameObject* go) {
         }
         if (c->enabled_ && !c->live_ && go->activeInHierarchy_) {
             c->live_ = true;
+            QueueStart(c);
             ErrorBoundary::Guard(c, "OnEnable", [&] { c->OnEnable(); });
         }
     }
@@ -267,7 +270,7 @@ void World::DestroyComponentNow(Component* c) {
         ErrorBoundary::Guard(c, "OnDisable", [&] { c->OnDisable(); });
     }
     if (c->awoken_) ErrorBoundary::Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
-    components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+    Unlist([c](const Component* x) { return x == c; });
     auto& own = c->owner_->components_;
     own.erase(std::remove_if(own.begin(), own.end(), [&](auto& p) { return p.get() == c; }),
               own.end());
@@ -313,9 +316,7 @@ void World::DestroyNow(const std::vector<GameObject*>& tops) {
     std::vector<GameObject*> dead(subtree);
     std::sort(dead.begin(), dead.end());
     auto isDead = [&](GameObject* g) { return std::binary_search(dead.begin(), dead.end(), g); };
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](Component* c) { return isDead(c->owner_); }),
-                      components_.end());
+    Unlist([&](const Component* c) { return isDead(c->owner_); });
     destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), isDead),
                         destroyQueue_.end());
     componentDestroyQueue_.erase(
@@ -498,22 +499,130 @@ void World::RemoveSystem(WorldSystem* s) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
 }
 
-template <class F>
-void World::ForEachLive(F&& f) {
-    scratch_.assign(components_.begin(), components_.end());
-    for (Component* c : scratch_) {
-        if (c->destroyRequested_ || !c->live_ || !c->enabled_) continue;
-        f(c);
+void World::Enlist(Component* c) {
+    c->order_ = nextOrder_++;
+    if (c->hooks_ & Component::kFixedUpdateHook) fixedUpdates_.items.push_back(c);
+    if (c->hooks_ & Component::kUpdateHook) updates_.items.push_back(c);
+    if (c->hooks_ & Component::kLateUpdateHook) lateUpdates_.items.push_back(c);
+}
+
+template <class Pred>
+void World::Unlist(Pred&& gone) {
+    for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        auto& v = list->items;
+        if (inPass_) {
+            // A pass walks this list by index: leave a hole, compacted after the pass.
+            for (Component*& c : v)
+                if (c && gone(c)) {
+                    c = nullptr;
+                    list->holes = true;
+                }
+        } else {
+            v.erase(std::remove_if(v.begin(), v.end(), [&](Component* c) { return c && gone(c); }),
+                    v.end());
+        }
+    }
+    // The start queue is walked by creation order, not by index: it can shrink at any time.
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                     [&](Component* c) { return gone(c); }),
+                      startQueue_.end());
+}
+
+void World::CompactLists() {
+    for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        if (!list->holes) continue;
+        auto& v = list->items;
+        v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+        list->holes = false;
     }
 }
 
+void World::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    // Nearly always the newest component, so this appends.
+    auto at =
+        std::upper_bound(startQueue_.begin(), startQueue_.end(), c->order_,
+                         [](uint64_t order, const Component* x) { return order < x->order_; });
+    startQueue_.insert(at, c);
+}
+
+Component* World::NextWaiting(uint64_t from, uint64_t before) const {
+    if (startQueue_.empty()) return nullptr;
+    auto it = std::lower_bound(startQueue_.begin(), startQueue_.end(), from,
+                               [](const Component* x, uint64_t o) { return x->order_ < o; });
+    return it != startQueue_.end() && (*it)->order_ < before ? *it : nullptr;
+}
+
+bool World::StartIfDue(Component* c) {
+    auto it = std::lower_bound(startQueue_.begin(), startQueue_.end(), c->order_,
+                               [](const Component* x, uint64_t o) { return x->order_ < o; });
+    if (it != startQueue_.end() && *it == c) startQueue_.erase(it);
+    c->startQueued_ = false;
+    // Switched off or going: it queues again when it is switched back on.
+    if (c->destroyRequested_ || !c->live_ || !c->enabled_) return false;
+    if (!c->started_) {
+        c->started_ = true;
+        ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
+    }
+    return c->live_ && c->enabled_;
+}
+
 void World::RunStarts() {
-    ForEachLive([&](Component* c) {
-        if (!c->started_) {
-            c->started_ = true;
-            ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
+    // Components that join while this runs (from a Start) start in the next pass.
+    const uint64_t before = nextOrder_;
+    inPass_ = true;
+    for (Component* c = NextWaiting(0, before); c; c = NextWaiting(c->order_ + 1, before))
+        StartIfDue(c);
+    inPass_ = false;
+    CompactLists();
+}
+
+template <class Call>
+void World::RunPass(HookList& list, Call&& call) {
+    // The snapshot: the components with this hook when the pass begins (newcomers are
+    // appended past n) and, merged in creation order, those waiting to start. Each is asked
+    // at its turn whether it is still enabled; one switched on after its turn waits for the
+    // next pass.
+    const uint64_t before = nextOrder_;
+    const size_t n = list.items.size();
+    size_t i = 0;
+    uint64_t from = 0;
+    inPass_ = true;
+    for (;;) {
+        while (i < n && !list.items[i]) ++i;
+        Component* next = i < n ? list.items[i] : nullptr;
+        Component* waiting = NextWaiting(from, before);
+        if (waiting && (!next || waiting->order_ <= next->order_)) {
+            from = waiting->order_ + 1;
+            bool ready = StartIfDue(waiting);
+            if (waiting == next) {
+                ++i;
+                if (ready) call(next);
+            }
+            continue;
         }
-    });
+        if (!next) break;
+        ++i;
+        from = next->order_ + 1;
+        if (next->destroyRequested_ || !next->live_ || !next->enabled_) continue;
+        if (!next->started_ && !StartIfDue(next)) continue;
+        call(next);
+    }
+    inPass_ = false;
+    CompactLists();
+}
+
+void World::RunLateUpdates() {
+    const size_t n = lateUpdates_.items.size();
+    inPass_ = true;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = lateUpdates_.items[i];
+        if (!c || c->destroyRequested_ || !c->live_ || !c->enabled_ || !c->started_) continue;
+        ErrorBoundary::Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
+    inPass_ = false;
+    CompactLists();
 }
 
 void World::PausedFrame() {
@@ -563,12 +672,7 @@ void World::Frame(double dtSeconds) {
         time_.fixedTimeUs += TimeState::kFixedStepUs;
         time_.fixedStepCount++;
         time_.inFixedStep = true;
-        ForEachLive([&](Component* c) {
-            if (!c->started_) {
-                c->started_ = true;
-                ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
-                if (!c->live_ || !c->enabled_) return;
-            }
+        RunPass(fixedUpdates_, [](Component* c) {
             ErrorBoundary::Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
         });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
@@ -580,21 +684,13 @@ void World::Frame(double dtSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();
 
     // 5. Update, systems (tweens), routines.
-    ForEachLive([&](Component* c) {
-        if (!c->started_) {
-            c->started_ = true;
-            ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
-            if (!c->live_ || !c->enabled_) return;
-        }
-        ErrorBoundary::Guard(c, "Update", [&] { c->Update(); });
-    });
+    RunPass(updates_,
+            [](Component* c) { ErrorBoundary::Guard(c, "Update", [&] { c->Update(); }); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update();
     routines_.ResumeFrame();
 
     // 6. LateUpdate, then the destroy flush.
-    ForEachLive([&](Component* c) {
-        if (c->started_) ErrorBoundary::Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
-    });
+    RunLateUpdates();
     FlushDestroyed();
 
     // 7. Rendering.
