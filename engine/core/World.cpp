@@ -53,6 +53,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     GameObject* go = owned.get();
     go->live_ = true;
     objects_.push_back(std::move(owned));
+    StructureChanged();
     if (parent) {
         go->transform_.parent_ = parent;
         parent->children_.push_back(&go->transform_);
@@ -80,6 +81,7 @@ void World::DiscardStaged() {
 void World::CommitStaged(const std::vector<GameObject*>& roots, int sceneHandle,
                          Transform* parent) {
     // Only the given trees go live; anything else staged (prefab checks) is dropped.
+    StructureChanged();
     std::vector<GameObject*> keep;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
         keep.push_back(g);
@@ -132,18 +134,21 @@ void World::DontDestroyOnLoad(GameObject* go) {
 void World::Destroy(GameObject* go) {
     if (!go || go->destroyRequested_) return;
     go->destroyRequested_ = true;
+    StructureChanged();
     destroyQueue_.push_back(go);
 }
 
 void World::Destroy(Component* c) {
     if (!c || c->destroyRequested_) return;
     c->destroyRequested_ = true;
+    StructureChanged();
     componentDestroyQueue_.push_back(c);
 }
 
 void World::OnComponentAdded(Component* c) {
     GameObject* go = c->owner_;
     if (!go->live_) return;  // staged: hooks run when the scene is committed
+    StructureChanged();
     Enlist(c);
     if (go->activeInHierarchy_) {
         if (!c->awoken_) {
@@ -161,6 +166,7 @@ void World::OnComponentAdded(Component* c) {
 void World::SetComponentEnabled(Component* c, bool on) {
     if (c->enabled_ == on) return;
     c->enabled_ = on;
+    StructureChanged();
     GameObject* go = c->owner_;
     if (!go || !go->live_ || !go->activeInHierarchy_) return;
     if (on && !c->live_) {
@@ -228,6 +234,7 @@ void World::Deactivate(GameObject* go) {
 void World::SetObjectActive(GameObject* go, bool on) {
     if (go->activeSelf_ == on) return;
     go->activeSelf_ = on;
+    StructureChanged();
     if (!go->live_) return;
     bool parentActive =
         go->transform_.parent_ ? go->transform_.parent_->gameObject()->activeInHierarchy_ : true;
@@ -240,6 +247,8 @@ void World::SetObjectActive(GameObject* go, bool on) {
 void World::Reparent(GameObject* go, Transform* newParent) {
     Transform& t = go->transform_;
     int scene = go->scene();
+    StructureChanged();
+    t.AddWatchedToParents(-static_cast<int64_t>(t.watchedBelow_));
     if (t.parent_) {
         auto& sib = t.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
@@ -253,6 +262,7 @@ void World::Reparent(GameObject* go, Transform* newParent) {
         go->sceneHandle_ = scene == kKeptAlive ? activeScene_.handle : scene;
         roots_.push_back(go);
     }
+    t.AddWatchedToParents(t.watchedBelow_);
     if (go->live_) {
         bool parentActive = newParent ? newParent->gameObject()->activeInHierarchy_ : true;
         std::vector<GameObject*> turnedOn, turnedOff;
@@ -264,6 +274,7 @@ void World::Reparent(GameObject* go, Transform* newParent) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    StructureChanged();
     routines_.StopAllOf(c);
     if (c->live_) {
         c->live_ = false;
@@ -283,6 +294,7 @@ void World::DestroyNow(GameObject* go) {
 void World::DestroyNow(const std::vector<GameObject*>& tops) {
     // OnDisable parent first for every tree, as a deactivation would; then OnDestroy, children
     // first.
+    StructureChanged();
     std::vector<GameObject*> subtree;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
         subtree.push_back(g);
@@ -306,6 +318,7 @@ void World::DestroyNow(const std::vector<GameObject*>& tops) {
     // Unlink and free.
     for (GameObject* go : tops) {
         Transform& t = go->transform_;
+        t.AddWatchedToParents(-static_cast<int64_t>(t.watchedBelow_));
         if (t.parent_) {
             auto& sib = t.parent_->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
@@ -343,6 +356,17 @@ void World::FlushDestroyed() {
         DestroyNow(go);
     }
     flushing_ = false;
+}
+
+void World::TakeMovedTransforms(std::vector<Transform*>& into) {
+    into.clear();
+    into.swap(movedTransforms_);  // both keep their room: no allocation once grown
+    for (Transform* t : into) t->moved_ = false;
+}
+
+void World::ForgetMoved(Transform* t) {
+    movedTransforms_.erase(std::remove(movedTransforms_.begin(), movedTransforms_.end(), t),
+                           movedTransforms_.end());
 }
 
 // ---------------------------------------------------------------------------------------

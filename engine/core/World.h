@@ -160,6 +160,17 @@ class World {
     // True while Frame runs.
     bool inFrame() const { return inFrame_; }
 
+    // Bumped by every change that can change what a look-up by name, tag or tree order finds:
+    // objects made, asked to go, gone, switched on or off, renamed, retagged or moved in the
+    // tree; components added, asked to go, gone or switched on or off. A cached look-up is
+    // good while this holds still.
+    uint64_t structureVersion() const { return structureVersion_; }
+
+    // Transforms changed since the last call that hold watched ones in their subtree (see
+    // Transform::Watch), each once; into is cleared first. The world's physics takes them
+    // before each step and query.
+    void TakeMovedTransforms(std::vector<Transform*>& into);
+
   private:
     // The hooks below belong to the objects, the scene builder and the scene changes.
     friend class Transform;
@@ -169,6 +180,9 @@ class World {
     friend class SceneLoading;
 
     void Reparent(GameObject* go, Transform* newParent);
+    void StructureChanged() { ++structureVersion_; }
+    void TransformMoved(Transform* t) { movedTransforms_.push_back(t); }
+    void ForgetMoved(Transform* t);
     void OnComponentAdded(Component* c);
     void SetComponentEnabled(Component* c, bool on);
     void SetObjectActive(GameObject* go, bool on);
@@ -229,6 +243,8 @@ class World {
     HookList fixedUpdates_, updates_, lateUpdates_;
     std::vector<Component*> startQueue_;  // enabled, not started yet; creation order
     uint64_t nextOrder_ = 1;              // creation order of the next component
+    uint64_t structureVersion_ = 0;
+    std::vector<Transform*> movedTransforms_;
     bool inPass_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
