@@ -91,6 +91,7 @@ void Physics2D::Register(Collider2D* c) {
     Proxy& p = proxies_[idx];
     p = Proxy{};
     p.collider = c;
+    p.transform = c->transform();
     p.serial = nextSerial_++;
     p.attached = c->attachedRigidbody();
     c->physics_ = this;
@@ -291,9 +292,8 @@ bool Physics2D::OverlapsStillPartner(const Proxy& p) {
 void Physics2D::MarkMoved(const Transform* t) {
     if (!t->watchedBelow()) return;
     if (t->watched())
-        for (const auto& c : t->gameObject()->components())
-            if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->physics_ == this)
-                proxies_[col->proxy_].poseCheck = true;
+        for (Proxy& p : proxies_)
+            if (p.transform == t) p.poseCheck = true;
     for (const Transform* child : t->children()) MarkMoved(child);
 }
 
@@ -419,6 +419,7 @@ void Physics2D::Deliver(Collider2D* self, Collider2D* other, ContactKind kind) {
     const auto& comps = go->components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();  // a component waiting to be destroyed still works
+        if (!(c->hooks() & Component::kTriggerHook)) continue;  // nothing of its own to call
         switch (kind) {
             case ContactKind::Enter:
                 ErrorBoundary::Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); });
