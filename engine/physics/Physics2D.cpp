@@ -27,8 +27,17 @@ uint64_t ChainVersion(const Transform* t) {
     return v;
 }
 
+// The z angle of the scene rotation, as rotation().eulerAngles().z * Deg2Rad gives it, the
+// same operations in the same order but without the other two angles.
 float AngleOf(const Transform* t) {
-    return t->rotation().eulerAngles().z * Mathf::Deg2Rad;
+    const Quaternion q = t->rotation();
+    const float sx = Mathf::Clamp(-(2 * (q.y * q.z - q.w * q.x)), -1.0f, 1.0f);
+    float ez;
+    if (std::fabs(sx) < 0.99999f)
+        ez = std::atan2(2 * (q.x * q.y + q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z));
+    else
+        ez = std::atan2(-(2 * (q.x * q.y - q.w * q.z)), 1 - 2 * (q.y * q.y + q.z * q.z));
+    return Mathf::WrapAngle(ez * Mathf::Rad2Deg) * Mathf::Deg2Rad;
 }
 
 uint64_t PairKey(uint32_t a, uint32_t b) {
