@@ -4,6 +4,8 @@
 // OnDestroy); an exception thrown from any hook is caught by the engine, logged as an error
 // naming the object and the call, and the frame goes on.
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,34 @@ class Component : public Object {
     // are errors naming the file and the JSON path.
     virtual void Read(const Settings& /*s*/) {}
 
+    // The per-frame hooks a type has its own code for (FixedUpdate, Update, LateUpdate); the
+    // frame calls only those. Known exactly for types made through AddComponent<T> or the
+    // registry; anything else is taken to have all three.
+    enum Hook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    static constexpr uint8_t kAllHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        // Name lookup that lands on Component's own (empty) hook means no class between
+        // Component and T overrides it. Anything else (an override, a hidden or private
+        // one) counts as having the hook.
+        using Plain = void (Component::*)();
+        uint8_t h = 0;
+        if constexpr (!requires {
+                          { &T::FixedUpdate } -> std::same_as<Plain>;
+                      })
+            h |= kFixedUpdateHook;
+        if constexpr (!requires {
+                          { &T::Update } -> std::same_as<Plain>;
+                      })
+            h |= kUpdateHook;
+        if constexpr (!requires {
+                          { &T::LateUpdate } -> std::same_as<Plain>;
+                      })
+            h |= kLateUpdateHook;
+        return h;
+    }
+    uint8_t hooks() const { return hooks_; }
+
   private:
     friend class World;
     friend class GameObject;
@@ -80,6 +110,9 @@ class Component : public Object {
     friend class SceneLoader;
     GameObject* owner_ = nullptr;
     const char* registeredName_ = nullptr;
+    uint64_t order_ = 0;  // place in the world's creation order, set when it joins a world
+    uint8_t hooks_ = kAllHooks;
+    bool startQueued_ = false;  // waiting in the world's queue of components to start
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

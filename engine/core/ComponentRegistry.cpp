@@ -46,6 +46,10 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return c;
 }
 
+void ComponentRegistry::SetHooks(Component& c, uint8_t hooks) {
+    c.hooks_ = hooks;
+}
+
 const char* ComponentRegistry::TypeForKey(std::string_view key) {
     auto& keys = T().keys;
     auto it = keys.find(key);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
+
 namespace engine {
 
 class Component;
@@ -23,7 +25,11 @@ class ComponentRegistry {
     static bool Register(const char* name, Factory f);
     template <class T>
     static bool Add(const char* name) {
-        return Register(name, [] { return std::unique_ptr<Component>(new T()); });
+        return Register(name, [] {
+            auto c = std::unique_ptr<Component>(new T());
+            SetHooks(*c, Component::HooksOf<T>());
+            return c;
+        });
     }
     // An object field `key` builds the component registered as `typeName`.
     static bool RegisterKey(const char* key, const char* typeName);
@@ -32,6 +38,9 @@ class ComponentRegistry {
     static std::unique_ptr<Component> Create(std::string_view name);
     static const char* TypeForKey(std::string_view key);  // null when not a shorthand key
     static std::vector<std::string> Names();
+
+  private:
+    static void SetHooks(Component& c, uint8_t hooks);
 };
 
 }  // namespace engine

@@ -9,6 +9,16 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string n) {
+    name_ = std::move(n);
+    world_->StructureChanged();
+}
+
+void GameObject::SetTag(std::string t) {
+    tag_ = std::move(t);
+    world_->StructureChanged();
+}
+
 void GameObject::SetActive(bool on) {
     world_->SetObjectActive(this, on);
 }

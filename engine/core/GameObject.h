@@ -22,9 +22,9 @@ class GameObject : public Object {
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
+    void SetName(std::string n);
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
+    void SetTag(std::string t);
     bool CompareTag(const std::string& t) const { return tag_ == t; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -45,7 +45,9 @@ class GameObject : public Object {
     // before this returns.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->hooks_ = Component::HooksOf<T>();
+        return static_cast<T*>(AddComponent(std::move(c)));
     }
     Component* AddComponent(std::unique_ptr<Component> c);
 

@@ -9,8 +9,35 @@ namespace engine {
 
 static uint64_t g_poseEpoch = 0;
 
+Transform::~Transform() {
+    if (moved_) owner_->world().ForgetMoved(this);
+}
+
 void Transform::Touch() {
     version_ = ++g_poseEpoch;
+    if (watchedBelow_ && !moved_) {
+        moved_ = true;
+        owner_->world().TransformMoved(this);
+    }
+}
+
+void Transform::AddWatchedToParents(int64_t n) {
+    if (n == 0) return;
+    for (Transform* p = parent_; p; p = p->parent_)
+        p->watchedBelow_ = static_cast<uint32_t>(int64_t(p->watchedBelow_) + n);
+}
+
+void Transform::Watch() {
+    ++watchedSelf_;
+    ++watchedBelow_;
+    AddWatchedToParents(1);
+}
+
+void Transform::Unwatch() {
+    if (watchedSelf_ == 0) return;
+    --watchedSelf_;
+    --watchedBelow_;
+    AddWatchedToParents(-1);
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -75,6 +102,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetAsLastSibling() {
     if (!parent_) return;
+    owner_->world().StructureChanged();
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     c.push_back(this);

@@ -15,6 +15,7 @@ class GameObject;
 class Transform {
   public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -72,11 +73,23 @@ class Transform {
     // poses (physics) skip untouched objects.
     uint64_t version() const { return version_; }
 
+    // Watching (the physics watches its colliders' transforms). A change of a watched
+    // transform's values, or of any parent's, puts the changed transform on its world's list
+    // of moved transforms (World::TakeMovedTransforms), once until the list is taken; changes
+    // elsewhere cost nothing more. Watches count: each Watch needs its Unwatch.
+    void Watch();
+    void Unwatch();
+    bool watched() const { return watchedSelf_ > 0; }
+    // Whether this transform or one below it is watched.
+    bool watchedBelow() const { return watchedBelow_ > 0; }
+
   private:
     friend class GameObject;
     friend class World;
     friend class SceneLoader;
     void Touch();
+    // Adds n to the subtree counts of every parent up the chain.
+    void AddWatchedToParents(int64_t n);
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -86,6 +99,9 @@ class Transform {
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    uint32_t watchedSelf_ = 0;
+    uint32_t watchedBelow_ = 0;  // watches in this subtree, this transform's own included
+    bool moved_ = false;         // on the world's list of moved transforms
 };
 
 }  // namespace engine

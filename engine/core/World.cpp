@@ -53,6 +53,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     GameObject* go = owned.get();
     go->live_ = true;
     objects_.push_back(std::move(owned));
+    StructureChanged();
     if (parent) {
         go->transform_.parent_ = parent;
         parent->children_.push_back(&go->transform_);
@@ -80,6 +81,7 @@ void World::DiscardStaged() {
 void World::CommitStaged(const std::vector<GameObject*>& roots, int sceneHandle,
                          Transform* parent) {
     // Only the given trees go live; anything else staged (prefab checks) is dropped.
+    StructureChanged();
     std::vector<GameObject*> keep;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
         keep.push_back(g);
@@ -90,7 +92,7 @@ void World::CommitStaged(const std::vector<GameObject*>& roots, int sceneHandle,
     for (auto& o : staged_) {
         if (!std::binary_search(keep.begin(), keep.end(), o.get())) continue;
         o->live_ = true;
-        for (auto& c : o->components_) components_.push_back(c.get());
+        for (auto& c : o->components_) Enlist(c.get());
         objects_.push_back(std::move(o));
     }
     staged_.clear();
@@ -132,19 +134,22 @@ void World::DontDestroyOnLoad(GameObject* go) {
 void World::Destroy(GameObject* go) {
     if (!go || go->destroyRequested_) return;
     go->destroyRequested_ = true;
+    StructureChanged();
     destroyQueue_.push_back(go);
 }
 
 void World::Destroy(Component* c) {
     if (!c || c->destroyRequested_) return;
     c->destroyRequested_ = true;
+    StructureChanged();
     componentDestroyQueue_.push_back(c);
 }
 
 void World::OnComponentAdded(Component* c) {
     GameObject* go = c->owner_;
     if (!go->live_) return;  // staged: hooks run when the scene is committed
-    components_.push_back(c);
+    StructureChanged();
+    Enlist(c);
     if (go->activeInHierarchy_) {
         if (!c->awoken_) {
             c->awoken_ = true;
@@ -152,6 +157,7 @@ void World::OnComponentAdded(Component* c) {
         }
         if (c->enabled_ && go->activeInHierarchy_ && !c->live_ && !c->destroyRequested_) {
             c->live_ = true;
+            QueueStart(c);
             ErrorBoundary::Guard(c, "OnEnable", [&] { c->OnEnable(); });
         }
     }
@@ -160,6 +166,7 @@ void World::OnComponentAdded(Component* c) {
 void World::SetComponentEnabled(Component* c, bool on) {
     if (c->enabled_ == on) return;
     c->enabled_ = on;
+    StructureChanged();
     GameObject* go = c->owner_;
     if (!go || !go->live_ || !go->activeInHierarchy_) return;
     if (on && !c->live_) {
@@ -168,6 +175,7 @@ void World::SetComponentEnabled(Component* c, bool on) {
             ErrorBoundary::Guard(c, "Awake", [&] { c->Awake(); });
         }
         c->live_ = true;
+        QueueStart(c);
         ErrorBoundary::Guard(c, "OnEnable", [&] { c->OnEnable(); });
     } else if (!on && c->live_) {
         c->live_ = false;
@@ -206,6 +214,7 @@ void World::Activate(GameObject* go) {
         }
         if (c->enabled_ && !c->live_ && go->activeInHierarchy_) {
             c->live_ = true;
+            QueueStart(c);
             ErrorBoundary::Guard(c, "OnEnable", [&] { c->OnEnable(); });
         }
     }
@@ -225,6 +234,7 @@ void World::Deactivate(GameObject* go) {
 void World::SetObjectActive(GameObject* go, bool on) {
     if (go->activeSelf_ == on) return;
     go->activeSelf_ = on;
+    StructureChanged();
     if (!go->live_) return;
     bool parentActive =
         go->transform_.parent_ ? go->transform_.parent_->gameObject()->activeInHierarchy_ : true;
@@ -245,6 +255,8 @@ void World::SetObjectActive(GameObject* go, bool on) {
 void World::Reparent(GameObject* go, Transform* newParent) {
     Transform& t = go->transform_;
     int scene = go->scene();
+    StructureChanged();
+    t.AddWatchedToParents(-static_cast<int64_t>(t.watchedBelow_));
     if (t.parent_) {
         auto& sib = t.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
@@ -258,6 +270,7 @@ void World::Reparent(GameObject* go, Transform* newParent) {
         go->sceneHandle_ = scene == kKeptAlive ? activeScene_.handle : scene;
         roots_.push_back(go);
     }
+    t.AddWatchedToParents(t.watchedBelow_);
     if (go->live_) {
         bool parentActive = newParent ? newParent->gameObject()->activeInHierarchy_ : true;
         std::vector<GameObject*> turnedOn, turnedOff;
@@ -269,13 +282,14 @@ void World::Reparent(GameObject* go, Transform* newParent) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    StructureChanged();
     routines_.StopAllOf(c);
     if (c->live_) {
         c->live_ = false;
         ErrorBoundary::Guard(c, "OnDisable", [&] { c->OnDisable(); });
     }
     if (c->awoken_) ErrorBoundary::Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
-    components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+    Unlist([c](const Component* x) { return x == c; });
     auto& own = c->owner_->components_;
     own.erase(std::remove_if(own.begin(), own.end(), [&](auto& p) { return p.get() == c; }),
               own.end());
@@ -288,6 +302,7 @@ void World::DestroyNow(GameObject* go) {
 void World::DestroyNow(const std::vector<GameObject*>& tops) {
     // OnDisable parent first for every tree, as a deactivation would; then OnDestroy, children
     // first.
+    StructureChanged();
     std::vector<GameObject*> subtree;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
         subtree.push_back(g);
@@ -311,6 +326,7 @@ void World::DestroyNow(const std::vector<GameObject*>& tops) {
     // Unlink and free.
     for (GameObject* go : tops) {
         Transform& t = go->transform_;
+        t.AddWatchedToParents(-static_cast<int64_t>(t.watchedBelow_));
         if (t.parent_) {
             auto& sib = t.parent_->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
@@ -321,9 +337,7 @@ void World::DestroyNow(const std::vector<GameObject*>& tops) {
     std::vector<GameObject*> dead(subtree);
     std::sort(dead.begin(), dead.end());
     auto isDead = [&](GameObject* g) { return std::binary_search(dead.begin(), dead.end(), g); };
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](Component* c) { return isDead(c->owner_); }),
-                      components_.end());
+    Unlist([&](const Component* c) { return isDead(c->owner_); });
     destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), isDead),
                         destroyQueue_.end());
     componentDestroyQueue_.erase(
@@ -350,6 +364,17 @@ void World::FlushDestroyed() {
         DestroyNow(go);
     }
     flushing_ = false;
+}
+
+void World::TakeMovedTransforms(std::vector<Transform*>& into) {
+    into.clear();
+    into.swap(movedTransforms_);  // both keep their room: no allocation once grown
+    for (Transform* t : into) t->moved_ = false;
+}
+
+void World::ForgetMoved(Transform* t) {
+    movedTransforms_.erase(std::remove(movedTransforms_.begin(), movedTransforms_.end(), t),
+                           movedTransforms_.end());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -506,22 +531,130 @@ void World::RemoveSystem(WorldSystem* s) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
 }
 
-template <class F>
-void World::ForEachLive(F&& f) {
-    scratch_.assign(components_.begin(), components_.end());
-    for (Component* c : scratch_) {
-        if (c->destroyRequested_ || !c->live_ || !c->enabled_) continue;
-        f(c);
+void World::Enlist(Component* c) {
+    c->order_ = nextOrder_++;
+    if (c->hooks_ & Component::kFixedUpdateHook) fixedUpdates_.items.push_back(c);
+    if (c->hooks_ & Component::kUpdateHook) updates_.items.push_back(c);
+    if (c->hooks_ & Component::kLateUpdateHook) lateUpdates_.items.push_back(c);
+}
+
+template <class Pred>
+void World::Unlist(Pred&& gone) {
+    for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        auto& v = list->items;
+        if (inPass_) {
+            // A pass walks this list by index: leave a hole, compacted after the pass.
+            for (Component*& c : v)
+                if (c && gone(c)) {
+                    c = nullptr;
+                    list->holes = true;
+                }
+        } else {
+            v.erase(std::remove_if(v.begin(), v.end(), [&](Component* c) { return c && gone(c); }),
+                    v.end());
+        }
+    }
+    // The start queue is walked by creation order, not by index: it can shrink at any time.
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                     [&](Component* c) { return gone(c); }),
+                      startQueue_.end());
+}
+
+void World::CompactLists() {
+    for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        if (!list->holes) continue;
+        auto& v = list->items;
+        v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+        list->holes = false;
     }
 }
 
+void World::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    // Nearly always the newest component, so this appends.
+    auto at =
+        std::upper_bound(startQueue_.begin(), startQueue_.end(), c->order_,
+                         [](uint64_t order, const Component* x) { return order < x->order_; });
+    startQueue_.insert(at, c);
+}
+
+Component* World::NextWaiting(uint64_t from, uint64_t before) const {
+    if (startQueue_.empty()) return nullptr;
+    auto it = std::lower_bound(startQueue_.begin(), startQueue_.end(), from,
+                               [](const Component* x, uint64_t o) { return x->order_ < o; });
+    return it != startQueue_.end() && (*it)->order_ < before ? *it : nullptr;
+}
+
+bool World::StartIfDue(Component* c) {
+    auto it = std::lower_bound(startQueue_.begin(), startQueue_.end(), c->order_,
+                               [](const Component* x, uint64_t o) { return x->order_ < o; });
+    if (it != startQueue_.end() && *it == c) startQueue_.erase(it);
+    c->startQueued_ = false;
+    // Switched off or going: it queues again when it is switched back on.
+    if (c->destroyRequested_ || !c->live_ || !c->enabled_) return false;
+    if (!c->started_) {
+        c->started_ = true;
+        ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
+    }
+    return c->live_ && c->enabled_;
+}
+
 void World::RunStarts() {
-    ForEachLive([&](Component* c) {
-        if (!c->started_) {
-            c->started_ = true;
-            ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
+    // Components that join while this runs (from a Start) start in the next pass.
+    const uint64_t before = nextOrder_;
+    inPass_ = true;
+    for (Component* c = NextWaiting(0, before); c; c = NextWaiting(c->order_ + 1, before))
+        StartIfDue(c);
+    inPass_ = false;
+    CompactLists();
+}
+
+template <class Call>
+void World::RunPass(HookList& list, Call&& call) {
+    // The snapshot: the components with this hook when the pass begins (newcomers are
+    // appended past n) and, merged in creation order, those waiting to start. Each is asked
+    // at its turn whether it is still enabled; one switched on after its turn waits for the
+    // next pass.
+    const uint64_t before = nextOrder_;
+    const size_t n = list.items.size();
+    size_t i = 0;
+    uint64_t from = 0;
+    inPass_ = true;
+    for (;;) {
+        while (i < n && !list.items[i]) ++i;
+        Component* next = i < n ? list.items[i] : nullptr;
+        Component* waiting = NextWaiting(from, before);
+        if (waiting && (!next || waiting->order_ <= next->order_)) {
+            from = waiting->order_ + 1;
+            bool ready = StartIfDue(waiting);
+            if (waiting == next) {
+                ++i;
+                if (ready) call(next);
+            }
+            continue;
         }
-    });
+        if (!next) break;
+        ++i;
+        from = next->order_ + 1;
+        if (next->destroyRequested_ || !next->live_ || !next->enabled_) continue;
+        if (!next->started_ && !StartIfDue(next)) continue;
+        call(next);
+    }
+    inPass_ = false;
+    CompactLists();
+}
+
+void World::RunLateUpdates() {
+    const size_t n = lateUpdates_.items.size();
+    inPass_ = true;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = lateUpdates_.items[i];
+        if (!c || c->destroyRequested_ || !c->live_ || !c->enabled_ || !c->started_) continue;
+        ErrorBoundary::Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
+    inPass_ = false;
+    CompactLists();
 }
 
 void World::PausedFrame() {
@@ -571,12 +704,7 @@ void World::Frame(double dtSeconds) {
         time_.fixedTimeUs += TimeState::kFixedStepUs;
         time_.fixedStepCount++;
         time_.inFixedStep = true;
-        ForEachLive([&](Component* c) {
-            if (!c->started_) {
-                c->started_ = true;
-                ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
-                if (!c->live_ || !c->enabled_) return;
-            }
+        RunPass(fixedUpdates_, [](Component* c) {
             ErrorBoundary::Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
         });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
@@ -588,21 +716,13 @@ void World::Frame(double dtSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();
 
     // 5. Update, systems (tweens), routines.
-    ForEachLive([&](Component* c) {
-        if (!c->started_) {
-            c->started_ = true;
-            ErrorBoundary::Guard(c, "Start", [&] { c->Start(); });
-            if (!c->live_ || !c->enabled_) return;
-        }
-        ErrorBoundary::Guard(c, "Update", [&] { c->Update(); });
-    });
+    RunPass(updates_,
+            [](Component* c) { ErrorBoundary::Guard(c, "Update", [&] { c->Update(); }); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update();
     routines_.ResumeFrame();
 
     // 6. LateUpdate, then the destroy flush.
-    ForEachLive([&](Component* c) {
-        if (c->started_) ErrorBoundary::Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
-    });
+    RunLateUpdates();
     FlushDestroyed();
 
     // 7. Rendering.

@@ -8,7 +8,10 @@
 //      fixed-step routines                        scene load
 //   4. input (systems' Input: pointer events)
 //
-// Each phase walks a snapshot: objects created during a phase join from the next one.
+// Each phase walks a snapshot: objects created during a phase join from the next one. The
+// per-frame passes walk only the components that have that hook (lists kept in creation
+// order, by index), and newly enabled components wait in a start queue instead of every
+// component being asked each frame whether it has started.
 // Destroy and scene loads wait for the end of the frame. Every call into a component is
 // guarded (see ErrorBoundary): an exception is logged with the object and the call, and the
 // frame goes on. Scene changes are SceneLoading's.
@@ -157,6 +160,17 @@ class World {
     // True while Frame runs.
     bool inFrame() const { return inFrame_; }
 
+    // Bumped by every change that can change what a look-up by name, tag or tree order finds:
+    // objects made, asked to go, gone, switched on or off, renamed, retagged or moved in the
+    // tree; components added, asked to go, gone or switched on or off. A cached look-up is
+    // good while this holds still.
+    uint64_t structureVersion() const { return structureVersion_; }
+
+    // Transforms changed since the last call that hold watched ones in their subtree (see
+    // Transform::Watch), each once; into is cleared first. The world's physics takes them
+    // before each step and query.
+    void TakeMovedTransforms(std::vector<Transform*>& into);
+
   private:
     // The hooks below belong to the objects, the scene builder and the scene changes.
     friend class Transform;
@@ -166,6 +180,9 @@ class World {
     friend class SceneLoading;
 
     void Reparent(GameObject* go, Transform* newParent);
+    void StructureChanged() { ++structureVersion_; }
+    void TransformMoved(Transform* t) { movedTransforms_.push_back(t); }
+    void ForgetMoved(Transform* t);
     void OnComponentAdded(Component* c);
     void SetComponentEnabled(Component* c, bool on);
     void SetObjectActive(GameObject* go, bool on);
@@ -178,10 +195,29 @@ class World {
         std::shared_ptr<void> ptr;
     };
 
+    // Components with one per-frame hook, in creation order. Entries removed while a pass
+    // runs become null and are compacted once no pass runs.
+    struct HookList {
+        std::vector<Component*> items;
+        bool holes = false;
+    };
+
+    void Enlist(Component* c);
+    template <class Pred>
+    void Unlist(Pred&& gone);
+    void CompactLists();
+    void QueueStart(Component* c);
+    // The first component waiting to start with from <= order < before, or null.
+    Component* NextWaiting(uint64_t from, uint64_t before) const;
+    // Takes c out of the start queue and starts it when it is still enabled; true when it
+    // is enabled after its Start.
+    bool StartIfDue(Component* c);
     void RunStarts();
+    // One FixedUpdate or Update pass; components waiting to start start in their place.
+    template <class Call>
+    void RunPass(HookList& list, Call&& call);
+    void RunLateUpdates();
     void PausedFrame();
-    template <class F>
-    void ForEachLive(F&& f);
     void UpdateActiveInHierarchy(GameObject* go, bool parentActive, std::vector<GameObject*>* on,
                                  std::vector<GameObject*>* off);
     void Activate(GameObject* go);
@@ -204,8 +240,12 @@ class World {
     std::vector<std::unique_ptr<GameObject>> objects_;  // live objects
     std::vector<std::unique_ptr<GameObject>> staged_;   // built, not yet in a scene
     std::vector<GameObject*> roots_;                    // live roots, creation order
-    std::vector<Component*> components_;                // live components, creation order
-    std::vector<Component*> scratch_;                   // phase snapshot (capacity reused)
+    HookList fixedUpdates_, updates_, lateUpdates_;
+    std::vector<Component*> startQueue_;  // enabled, not started yet; creation order
+    uint64_t nextOrder_ = 1;              // creation order of the next component
+    uint64_t structureVersion_ = 0;
+    std::vector<Transform*> movedTransforms_;
+    bool inPass_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<WorldSystem*> systems_;

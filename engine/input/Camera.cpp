@@ -34,11 +34,27 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 p) const {
     return {c.x + (2 * p.x / w - 1) * size_ * a, c.y + (2 * p.y / h - 1) * size_, c.z + p.z};
 }
 
+// The last answer of MainOf for one world, with the tree's version it was found in.
+struct Camera::MainCache {
+    explicit MainCache(World&) {}
+    bool known = false;
+    uint64_t version = 0;
+    Camera* camera = nullptr;
+};
+
 Camera* Camera::MainOf(const World& world) {
-    GameObject* go = world.Find(kMainName);
-    if (!go) return nullptr;
-    Camera* cam = go->GetComponent<Camera>();
-    return cam && cam->enabled() ? cam : nullptr;
+    // The cache is the world's own service; finding the camera changes nothing else.
+    MainCache& cache = const_cast<World&>(world).Service<MainCache>();
+    if (cache.known && cache.version == world.structureVersion()) return cache.camera;
+    Camera* found = nullptr;
+    if (GameObject* go = world.Find(kMainName)) {
+        Camera* cam = go->GetComponent<Camera>();
+        if (cam && cam->enabled()) found = cam;
+    }
+    cache.known = true;
+    cache.version = world.structureVersion();
+    cache.camera = found;
+    return found;
 }
 
 Camera* Camera::main() {

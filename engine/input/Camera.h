@@ -4,7 +4,9 @@
 // pixels with the origin at the bottom-left; z is the depth from the camera (scene z minus
 // the camera's z), so a screen point of depth 0 turns into a scene point at the camera's z.
 //
-// The main camera is the camera on the active object named "Main Camera".
+// The main camera is the camera on the active object named "Main Camera". The look-up is kept
+// per world until the world's tree changes (World::structureVersion): pointer events and
+// drawing ask for it many times a frame.
 // Scene files: { "type": "Camera", "orthographicSize": 5 }.
 
 #include "engine/core/Component.h"
@@ -33,6 +35,7 @@ class Camera : public Component {
     void Read(const Settings& s) override;
 
   private:
+    struct MainCache;
     float size_ = 5.0f;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2DRecorder.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ Physics2D::~Physics2D() {
     world_.RemoveSystem(this);
     for (Proxy& p : proxies_)
         if (p.collider) {
+            p.collider->transform()->Unwatch();
             p.collider->physics_ = nullptr;
             p.collider->proxy_ = -1;
         }
@@ -103,7 +105,10 @@ void Physics2D::Register(Collider2D* c) {
     def.angle = AngleOf(t);
     def.allowSleep = false;
     def.userData.pointer = static_cast<uintptr_t>(idx) + 1;
+    if (recorder_)
+        recorder_->CreateBody(idx, Physics2DRecorder::BodyKind::Static, {pos.x, pos.y}, def.angle);
     p.body = b2_->CreateBody(&def);
+    c->transform()->Watch();
     p.poseVersion = ChainVersion(t);
     RebuildFixture(p, t->lossyScale());
     // Two still colliders meet only through a dynamic side.
@@ -115,7 +120,9 @@ void Physics2D::Unregister(Collider2D* c) {
     int idx = c->proxy_;
     Proxy& p = proxies_[idx];
     // Box2D ends the touching contacts right here; the exits go out after the next step.
+    if (recorder_) recorder_->DestroyBody(idx);
     b2_->DestroyBody(p.body);
+    c->transform()->Unwatch();
     uint32_t serial = p.serial;
     for (Pair& pr : pairs_)
         if ((pr.key >> 32) == serial || (pr.key & 0xffffffffu) == serial) pr.touchingContacts = 0;
@@ -147,6 +154,7 @@ void Physics2D::RefreshAttachments(GameObject* go) {
         if (c->physics_ != this) continue;
         Proxy& p = proxies_[c->proxy_];
         p.poseVersion = 0;  // a new parent chain: recompute the pose
+        p.poseCheck = true;
         if (p.attached != c->attachedRigidbody()) {
             Unregister(c);
             Register(c);
@@ -163,6 +171,7 @@ void Physics2D::OnHierarchyChanged(GameObject* go) {
 
 void Physics2D::RebuildFixture(Proxy& p, Vector3 scale) {
     if (p.fixture) {
+        if (recorder_) recorder_->DestroyFixture(IdOf(p));
         p.body->DestroyFixture(p.fixture);
         p.fixture = nullptr;
     }
@@ -214,6 +223,19 @@ void Physics2D::RebuildFixture(Proxy& p, Vector3 scale) {
     def.isSensor = true;
     def.density = 0;
     def.userData.pointer = p.body->GetUserData().pointer;
+    if (recorder_) {
+        Physics2DRecorder::Shape rs;
+        if (shape == &circle) {
+            rs.circle = true;
+            rs.center = {circle.m_p.x, circle.m_p.y};
+            rs.radius = circle.m_radius;
+        } else {
+            rs.count = poly.m_count;
+            for (int i = 0; i < poly.m_count; ++i)
+                rs.points[i] = {poly.m_vertices[i].x, poly.m_vertices[i].y};
+        }
+        recorder_->CreateFixture(IdOf(p), rs);
+    }
     p.fixture = p.body->CreateFixture(&def);
 }
 
@@ -221,11 +243,20 @@ void Physics2D::SetMoving(Proxy& p, bool moving) {
     if (p.moving == moving) return;
     p.moving = moving;
     p.stillSteps = 0;
+    if (recorder_)
+        recorder_->SetType(IdOf(p), moving ? Physics2DRecorder::BodyKind::Dynamic
+                                           : Physics2DRecorder::BodyKind::Static);
     p.body->SetType(moving ? b2_dynamicBody : b2_staticBody);
     p.body->SetSleepingAllowed(false);
     // Re-setting the pose makes Box2D look for this body's pairs at the start of the next step
     // (changing the type drops its contacts; they come back in that same step).
-    p.body->SetTransform(p.body->GetPosition(), p.body->GetAngle());
+    const b2Vec2 at = p.body->GetPosition();
+    SetTransform(p, {at.x, at.y}, p.body->GetAngle());
+}
+
+void Physics2D::SetTransform(Proxy& p, Vector2 position, float angle) {
+    if (recorder_) recorder_->SetTransform(IdOf(p), position, angle);
+    p.body->SetTransform(b2Vec2(position.x, position.y), angle);
 }
 
 bool Physics2D::Touching(const Proxy& p) const {
@@ -249,15 +280,36 @@ bool Physics2D::OverlapsStillPartner(const Proxy& p) {
     } q;
     q.self = this;
     q.mine = p.fixture;
-    b2_->QueryAABB(&q, p.fixture->GetAABB(0));
+    const b2AABB& box = p.fixture->GetAABB(0);
+    if (recorder_)
+        recorder_->QueryAABB({box.lowerBound.x, box.lowerBound.y},
+                             {box.upperBound.x, box.upperBound.y});
+    b2_->QueryAABB(&q, box);
     return q.found;
 }
 
+void Physics2D::MarkMoved(const Transform* t) {
+    if (!t->watchedBelow()) return;
+    if (t->watched())
+        for (const auto& c : t->gameObject()->components())
+            if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->physics_ == this)
+                proxies_[col->proxy_].poseCheck = true;
+    for (const Transform* child : t->children()) MarkMoved(child);
+}
+
 void Physics2D::SyncPoses(bool stepping) {
+    world_.TakeMovedTransforms(moved_);
+    for (const Transform* t : moved_) MarkMoved(t);
+    moved_.clear();
     for (Proxy& p : proxies_) {
         if (!p.collider) continue;
         const Transform* t = p.collider->transform();
-        uint64_t v = ChainVersion(t);
+        // Untouched since the last look: the pose Box2D has is still right.
+        uint64_t v = p.poseVersion;
+        if (p.poseCheck) {
+            p.poseCheck = false;
+            v = ChainVersion(t);
+        }
         if (v == p.poseVersion && !p.shapeDirty) {
             // Only a body touching nothing settles: changing its kind then cannot lose a
             // pair (two static bodies never meet), whatever the others do in this pass.
@@ -271,7 +323,7 @@ void Physics2D::SyncPoses(bool stepping) {
         SetMoving(p, true);
         p.stillSteps = 0;
         Vector3 pos = t->position();
-        p.body->SetTransform(b2Vec2(pos.x, pos.y), AngleOf(t));
+        SetTransform(p, {pos.x, pos.y}, AngleOf(t));
     }
 }
 
@@ -331,6 +383,7 @@ void Physics2D::ContactEnded(b2Fixture* a, b2Fixture* b) {
 
 void Physics2D::FixedStep() {
     SyncPoses(true);
+    if (recorder_) recorder_->Step(kStep, 1, 1);
     b2_->Step(kStep, 1, 1);
     ReportContacts();
 }
@@ -409,6 +462,9 @@ void Physics2D::PointQueryAll(Vector2 point, std::vector<Collider2D*>& out) {
     b2AABB box;
     box.lowerBound = q.point - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = q.point + b2Vec2(1e-4f, 1e-4f);
+    if (recorder_)
+        recorder_->QueryAABB({box.lowerBound.x, box.lowerBound.y},
+                             {box.upperBound.x, box.upperBound.y});
     b2_->QueryAABB(&q, box);
     std::sort(out.begin(), out.end(), [this](Collider2D* a, Collider2D* b) {
         return proxies_[a->proxy_].serial < proxies_[b->proxy_].serial;
@@ -452,6 +508,7 @@ RaycastHit2D Physics2D::CastRay(Vector2 origin, Vector2 direction, float distanc
     cast.self = this;
     b2Vec2 p1(origin.x, origin.y);
     b2Vec2 p2(origin.x + dir.x * length, origin.y + dir.y * length);
+    if (recorder_) recorder_->RayCast({p1.x, p1.y}, {p2.x, p2.y});
     b2_->RayCast(&cast, p1, p2);
     if (!cast.best) return hit;
     hit.collider = cast.best->collider;

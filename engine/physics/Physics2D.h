@@ -15,7 +15,9 @@
 // Pairs are reported in the order their colliders were registered (the lower registration
 // first), and for each pair the earlier collider's object first.
 //
-// Poses. Transform changes reach physics just before the next step and before every query.
+// Poses. Transform changes reach physics just before the next step and before every query;
+// only colliders whose transform or a parent changed since are looked at (the colliders'
+// transforms are watched, see Transform::Watch).
 // Internally still colliders are static Box2D bodies and moved ones are promoted to
 // zero-gravity, never-sleeping dynamic bodies (demoted again once they rest touching
 // nothing); this never changes which contacts are reported.
@@ -37,7 +39,9 @@ namespace engine {
 
 class Collider2D;
 class GameObject;
+class Physics2DRecorder;
 class Rigidbody2D;
+class Transform;
 
 class Physics2D : public WorldSystem {
   public:
@@ -68,6 +72,9 @@ class Physics2D : public WorldSystem {
     // Colliders taking part now; of them, those Box2D currently moves (for benchmarks).
     int colliderCount() const { return active_; }
     int movingBodyCount() const;
+    // Every Box2D call from now on is told to r first (null: none, the default). Benchmarks
+    // replay them on a bare Box2D world.
+    void SetRecorder(Physics2DRecorder* r) { recorder_ = r; }
 
     // --- used by Collider2D and Rigidbody2D ---
     void Register(Collider2D* c);
@@ -89,7 +96,8 @@ class Physics2D : public WorldSystem {
         Vector2 scale{};
         int stillSteps = 0;
         bool shapeDirty = false;
-        bool moving = false;  // a dynamic Box2D body
+        bool poseCheck = false;  // its transform or a parent changed: compare the pose
+        bool moving = false;     // a dynamic Box2D body
     };
     struct Pair {
         uint64_t key;   // lower serial << 32 | higher serial
@@ -107,6 +115,10 @@ class Physics2D : public WorldSystem {
     class Listener;
 
     void SyncPoses(bool stepping);
+    // Marks the registered colliders at and below t for a pose check.
+    void MarkMoved(const Transform* t);
+    int IdOf(const Proxy& p) const { return static_cast<int>(&p - proxies_.data()); }
+    void SetTransform(Proxy& p, Vector2 position, float angle);
     void RebuildFixture(Proxy& p, Vector3 scale);
     void SetMoving(Proxy& p, bool moving);
     bool Touching(const Proxy& p) const;
@@ -128,6 +140,8 @@ class Physics2D : public WorldSystem {
     std::vector<Pair> pairs_;  // sorted by key
     std::vector<ContactEvent> events_;
     std::vector<Collider2D*> scratch_;
+    std::vector<Transform*> moved_;
+    Physics2DRecorder* recorder_ = nullptr;
     uint32_t nextSerial_ = 1;
     int active_ = 0;
 };
