@@ -16,7 +16,9 @@
 #endif
 
 #if DENTIST_ALLOC_BY_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's hook (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
 #endif
 
 namespace {
@@ -100,6 +102,14 @@ bool AllocationCountingAvailable() {
     return g_hooked;
 #else
     return true;
+#endif
+}
+
+bool SanitizerAllocator() {
+#if DENTIST_ALLOC_BY_SANITIZER
+    return true;
+#else
+    return false;
 #endif
 }
 

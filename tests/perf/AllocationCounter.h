@@ -33,5 +33,8 @@ class AllocationScope {
 
 // False where allocations cannot be counted (a build whose allocator has no hook for it).
 bool AllocationCountingAvailable();
+// True in the sanitizer build: its allocator counts malloc as well, and the engine's pools
+// (routine frames) hand every block to it so that a use after the end stays visible.
+bool SanitizerAllocator();
 
 }  // namespace testing_support
