@@ -1,6 +1,6 @@
 // Counting wrappers around the C allocator, so the physics benchmark sees Box2D's own
-// allocations as well as operator new (which the allocation counter, tests/perf, already
-// replaces with malloc-backed functions). They forward to glibc's allocator entry points.
+// allocations as well as operator new (which the frame benchmark already replaces with
+// malloc-backed functions). They forward to glibc's allocator entry points.
 
 #include "PhysicsBenchAllocations.h"
 
