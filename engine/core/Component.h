@@ -75,11 +75,17 @@ class Component : public Object {
     // are errors naming the file and the JSON path.
     virtual void Read(const Settings& /*s*/) {}
 
-    // The per-frame hooks a type has its own code for (FixedUpdate, Update, LateUpdate); the
-    // frame calls only those. Known exactly for types made through AddComponent<T> or the
-    // registry; anything else is taken to have all three.
-    enum Hook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
-    static constexpr uint8_t kAllHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+    // The hooks a type has its own code for (FixedUpdate, Update, LateUpdate, any of the
+    // trigger callbacks); the engine calls only those. Known exactly for types made through
+    // AddComponent<T> or the registry; anything else is taken to have them all.
+    enum Hook : uint8_t {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kTriggerHook = 8
+    };
+    static constexpr uint8_t kAllHooks =
+        kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kTriggerHook;
     template <class T>
     static constexpr uint8_t HooksOf() {
         // Name lookup that lands on Component's own (empty) hook means no class between
@@ -99,6 +105,13 @@ class Component : public Object {
                           { &T::LateUpdate } -> std::same_as<Plain>;
                       })
             h |= kLateUpdateHook;
+        using Trigger = void (Component::*)(Collider2D*);
+        if constexpr (!requires {
+                          { &T::OnTriggerEnter2D } -> std::same_as<Trigger>;
+                          { &T::OnTriggerStay2D } -> std::same_as<Trigger>;
+                          { &T::OnTriggerExit2D } -> std::same_as<Trigger>;
+                      })
+            h |= kTriggerHook;
         return h;
     }
     uint8_t hooks() const { return hooks_; }

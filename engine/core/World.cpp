@@ -188,6 +188,7 @@ void World::UpdateActiveInHierarchy(GameObject* go, bool parentActive, std::vect
     bool now = parentActive && go->activeSelf_;
     if (now != go->activeInHierarchy_ || (now && on && !go->live_)) {
         go->activeInHierarchy_ = now;
+        StructureChanged();
         if (now && on) on->push_back(go);
         if (!now && off) off->push_back(go);
     } else if (now && on) {
@@ -293,6 +294,7 @@ void World::DestroyComponentNow(Component* c) {
     auto& own = c->owner_->components_;
     own.erase(std::remove_if(own.begin(), own.end(), [&](auto& p) { return p.get() == c; }),
               own.end());
+    StructureChanged();  // a look-up made by its OnDestroy may have seen it
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -347,6 +349,7 @@ void World::DestroyNow(const std::vector<GameObject*>& tops) {
     objects_.erase(
         std::remove_if(objects_.begin(), objects_.end(), [&](auto& p) { return isDead(p.get()); }),
         objects_.end());
+    StructureChanged();  // look-ups made by the hooks above may have seen the trees
 }
 
 void World::FlushDestroyed() {

@@ -9,11 +9,16 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Camera);
 
+const Screen& Camera::screen() const {
+    if (!screen_) screen_ = &world().Service<Screen>();  // lives as long as the world
+    return *screen_;
+}
+
 int Camera::pixelWidth() const {
-    return world().Service<Screen>().width();
+    return screen().width();
 }
 int Camera::pixelHeight() const {
-    return world().Service<Screen>().height();
+    return screen().height();
 }
 float Camera::aspect() const {
     return float(pixelWidth()) / float(pixelHeight());

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Screen;
+
 class Camera : public Component {
   public:
     static constexpr const char* kMainName = "Main Camera";
@@ -36,7 +38,9 @@ class Camera : public Component {
 
   private:
     struct MainCache;
+    const Screen& screen() const;
     float size_ = 5.0f;
+    mutable const Screen* screen_ = nullptr;
 };
 
 }  // namespace engine

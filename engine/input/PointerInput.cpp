@@ -81,6 +81,20 @@ void PointerInput::Send(GameObject* go, const char* call, F&& f) {
     }
 }
 
+const std::vector<std::pair<Component*, IDragHandler*>>& PointerInput::DragHandlersOf(
+    GameObject* go) {
+    auto& cache = dragHandlers_;
+    if (cache.go != go || cache.version != world_.structureVersion()) {
+        cache.go = go;
+        cache.version = world_.structureVersion();
+        cache.handlers.clear();
+        for (const auto& c : go->components())
+            if (auto* h = dynamic_cast<IDragHandler*>(c.get()))
+                cache.handlers.push_back({c.get(), h});
+    }
+    return cache.handlers;
+}
+
 template <class I>
 bool PointerInput::Has(const GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
@@ -138,7 +152,22 @@ void PointerInput::Move(Vector2 p) {
     }
     if (!dragDelivered_) return;
     PointerEventData e = EventData();
-    Send<IDragHandler>(pressTarget_.get(), "OnDrag", [&](IDragHandler* h) { h->OnDrag(e); });
+    target = pressTarget_.get();
+    if (!target || !target->activeInHierarchy()) return;
+    const auto& handlers = DragHandlersOf(target);
+    for (size_t i = 0; i < handlers.size(); ++i) {
+        auto [c, h] = handlers[i];
+        if (!c->isActiveAndEnabled()) continue;  // checked at every call
+        ErrorBoundary::Guard(c, "OnDrag", [&] { h->OnDrag(e); });
+        // A handler that changed the object's components ends the walk over the old list.
+        if (dragHandlers_.version != world_.structureVersion()) {
+            const auto& fresh = DragHandlersOf(target);
+            auto at = std::find_if(fresh.begin(), fresh.end(),
+                                   [&](const auto& x) { return x.first == c; });
+            if (at == fresh.end()) break;
+            i = static_cast<size_t>(at - fresh.begin());
+        }
+    }
 }
 
 void PointerInput::Release(Vector2 p) {

@@ -82,6 +82,9 @@ class PointerInput : public WorldSystem {
     void Release(Vector2 p);
     template <class I, class F>
     void Send(GameObject* go, const char* call, F&& f);
+    // The drag goes to one object every frame of a gesture: which of its components are drag
+    // handlers is found once per change of the world's tree.
+    const std::vector<std::pair<Component*, IDragHandler*>>& DragHandlersOf(GameObject* go);
     template <class I>
     static bool Has(const GameObject* go);
     template <class F>
@@ -104,6 +107,11 @@ class PointerInput : public WorldSystem {
     bool dragDelivered_ = false;  // the pressed object took a drag
     Ref<GameObject> pressTarget_;
     Ref<GameObject> mouseTarget_;
+    struct {
+        const GameObject* go = nullptr;
+        uint64_t version = 0;
+        std::vector<std::pair<Component*, IDragHandler*>> handlers;
+    } dragHandlers_;
 };
 
 }  // namespace engine

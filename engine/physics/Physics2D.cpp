@@ -27,8 +27,17 @@ uint64_t ChainVersion(const Transform* t) {
     return v;
 }
 
+// The z angle of the scene rotation, as rotation().eulerAngles().z * Deg2Rad gives it, the
+// same operations in the same order but without the other two angles.
 float AngleOf(const Transform* t) {
-    return t->rotation().eulerAngles().z * Mathf::Deg2Rad;
+    const Quaternion q = t->rotation();
+    const float sx = Mathf::Clamp(-(2 * (q.y * q.z - q.w * q.x)), -1.0f, 1.0f);
+    float ez;
+    if (std::fabs(sx) < 0.99999f)
+        ez = std::atan2(2 * (q.x * q.y + q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z));
+    else
+        ez = std::atan2(-(2 * (q.x * q.y - q.w * q.z)), 1 - 2 * (q.y * q.y + q.z * q.z));
+    return Mathf::WrapAngle(ez * Mathf::Rad2Deg) * Mathf::Deg2Rad;
 }
 
 uint64_t PairKey(uint32_t a, uint32_t b) {
@@ -91,6 +100,7 @@ void Physics2D::Register(Collider2D* c) {
     Proxy& p = proxies_[idx];
     p = Proxy{};
     p.collider = c;
+    p.transform = c->transform();
     p.serial = nextSerial_++;
     p.attached = c->attachedRigidbody();
     c->physics_ = this;
@@ -291,9 +301,8 @@ bool Physics2D::OverlapsStillPartner(const Proxy& p) {
 void Physics2D::MarkMoved(const Transform* t) {
     if (!t->watchedBelow()) return;
     if (t->watched())
-        for (const auto& c : t->gameObject()->components())
-            if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->physics_ == this)
-                proxies_[col->proxy_].poseCheck = true;
+        for (Proxy& p : proxies_)
+            if (p.transform == t) p.poseCheck = true;
     for (const Transform* child : t->children()) MarkMoved(child);
 }
 
@@ -419,6 +428,7 @@ void Physics2D::Deliver(Collider2D* self, Collider2D* other, ContactKind kind) {
     const auto& comps = go->components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();  // a component waiting to be destroyed still works
+        if (!(c->hooks() & Component::kTriggerHook)) continue;  // nothing of its own to call
         switch (kind) {
             case ContactKind::Enter:
                 ErrorBoundary::Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); });

@@ -88,6 +88,7 @@ class Physics2D : public WorldSystem {
   private:
     struct Proxy {
         Collider2D* collider = nullptr;
+        const Transform* transform = nullptr;  // the collider's
         b2Body* body = nullptr;
         b2Fixture* fixture = nullptr;
         const Rigidbody2D* attached = nullptr;

@@ -291,6 +291,9 @@ class PrivateLate : public engine::Component {
 struct NoTicks : engine::Component {
     void Start() override { Note(name(), "S"); }
 };
+struct OnlyStay : engine::Component {
+    void OnTriggerStay2D(engine::Collider2D*) override {}
+};
 
 using engine::Component;
 static_assert(Component::HooksOf<Component>() == 0);
@@ -298,7 +301,9 @@ static_assert(Component::HooksOf<NoTicks>() == 0);
 static_assert(Component::HooksOf<OnlyUpdate>() == Component::kUpdateHook);
 static_assert(Component::HooksOf<InheritsUpdate>() == Component::kUpdateHook);
 static_assert(Component::HooksOf<PrivateLate>() & Component::kLateUpdateHook);
-static_assert(Component::HooksOf<Actor>() == Component::kAllHooks);
+static_assert(Component::HooksOf<OnlyStay>() == Component::kTriggerHook);
+static_assert(Component::HooksOf<Actor>() ==
+              (Component::kFixedUpdateHook | Component::kUpdateHook | Component::kLateUpdateHook));
 
 }  // namespace
 

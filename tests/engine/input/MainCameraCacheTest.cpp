@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TestWorld.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/input/Camera.h"
 
 using engine::Camera;
@@ -117,4 +118,23 @@ TEST(MainCameraCache, EachWorldKeepsItsOwn) {
     Camera* inB = b.CreateObject("Main Camera")->AddComponent<Camera>();
     EXPECT_EQ(Camera::MainOf(b), inB);
     EXPECT_EQ(Camera::MainOf(a), inA);
+}
+
+namespace {
+// Asks for the main camera while its scene is still being switched on.
+class CameraPeek : public engine::Component {
+  public:
+    void Awake() override { seen = Camera::main(); }
+    Camera* seen = nullptr;
+};
+ENGINE_REGISTER_COMPONENT(CameraPeek);
+}  // namespace
+
+TEST(MainCameraCache, ALookUpWhileASceneWakesUpDoesNotHideItsCamera) {
+    TestWorld w;
+    ASSERT_TRUE(w.LoadSceneFromJson("Next", R"({"objects":[
+        {"name":"Early","components":[{"type":"CameraPeek"}]},
+        {"name":"Main Camera","components":[{"type":"Camera"}]}]})"));
+    EXPECT_EQ(w.Find("Early")->GetComponent<CameraPeek>()->seen, nullptr) << "not awake yet";
+    EXPECT_EQ(Camera::main(), w.Find("Main Camera")->GetComponent<Camera>());
 }
