@@ -22,6 +22,9 @@ class AudioOut {
     // Still sounding (a paused voice is not).
     virtual bool IsPlaying(Voice v) const = 0;
     virtual void SetPaused(Voice v, bool paused) = 0;
+    // The clip will be played: an output that must convert clips may do it ahead, off the
+    // frame, so its first Start costs no frame time. Nothing else changes.
+    virtual void Prepare(std::shared_ptr<const AudioClip> /*clip*/) {}
 };
 
 }  // namespace engine

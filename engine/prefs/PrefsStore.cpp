@@ -264,7 +264,11 @@ PrefsStore::Outcome PrefsStore::Configure(Mode mode) {
     int rc = Exec("PRAGMA journal_mode=WAL");
     sqlite3_busy_timeout(db_, busyMs_);
     if (rc != SQLITE_OK && !IsLock(rc)) return classify(rc);
-    Exec("PRAGMA synchronous=FULL");
+    // Each commit reaches the log file before SetInt returns, so a crash or a kill of the game
+    // loses nothing; the disk itself is flushed at the log's checkpoints, not at every write,
+    // so no frame waits for the disk (a write at a scene change cost up to 90 ms on a busy
+    // disk). A power cut may take back the last writes, never the file.
+    Exec("PRAGMA synchronous=NORMAL");
     rc = Exec(kCreateTable);
     return rc == SQLITE_OK ? Outcome::Ok : classify(rc);
 }

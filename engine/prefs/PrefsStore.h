@@ -1,6 +1,7 @@
 #pragma once
 // The player's integer preferences, stored in SQLite (write-ahead log, so two copies of the
-// game on one data folder share the file). Every SetInt is committed before it returns; one
+// game on one data folder share the file). Every SetInt is committed before it returns (a
+// crash of the game loses none; the disk is flushed at checkpoints, see Configure); one
 // that meets a lock held longer than the busy wait stays pending and is retried at the next
 // write and at quit, with a log line. Only a file whose header is not SQLite's is moved
 // aside; a damaged database is copied to prefs.sqlite.damaged-N and rebuilt in place from

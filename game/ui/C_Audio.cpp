@@ -10,6 +10,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "game/core/SingletonCore.h"
 #include "game/services/ParentSettings.h"
@@ -167,6 +168,9 @@ void C_Audio::Awake() {
     size_t at = 0;
     for (auto& [scene, path] : kMusic) md_clipMusic[static_cast<int>(scene)] = clips[at++];
     for (int i = 0; i < SLOT_COUNT; ++i) mmp_clip[static_cast<size_t>(i)] = clips[at++];
+    // A window's mixer converts every clip ahead, so no scene change waits for its music.
+    engine::AudioOut& out = world().Service<engine::AudioMixer>().out();
+    for (const auto& clip : clips) out.Prepare(clip);
 
     soundOn_ = ParentSettings::SoundOn();
     musicOn_ = ParentSettings::MusicOn();

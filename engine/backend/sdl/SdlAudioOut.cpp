@@ -82,34 +82,98 @@ std::shared_ptr<SdlAudioOut> SdlAudioOut::Open() {
 }
 
 SdlAudioOut::~SdlAudioOut() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    queued_.notify_all();
+    if (worker_.joinable()) worker_.join();
     Mix().haltChannel(-1);
     for (auto& [k, l] : chunks_) Mix().freeChunk(l.chunk);
     Mix().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlAudioOut::Convert(const AudioClip& clip, std::vector<Uint8>& bytes,
+                          std::string& why) const {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip.channels()), clip.sampleRate(), format_,
+                          Uint8(channels_), rate_) < 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    size_t srcBytes = clip.samples().size() * sizeof(int16_t);
+    cvt.len = int(srcBytes);
+    bytes.resize(srcBytes * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::memcpy(bytes.data(), clip.samples().data(), srcBytes);
+    cvt.buf = bytes.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    bytes.resize(size_t(cvt.needed ? cvt.len_cvt : cvt.len));
+    return true;
+}
+
+void SdlAudioOut::Prepare(std::shared_ptr<const AudioClip> clip) {
+    if (!clip || clip->samples().empty() || clip->channels() < 1 || clip->sampleRate() < 1) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (chunks_.count(clip.get()) || ready_.count(clip.get()) || converting_ == clip.get()) return;
+    for (const auto& queued : queue_)
+        if (queued == clip) return;
+    queue_.push_back(std::move(clip));
+    if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    queued_.notify_one();
+}
+
+void SdlAudioOut::Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        Converted done;
+        done.clip = std::move(queue_.front());
+        queue_.pop_front();
+        converting_ = done.clip.get();
+        lock.unlock();
+        if (!Convert(*done.clip, done.bytes, done.why) && done.why.empty()) done.why = "unknown";
+        lock.lock();
+        converting_ = nullptr;
+        const AudioClip* key = done.clip.get();
+        ready_.emplace(key, std::move(done));
+        converted_.notify_all();
+    }
+}
+
+bool SdlAudioOut::TakePrepared(const AudioClip* clip, std::vector<Uint8>& bytes, std::string& why) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (auto it = queue_.begin(); it != queue_.end(); ++it)
+        if (it->get() == clip) {
+            queue_.erase(it);  // its turn has not come: the caller converts it now
+            return false;
+        }
+    converted_.wait(lock, [&] { return converting_ != clip; });
+    auto it = ready_.find(clip);
+    if (it == ready_.end()) return false;
+    bytes = std::move(it->second.bytes);
+    why = std::move(it->second.why);
+    ready_.erase(it);
+    return true;
+}
+
 Mix_Chunk* SdlAudioOut::ChunkOf(const std::shared_ptr<const AudioClip>& clip) {
     auto it = chunks_.find(clip.get());
     if (it != chunks_.end()) return it->second.chunk;
     if (clip->samples().empty() || clip->channels() < 1 || clip->sampleRate() < 1) return nullptr;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels()), clip->sampleRate(), format_,
-                          Uint8(channels_), rate_) < 0) {
-        Log::Warning("Sound \"" + clip->name() + "\" cannot be played: " + SDL_GetError());
-        return nullptr;
-    }
     Loaded l;
     l.clip = clip;
-    size_t srcBytes = clip->samples().size() * sizeof(int16_t);
-    cvt.len = int(srcBytes);
-    l.bytes.resize(srcBytes * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
-    std::memcpy(l.bytes.data(), clip->samples().data(), srcBytes);
-    cvt.buf = l.bytes.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Warning("Sound \"" + clip->name() + "\" cannot be played: " + SDL_GetError());
+    std::string why;
+    bool converted =
+        TakePrepared(clip.get(), l.bytes, why) ? why.empty() : Convert(*clip, l.bytes, why);
+    if (!converted) {
+        Log::Warning("Sound \"" + clip->name() + "\" cannot be played: " + why);
         return nullptr;
     }
-    l.bytes.resize(size_t(cvt.needed ? cvt.len_cvt : cvt.len));
     l.chunk = Mix().quickLoadRaw(l.bytes.data(), Uint32(l.bytes.size()));
     if (!l.chunk) return nullptr;
     Mix_Chunk* c = l.chunk;

@@ -1,9 +1,11 @@
 #pragma once
 // The engine's sound port through SDL2_mixer: each voice is a mixer channel playing its clip
 // (converted once to the device's format and kept), looping voices repeat until stopped,
-// one-shots mix on free channels, volumes are the channel's. A voice plays while its channel
-// really does: it ends when the clip runs out, when stopped, or when its channel was taken
-// over by a later voice. A paused voice is not playing.
+// one-shots mix on free channels, volumes are the channel's. Clips handed to Prepare are
+// converted ahead on a worker thread (a music clip takes several milliseconds to resample); a
+// clip started before its turn is converted on the spot, one being converted is waited for. A voice
+// plays while its channel really does: it ends when the clip runs out, when stopped, or when its
+// channel was taken over by a later voice. A paused voice is not playing.
 //
 // SDL2_mixer (and the codec libraries behind it) is loaded by the first Open, so a run without
 // a window never loads it. Open returns null when the library cannot be loaded or no audio
@@ -11,8 +13,13 @@
 // reason; the world keeps its simulated mixer then, which times every voice as usual and
 // plays nothing.
 
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL_mixer.h>
@@ -35,6 +42,7 @@ class SdlAudioOut : public AudioOut {
     void SetVolume(Voice v, float volume) override;
     bool IsPlaying(Voice v) const override;
     void SetPaused(Voice v, bool paused) override;
+    void Prepare(std::shared_ptr<const AudioClip> clip) override;
 
     // Holds every sounding voice while the game is paused (window minimised or unfocused),
     // and lets exactly those go on again; voices the game paused itself stay paused.
@@ -46,6 +54,11 @@ class SdlAudioOut : public AudioOut {
   private:
     SdlAudioOut() = default;
     Mix_Chunk* ChunkOf(const std::shared_ptr<const AudioClip>& clip);
+    // The clip's samples in the device's format; false (why set) when SDL cannot convert.
+    bool Convert(const AudioClip& clip, std::vector<Uint8>& bytes, std::string& why) const;
+    // Waits for the worker's result of the clip, or takes the clip back from its queue.
+    bool TakePrepared(const AudioClip* clip, std::vector<Uint8>& bytes, std::string& why);
+    void Work();
     int ChannelOf(Voice v) const;  // -1 when the voice no longer owns a channel
 
     int rate_ = 0;
@@ -60,6 +73,21 @@ class SdlAudioOut : public AudioOut {
     std::vector<Voice> owner_ = std::vector<Voice>(kChannels, 0);  // voice per channel
     std::vector<int> held_;                                        // channels HoldAll paused
     Voice next_ = 1;
+
+    // The conversion worker, started by the first Prepare. Guarded by mutex_.
+    struct Converted {
+        std::shared_ptr<const AudioClip> clip;
+        std::vector<Uint8> bytes;
+        std::string why;  // empty when converted
+    };
+    std::mutex mutex_;
+    std::condition_variable converted_;
+    std::condition_variable queued_;
+    std::deque<std::shared_ptr<const AudioClip>> queue_;
+    const AudioClip* converting_ = nullptr;
+    std::map<const AudioClip*, Converted> ready_;
+    bool stopping_ = false;
+    std::thread worker_;
 };
 
 }  // namespace engine

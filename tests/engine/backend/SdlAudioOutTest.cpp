@@ -121,3 +121,26 @@ TEST(SdlAudioOutOpenTest, NoDeviceGivesNoOutputAndOneWarningThatSoundIsOff) {
 }
 
 }  // namespace
+
+TEST_F(SdlAudioOutTest, PreparedClipsPlayWhetherConvertedQueuedOrInConversion) {
+    // Started in the reverse order they were handed over: the last ones are still queued,
+    // some are being converted, the first are ready.
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    const int rates[] = {22050, 44100, 48000, 11025};
+    for (int i = 0; i < 12; ++i) clips.push_back(Tone(rates[i % 4], 1 + i % 2, 2.0));
+    for (const auto& c : clips) out->Prepare(c);
+    out->Prepare(clips.front());  // twice is once
+    for (auto it = clips.rbegin(); it != clips.rend(); ++it) {
+        auto v = out->Start(*it, 1.0f, false);
+        EXPECT_NE(v, 0u);
+        EXPECT_TRUE(out->IsPlaying(v));
+    }
+}
+
+TEST(SdlAudioOutShutdown, ClosingWithClipsStillQueuedNeitherHangsNorLeaks) {
+    AudioDriver driver{"dummy"};
+    auto out = SdlAudioOut::Open();
+    if (!out) GTEST_SKIP() << "SDL's dummy audio driver did not open";
+    for (int i = 0; i < 30; ++i) out->Prepare(Tone(22050, 1, 5.0));
+    out.reset();
+}
