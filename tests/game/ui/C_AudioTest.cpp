@@ -67,6 +67,17 @@ class C_AudioTest : public ::testing::Test {
         }
         return frames;
     }
+    // From silence: the 0.377 s pause, then the 1.12 s fade in; the channel's volume after.
+    void ExpectPauseThenFadeIn() {
+        int pauseFrames = 0;
+        while (music->volume() == 0.0f && pauseFrames < 500) {
+            world.Step();
+            ++pauseFrames;
+        }
+        EXPECT_NEAR(pauseFrames / 60.0, 0.377, 0.03);
+        int fadeIn = RunChange();
+        EXPECT_NEAR((fadeIn + 1) / 60.0, 1.12, 0.05);
+    }
     engine::PrefsStore prefs;  // in memory, fresh for every case
     TestWorld world{1.0 / 60.0};
     AudioSource* music = nullptr;
@@ -107,14 +118,7 @@ TEST_F(C_AudioTest, ChangeFadesOutPausesAndFadesInToTheRememberedVolume) {
     EXPECT_NEAR(fadeOut, 1.64, 0.05);
     EXPECT_FLOAT_EQ(music->volume(), 0.0f);
     // Pause at silence, then fade in.
-    int pauseFrames = 0;
-    while (music->volume() == 0.0f && pauseFrames < 500) {
-        world.Step();
-        ++pauseFrames;
-    }
-    EXPECT_NEAR(pauseFrames / 60.0, 0.377, 0.03);
-    int fadeIn = RunChange();
-    EXPECT_NEAR((fadeIn + 1) / 60.0, 1.12, 0.05);
+    ExpectPauseThenFadeIn();
     EXPECT_EQ(music->volume(), 0.8f) << "exactly the volume before the change";
     EXPECT_TRUE(music->isPlaying());
 }
@@ -349,14 +353,7 @@ TEST_F(C_AudioMusicOffTest, NoMusicPlaysAndMusicOnStartsTheSceneOfTheLastRequest
     EXPECT_NE(MusicName().find("4_MusicHippo"), std::string::npos);
     EXPECT_TRUE(music->isPlaying());
     // From silence: the usual pause, then the usual fade in to the channel's own volume.
-    int pauseFrames = 0;
-    while (music->volume() == 0.0f && pauseFrames < 500) {
-        world.Step();
-        ++pauseFrames;
-    }
-    EXPECT_NEAR(pauseFrames / 60.0, 0.377, 0.03);
-    int fadeIn = RunChange();
-    EXPECT_NEAR((fadeIn + 1) / 60.0, 1.12, 0.05);
+    ExpectPauseThenFadeIn();
     EXPECT_EQ(music->volume(), 0.8f);
 
     // Requests go back to the usual change at once.
