@@ -21,18 +21,26 @@ TraceRecorder::TraceRecorder(engine::World& world, engine::PrefsStore& prefs,
             ok_ = false;
         }
     }
+    if (file_) Listen();
+}
+
+TraceRecorder::~TraceRecorder() {
+    if (listening_) {
+        prefs_.written.RemoveOwner(this);
+        world_.sceneLoaded.RemoveOwner(this);
+        engine::Log::RemoveSink(this);
+        engine::Trace::RemoveSink(this);
+    }
+    if (file_) std::fclose(file_);
+}
+
+void TraceRecorder::Listen() {
+    if (listening_) return;
+    listening_ = true;
     engine::Trace::AddSink(this);
     engine::Log::AddSink(this);
     world_.sceneLoaded.Add<&TraceRecorder::OnSceneLoaded>(this);
     prefs_.written.Add<&TraceRecorder::OnPref>(this);
-}
-
-TraceRecorder::~TraceRecorder() {
-    prefs_.written.RemoveOwner(this);
-    world_.sceneLoaded.RemoveOwner(this);
-    engine::Log::RemoveSink(this);
-    engine::Trace::RemoveSink(this);
-    if (file_) std::fclose(file_);
 }
 
 json TraceRecorder::ToJson(const engine::TraceEvent& e) {

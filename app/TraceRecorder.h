@@ -2,7 +2,9 @@
 // Turns what happens in a running game into trace events and writes them as JSON lines:
 // the engine's own sources (scene loads, log lines, preference writes) are translated here;
 // the game emits the rest through engine::Trace. Each line carries "frame" and "t". A write
-// that fails (a full disk) is reported once on stderr and the game goes on.
+// that fails (a full disk) is reported once on stderr and the game goes on. Without a file
+// and before the first listener nobody reads the events: the recorder does not listen, so
+// the game builds none.
 
 #include <cstdio>
 #include <functional>
@@ -34,7 +36,10 @@ class TraceRecorder : public engine::TraceSink, public engine::LogSink {
     // Called with every event as JSON (after frame and t are added).
     void AddListener(std::function<void(const nlohmann::json&)> f) {
         listeners_.push_back(std::move(f));
+        Listen();
     }
+    // True once there is a file or a listener: only then does the game build its events.
+    bool listening() const { return listening_; }
 
     void OnTrace(const engine::TraceEvent& e) override;
     void Write(engine::LogLevel level, std::string_view text) override;
@@ -44,6 +49,7 @@ class TraceRecorder : public engine::TraceSink, public engine::LogSink {
   private:
     void OnSceneLoaded(const engine::Scene& s, engine::LoadSceneMode mode);
     void OnPref(const std::string& key, int value);
+    void Listen();
 
     engine::World& world_;
     engine::PrefsStore& prefs_;
@@ -52,6 +58,7 @@ class TraceRecorder : public engine::TraceSink, public engine::LogSink {
     bool ok_ = true;
     bool writeFailed_ = false;  // reported once; nothing more is written
     bool inLog_ = false;
+    bool listening_ = false;
     std::vector<std::function<void(const nlohmann::json&)>> listeners_;
 };
 

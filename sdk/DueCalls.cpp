@@ -11,7 +11,7 @@ void DueCalls::At(int64_t atUs, std::function<void()> fn) {
     due_.push_back({atUs, nextSeq_++, std::move(fn)});
 }
 
-void DueCalls::RunDue(int64_t nowUs, const std::string& label) {
+void DueCalls::RunDue(int64_t nowUs, std::string_view label) {
     std::vector<Due> ready;
     for (auto it = due_.begin(); it != due_.end();) {
         if (it->atUs <= nowUs) {

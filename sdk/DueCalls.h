@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace sdk {
@@ -13,8 +13,9 @@ namespace sdk {
 class DueCalls {
   public:
     void At(int64_t atUs, std::function<void()> fn);
-    // Runs every call due at nowUs; label names the service in error lines.
-    void RunDue(int64_t nowUs, const std::string& label);
+    // Runs every call due at nowUs; label names the service in error lines. Called every
+    // frame: when nothing is due it allocates nothing.
+    void RunDue(int64_t nowUs, std::string_view label);
     bool empty() const { return due_.empty(); }
 
   private:

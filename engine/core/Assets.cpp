@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/InstallLayout.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,9 @@ namespace {
 struct Roots {
     fs::path authored;
     fs::path generated;
+    // Resource paths already found under these roots ("path\n.ext\n.ext" -> file). A path
+    // not found is looked for again next time (a file may still be written).
+    std::unordered_map<std::string, fs::path> resolved;
     Roots() {
         // An installed game reads its own copy; a development build reads its checkout.
         const char* env = std::getenv("DENTIST_ASSETS");
@@ -45,9 +49,11 @@ fs::path Assets::GeneratedRoot() {
 }
 void Assets::SetRoot(fs::path p) {
     R().authored = std::move(p);
+    R().resolved.clear();
 }
 void Assets::SetGeneratedRoot(fs::path p) {
     R().generated = std::move(p);
+    R().resolved.clear();
 }
 
 fs::path Assets::ScenePath(std::string_view name) {
@@ -77,11 +83,18 @@ static bool SafeResourcePath(std::string_view path) {
 std::optional<fs::path> Resources::Resolve(std::string_view path,
                                            const std::vector<std::string>& exts) {
     if (!SafeResourcePath(path)) return std::nullopt;
-    for (const fs::path& root : {Assets::Root(), Assets::GeneratedRoot()}) {
+    std::string key(path);
+    for (const std::string& ext : exts) key.append("\n").append(ext);
+    Roots& roots = R();
+    if (auto it = roots.resolved.find(key); it != roots.resolved.end()) return it->second;
+    for (const fs::path& root : {roots.authored, roots.generated}) {
         for (const std::string& ext : exts) {
             fs::path p = root / "resources" / (std::string(path) + ext);
             std::error_code ec;
-            if (fs::is_regular_file(p, ec)) return p;
+            if (fs::is_regular_file(p, ec)) {
+                roots.resolved.emplace(std::move(key), p);
+                return p;
+            }
         }
     }
     return std::nullopt;

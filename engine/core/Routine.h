@@ -16,9 +16,12 @@
 // must not capture locals by reference.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
+
+#include "engine/core/RoutineFramePool.h"
 
 namespace engine {
 
@@ -37,6 +40,11 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames come from the routine frame pool (a finished frame's memory is reused).
+        static void* operator new(std::size_t bytes) { return RoutineFramePool::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            RoutineFramePool::Free(frame, bytes);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -61,7 +61,14 @@ RoutineState* RoutineScheduler::current() {
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine r) {
     Routine::Handle h = r.Release();
     if (!h) return {};
-    auto state = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state;
+    if (spare_.empty()) {
+        state = std::make_unique<RoutineState>();
+    } else {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+        *state = RoutineState{};
+    }
     state->id = nextId_++;
     state->owner = owner;
     state->handle = h;
@@ -206,9 +213,15 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::Compact() {
     if (passDepth_ > 0 || t_current) return;
-    states_.erase(
-        std::remove_if(states_.begin(), states_.end(), [](auto& s) { return s->finished; }),
-        states_.end());
+    // Finished states are kept for the next start; the others keep their order.
+    size_t kept = 0;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i]->finished)
+            spare_.push_back(std::move(states_[i]));
+        else if (kept++ != i)
+            states_[kept - 1] = std::move(states_[i]);
+    }
+    states_.resize(kept);
 }
 
 }  // namespace engine

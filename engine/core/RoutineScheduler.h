@@ -1,6 +1,8 @@
 #pragma once
-// Runs the routines of one World. Each routine's coroutine frame is allocated when it is
-// started; resuming, waiting and finishing allocate nothing.
+// Runs the routines of one World. A routine's coroutine frame and its state are allocated
+// when it is started, from what finished routines left (RoutineFramePool, the spare states):
+// once as many routines have run at a time as ever will, starting one allocates nothing;
+// resuming, waiting and finishing never do.
 
 #include <memory>
 #include <vector>
@@ -50,6 +52,7 @@ class RoutineScheduler {
 
     World& world_;
     std::vector<std::unique_ptr<RoutineState>> states_;
+    std::vector<std::unique_ptr<RoutineState>> spare_;  // finished, kept for reuse
     uint64_t nextId_ = 1;
     int passDepth_ = 0;
 };

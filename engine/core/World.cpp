@@ -239,10 +239,18 @@ void World::SetObjectActive(GameObject* go, bool on) {
     if (!go->live_) return;
     bool parentActive =
         go->transform_.parent_ ? go->transform_.parent_->gameObject()->activeInHierarchy_ : true;
-    std::vector<GameObject*> turnedOn, turnedOff;
+    // A hook that switches objects while this runs gets lists of its own.
+    std::vector<GameObject*> ownOn, ownOff;
+    bool outer = !switching_;
+    std::vector<GameObject*>& turnedOn = outer ? switchedOn_ : ownOn;
+    std::vector<GameObject*>& turnedOff = outer ? switchedOff_ : ownOff;
+    turnedOn.clear();
+    turnedOff.clear();
+    switching_ = true;
     UpdateActiveInHierarchy(go, parentActive, &turnedOn, &turnedOff);
     for (GameObject* g : turnedOff) Deactivate(g);
     for (GameObject* g : turnedOn) Activate(g);
+    if (outer) switching_ = false;
 }
 
 void World::Reparent(GameObject* go, Transform* newParent) {

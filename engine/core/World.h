@@ -256,6 +256,9 @@ class World {
     bool flushing_ = false;
     bool inFrame_ = false;
     bool paused_ = false;
+    // The outermost SetActive's lists (capacity reused: animators switch objects every frame).
+    std::vector<GameObject*> switchedOn_, switchedOff_;
+    bool switching_ = false;
 };
 
 }  // namespace engine

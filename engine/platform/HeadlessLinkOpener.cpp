@@ -8,7 +8,7 @@ namespace engine {
 bool HeadlessLinkOpener::Run(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
     const std::string& url = argv.back();
-    Trace::Emit(TraceEvent("link").Str("url", url));
+    if (Trace::enabled()) Trace::Emit(TraceEvent("link").Str("url", url));
     Log::Info(Str("OpenURL: recorded, not opened (headless run): ", url));
     return true;
 }

@@ -25,7 +25,7 @@ class TimerManager : public IManager, public ITimerManager {
     void AddTimerCount(OnTimerHandler handler, TimerParameters parameters, float time,
                        int count) override;
     void StopTimer(const OnTimerHandler& handler) override;
-    void StopAllTimers() override { _timers.clear(); }
+    void StopAllTimers() override;
 
     // --- IManager ---
     bool IsInited() const override { return _isInited; }
@@ -40,8 +40,17 @@ class TimerManager : public IManager, public ITimerManager {
     size_t TimerCount() const { return _timers.size(); }
 
   private:
+    // A timer from the spare ones when there is one (levels stop and add a ticking timer at
+    // every unit of work), else a new one.
+    std::shared_ptr<Timer> Make(OnTimerHandler handler, TimerParameters parameters, float time,
+                                bool loop, int count);
+    // Keeps a removed timer for the next one, unless something else still holds it.
+    void Retire(std::shared_ptr<Timer> timer);
+
+    static constexpr size_t kSpareTimers = 32;
     // Shared so a timer a handler removes stays alive until its own step has returned.
     std::vector<std::shared_ptr<Timer>> _timers;
+    std::vector<std::shared_ptr<Timer>> _spare;
     bool _isInited = false;
 };
 

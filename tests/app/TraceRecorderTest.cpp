@@ -27,3 +27,28 @@ TEST(TraceRecorder, AFullDiskIsReportedOnceAndTheGameGoesOn) {
     EXPECT_EQ(err.find(told, err.find(told) + 1), std::string::npos) << "told once: " << err;
     EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
 }
+
+// Without a file and before anyone listens nothing reads the events, so the game builds none;
+// the first listener hears from then on, a preference write and the log included.
+TEST(TraceRecorder, ListensOnlyOnceSomeoneReads) {
+    testing_support::TestWorld world;
+    engine::PrefsStore prefs;
+    {
+        app::TraceRecorder trace(world, prefs, "");
+        EXPECT_FALSE(trace.listening());
+        EXPECT_FALSE(engine::Trace::enabled());
+        std::vector<std::string> heard;
+        trace.AddListener([&](const nlohmann::json& e) { heard.push_back(e.value("ev", "")); });
+        EXPECT_TRUE(engine::Trace::enabled());
+        prefs.SetInt("Play_Game", 1);
+        engine::Log::Warning("a line for the trace");
+        EXPECT_EQ(heard, (std::vector<std::string>{"pref", "log"}));
+    }
+    EXPECT_FALSE(engine::Trace::enabled()) << "a recorder gone is no sink";
+    {
+        app::TraceRecorder file(world, prefs, "/dev/null");
+        EXPECT_TRUE(file.listening());
+        EXPECT_TRUE(engine::Trace::enabled());
+    }
+    EXPECT_FALSE(engine::Trace::enabled());
+}
