@@ -103,6 +103,7 @@ void RoutineScheduler::Resume(RoutineState& s) {
     }
     if (s.handle.done()) s.finished = true;
     if (s.cancelled) s.finished = true;
+    if (s.finished) anyFinished_ = true;
     if (s.finished && s.handle) {
         s.handle.destroy();
         s.handle = {};
@@ -121,6 +122,7 @@ void RoutineScheduler::Stop(uint64_t id) {
     s->cancelled = true;
     if (!s->running) {
         s->finished = true;
+        anyFinished_ = true;
         if (s->handle) s->handle.destroy();
         s->handle = {};
     }
@@ -135,6 +137,7 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
         s->cancelled = true;
         if (!s->running) {
             s->finished = true;
+            anyFinished_ = true;
             if (s->handle) s->handle.destroy();
             s->handle = {};
         }
@@ -212,7 +215,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-    if (passDepth_ > 0 || t_current) return;
+    if (!anyFinished_ || passDepth_ > 0 || t_current) return;
+    anyFinished_ = false;
     // Finished states are kept for the next start; the others keep their order.
     size_t kept = 0;
     for (size_t i = 0; i < states_.size(); ++i) {

@@ -55,6 +55,7 @@ class RoutineScheduler {
     std::vector<std::unique_ptr<RoutineState>> spare_;  // finished, kept for reuse
     uint64_t nextId_ = 1;
     int passDepth_ = 0;
+    bool anyFinished_ = false;  // a state finished since the last Compact
 };
 
 }  // namespace engine

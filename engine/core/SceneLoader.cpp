@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <new>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Errors.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/SceneDocumentCache.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 
@@ -36,10 +38,14 @@ json ParseText(std::string_view text, const std::string& shown) {
     }
 }
 
-json ParseFile(const fs::path& p, const std::string& shown) {
+using Document = SceneDocumentCache::Document;
+
+// The file's document: from the world's cache when the loader has one, else read now.
+Document ReadDocument(SceneDocumentCache* documents, const fs::path& p, const std::string& shown) {
+    if (documents) return documents->Get(p, shown);
     auto text = Assets::ReadText(p);
     if (!text) throw SceneError(shown, "", "cannot read the file");
-    return ParseText(*text, shown);
+    return std::make_shared<const json>(ParseText(*text, shown));
 }
 
 // Every failure of a build (out of memory included) comes out as the file's error.
@@ -56,9 +62,9 @@ auto Guarded(const std::string& file, F&& build) {
     }
 }
 
-// A cache of parsed prefab files for one build.
+// The prefab files one build has looked up (held, so they stay valid through the build).
 struct PrefabCache {
-    std::map<std::string, json, std::less<>> files;
+    std::map<std::string, Document, std::less<>> files;
 };
 thread_local PrefabCache* t_cache = nullptr;
 
@@ -124,14 +130,14 @@ const json& SceneLoader::PrefabJson(std::string_view name, const std::string& fi
     if (!t_cache) throw SceneError(file, path, "internal: prefab look-up outside a build");
     PrefabCache* cache = t_cache;
     auto it = cache->files.find(name);
-    if (it != cache->files.end()) return it->second;
+    if (it != cache->files.end()) return *it->second;
     fs::path p = Assets::PrefabPath(name);
     std::error_code ec;
     if (name.empty() || name.find("..") != std::string_view::npos || !fs::is_regular_file(p, ec))
         throw SceneError(file, path + "/prefab", "missing prefab \"" + std::string(name) + "\"");
-    json j = ParseFile(p, RelName(p));
-    if (!j.is_object()) throw SceneError(RelName(p), "", "a prefab is one object");
-    return cache->files.emplace(std::string(name), std::move(j)).first->second;
+    Document j = ReadDocument(documents_, p, RelName(p));
+    if (!j->is_object()) throw SceneError(RelName(p), "", "a prefab is one object");
+    return *cache->files.emplace(std::string(name), std::move(j)).first->second;
 }
 
 // One object to build: its description, and the file and JSON path errors name.
@@ -302,7 +308,7 @@ std::vector<GameObject*> SceneLoader::BuildScene(std::string_view name) {
     fs::path p = Assets::ScenePath(name);
     std::string shown = RelName(p);
     if (!SceneExists(name)) throw SceneError(shown, "", "no such scene");
-    return Guarded(shown, [&] { return BuildRoots(ParseFile(p, shown), shown); });
+    return Guarded(shown, [&] { return BuildRoots(*ReadDocument(documents_, p, shown), shown); });
 }
 
 std::vector<GameObject*> SceneLoader::BuildSceneFromText(std::string_view text,

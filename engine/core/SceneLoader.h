@@ -25,10 +25,13 @@ namespace engine {
 
 class World;
 class GameObject;
+class SceneDocumentCache;
 
 class SceneLoader {
   public:
-    explicit SceneLoader(World& world) : world_(world) {}
+    // With documents, scene and prefab files are taken from (and parsed into) that cache.
+    explicit SceneLoader(World& world, SceneDocumentCache* documents = nullptr)
+        : world_(world), documents_(documents) {}
 
     std::vector<GameObject*> BuildScene(std::string_view name);
     std::vector<GameObject*> BuildSceneFromText(std::string_view text, std::string_view file);
@@ -58,6 +61,7 @@ class SceneLoader {
                                      const std::string& path);
 
     World& world_;
+    SceneDocumentCache* documents_;
     std::vector<std::string> prefabStack_;
     std::set<std::string> validatedPrefabs_;
 };

@@ -128,7 +128,7 @@ bool SceneLoading::LoadSceneFromJson(std::string_view sceneName, std::string_vie
 
 bool SceneLoading::Build(std::string_view name, std::vector<GameObject*>& roots) {
     try {
-        SceneLoader loader(world_);
+        SceneLoader loader(world_, &documents_);
         roots = loader.BuildScene(name);
         return true;
     } catch (const SceneError& e) {
@@ -141,7 +141,7 @@ bool SceneLoading::Build(std::string_view name, std::vector<GameObject*>& roots)
 bool SceneLoading::BuildFromText(std::string_view json, std::string_view file,
                                  std::vector<GameObject*>& roots) {
     try {
-        SceneLoader loader(world_);
+        SceneLoader loader(world_, &documents_);
         roots = loader.BuildSceneFromText(json, file);
         return true;
     } catch (const SceneError& e) {
@@ -175,7 +175,7 @@ GameObject* SceneLoading::CommitOne(GameObject* root, Transform* parent) {
 GameObject* SceneLoading::Instantiate(std::string_view prefab, Transform* parent) {
     GameObject* root = nullptr;
     try {
-        SceneLoader loader(world_);
+        SceneLoader loader(world_, &documents_);
         root = loader.BuildPrefab(prefab);
     } catch (const SceneError& e) {
         world_.DiscardStaged();
@@ -189,7 +189,7 @@ GameObject* SceneLoading::InstantiateFromText(std::string_view text, std::string
                                               Transform* parent) {
     GameObject* root = nullptr;
     try {
-        SceneLoader loader(world_);
+        SceneLoader loader(world_, &documents_);
         root = loader.BuildObjectFromText(text, file);
     } catch (const SceneError& e) {
         world_.DiscardStaged();

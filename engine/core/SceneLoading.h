@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SceneDocumentCache.h"
 #include "engine/core/fwd.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ class SceneLoading {
     GameObject* CommitOne(GameObject* root, Transform* parent);
 
     World& world_;
+    SceneDocumentCache documents_;  // parsed scene and prefab files, kept across loads
     std::vector<PendingLoad> loads_;
     std::vector<std::unique_ptr<GameObject>> held_;  // a background load's objects
     mutable std::vector<std::string> buildList_;

@@ -8,6 +8,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/media/SpriteRenderer.h"
 #include "game/core/GameSceneManager.h"
@@ -88,11 +89,12 @@ void DragHandler::OnDrag(const engine::PointerEventData& e) {
     StopReturn();
     if (!isDragActive) return;
     Vector3 p = PointerToScene(e);
-    StopFollow();
-    if (name() == NamesHolder::AIR)
+    if (name() == NamesHolder::AIR) {
+        StopFollow();
         transform()->SetPosition(p + _offset);
-    else
-        _followRoutine = StartRoutine(MoveToPoint(p + _offset));
+    } else {
+        FollowTo(p + _offset);
+    }
     DrugingAction();
 }
 
@@ -130,7 +132,8 @@ void DragHandler::BeginCarry(const engine::PointerEventData& e) {
     StopReturn();
     StopFollow();
     TakeScreenPointAndEyes();
-    _followRoutine = StartRoutine(MoveToPoint(PointerToScene(e) + _offset));
+    _followTarget = PointerToScene(e) + _offset;
+    _followRoutine = StartRoutine(MoveToPoint());
     PutIntoHandPose();
 }
 
@@ -258,6 +261,19 @@ void DragHandler::StartGlideHome(Vector3 start) {
     _returnRoutine = StartRoutine(MoveToStartPosition(start));
 }
 
+void DragHandler::FollowTo(Vector3 target) {
+    // A glide still on its way takes the new point and its step now, as a fresh one would,
+    // and goes on at the frame's end.
+    if (_followRoutine && world().routines().IsRunning(_followRoutine.id)) {
+        _followTarget = target;
+        if (!FollowStep()) StopFollow();
+        return;
+    }
+    StopFollow();
+    _followTarget = target;
+    _followRoutine = StartRoutine(MoveToPoint());
+}
+
 void DragHandler::StopFollow() {
     if (_followRoutine) StopRoutine(_followRoutine);
     _followRoutine = {};
@@ -270,20 +286,22 @@ void DragHandler::StopReturn() {
 
 // --- routines ---
 
-engine::Routine DragHandler::MoveToPoint(Vector3 target) {
-    while (true) {
-        Vector3 pos = transform()->position();
-        Vector3 d = target - pos;
-        if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) co_return;
-        if (_returnRoutine) {
-            // Ends this routine too, after the step below.
-            StopAllRoutines();
-            _returnRoutine = {};
-        }
-        float k = engine::Mathf::Clamp01(engine::Time::deltaTime() * _speed);
-        transform()->SetPosition(pos + d * k);
-        co_await engine::EndOfFrame{};
+bool DragHandler::FollowStep() {
+    Vector3 pos = transform()->position();
+    Vector3 d = _followTarget - pos;
+    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) return false;
+    if (_returnRoutine) {
+        // Ends the glide too, after the step below.
+        StopAllRoutines();
+        _returnRoutine = {};
     }
+    float k = engine::Mathf::Clamp01(engine::Time::deltaTime() * _speed);
+    transform()->SetPosition(pos + d * k);
+    return true;
+}
+
+engine::Routine DragHandler::MoveToPoint() {
+    while (FollowStep()) co_await engine::EndOfFrame{};
 }
 
 engine::Routine DragHandler::MoveToStartPosition(Vector3 start) {

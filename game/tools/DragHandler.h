@@ -105,7 +105,12 @@ class DragHandler : public engine::Component,
 
   private:
     engine::Routine MoveToStartPosition(engine::Vector3 startPosition);
-    engine::Routine MoveToPoint(engine::Vector3 targetPosition);
+    // Glides the tool toward _followTarget, a step now and one at each frame's end.
+    engine::Routine MoveToPoint();
+    // One step of the glide; false once the tool is there.
+    bool FollowStep();
+    // The finger moved: the running glide heads for target, or a new one starts.
+    void FollowTo(engine::Vector3 target);
     void StopFollow();
     void StopReturn();
     void PutIntoHandPose();
@@ -115,6 +120,7 @@ class DragHandler : public engine::Component,
 
     engine::RoutineHandle _returnRoutine;
     engine::RoutineHandle _followRoutine;
+    engine::Vector3 _followTarget{};
     bool _inited = false;
     bool _held = false;
     bool _ignoreGesture = false;

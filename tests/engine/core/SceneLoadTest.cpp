@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
 #include "TestWorld.h"
 #include "engine/core/SceneLoader.h"
 
@@ -169,4 +174,62 @@ TEST(SceneLoad, InstantiatedPrefabWakesAtOnce) {
     engine::ScopedLogCapture log;
     EXPECT_EQ(w.Instantiate("Ghost"), nullptr);
     EXPECT_TRUE(log.Contains("missing prefab \"Ghost\""));
+}
+
+// The world keeps the files it parsed: a file is read again only once its size or write time
+// changed, and one that could not be read or parsed is never kept.
+TEST(SceneLoad, ParsedFilesAreKeptUntilTheyChangeOnDisk) {
+    TempAssets assets;
+    assets.Write("scenes/Good.json", kGoodScene);
+    assets.Write("prefabs/Tool.json", kToolPrefab);
+    const std::filesystem::path prefab = assets.root() / "prefabs/Tool.json";
+    TestWorld w;
+    auto brushLabel = [&]() -> std::string {
+        auto* brush = w.Find("Game/Toothbrush");
+        auto* r = brush ? brush->GetComponent<Recorder>() : nullptr;
+        return r ? r->label : "<none>";
+    };
+    ASSERT_TRUE(w.LoadSceneNow("Good"));
+    ASSERT_EQ(brushLabel(), "tool");
+    auto written = std::filesystem::last_write_time(prefab);
+
+    // The same size and the same write time: the parsed document is used again.
+    std::string edited = kToolPrefab;
+    edited.replace(edited.find("\"tool\""), 6, "\"TOOL\"");
+    assets.Write("prefabs/Tool.json", edited);
+    std::filesystem::last_write_time(prefab, written);
+    ASSERT_TRUE(w.LoadSceneNow("Good"));
+    EXPECT_EQ(brushLabel(), "tool") << "an unchanged file is not parsed again";
+
+    struct Case {
+        const char* what;
+        const char* from;  // replaced in the prefab's text
+        const char* to;
+        bool newTime;
+        const char* label;
+    } cases[] = {
+        {"a new write time, the same size", "\"tool\"", "\"TOOL\"", true, "TOOL"},
+        {"a new size, the same write time", "\"tool\"", "\"hand\" ", false, "hand"},
+    };
+    for (const Case& c : cases) {
+        std::string text = kToolPrefab;
+        text.replace(text.find(c.from), std::strlen(c.from), c.to);
+        assets.Write("prefabs/Tool.json", text);
+        written = c.newTime ? written + std::chrono::seconds(2) : written;
+        std::filesystem::last_write_time(prefab, written);
+        ASSERT_TRUE(w.LoadSceneNow("Good")) << c.what;
+        EXPECT_EQ(brushLabel(), c.label) << c.what;
+    }
+
+    // A broken file fails every load until it is mended; the last good document is not used.
+    assets.Write("scenes/Good.json", R"({"objects":[)");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        engine::ScopedLogCapture log;
+        EXPECT_FALSE(w.LoadSceneNow("Good")) << "attempt " << attempt;
+        EXPECT_TRUE(log.Contains("assets/scenes/Good.json: /: not valid JSON"))
+            << "attempt " << attempt;
+    }
+    assets.Write("scenes/Good.json", kGoodScene);
+    ASSERT_TRUE(w.LoadSceneNow("Good"));
+    EXPECT_EQ(brushLabel(), "hand");
 }
