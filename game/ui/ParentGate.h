@@ -4,7 +4,8 @@
 // a child who cannot read yet cannot answer, a keypad of the digits 0 to 9 and a close
 // button. The three right keys in order pass the gate and run what was asked for, once; a
 // wrong key or the close button closes it with nothing done. Every question takes new
-// numbers from the game's shared random source (seeded by --seed).
+// numbers from the game's shared random source (seeded by --seed; a window run without it
+// takes a new seed every launch).
 //
 // One gate serves the whole run: Ask makes it from assets/prefabs/ParentGate.json the first
 // time and keeps it across scene loads. Its canvas is drawn in front of everything else of
