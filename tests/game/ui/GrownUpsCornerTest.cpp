@@ -74,7 +74,7 @@ TEST_P(CornerInEachScene, TheLockOpensTheCornerOnlyAfterTheRightAnswerAndClosing
     EXPECT_EQ(gate_test::AskedFor(), "corner");
     EXPECT_FALSE(Open());
     gate_test::AnswerWrong(2);
-    world.Step();
+    world.Step(gate_test::kWrongFrames);
     EXPECT_FALSE(Open()) << "a wrong answer opened the corner";
 
     OpenCorner();

@@ -73,6 +73,7 @@ TEST_F(MainMenuPageTest, SiteAndStoreOpenTheirLinksExitQuitsAndTheSoundButtonDoe
         Tap(std::string("Game/Background/UI/") + button);
         ASSERT_NE(gate_test::OpenGate(), nullptr);
         gate_test::AnswerWrong();
+        world.Step(gate_test::kWrongFrames);
         Tap(std::string("Game/Background/UI/") + button);
         world.Step(10);
         EXPECT_EQ(opener->links.size(), before) << "opened before the answer";
