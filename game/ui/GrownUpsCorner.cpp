@@ -18,6 +18,7 @@
 #include "game/core/GameApplication.h"
 #include "game/services/IAPManager.h"
 #include "game/services/ParentSettings.h"
+#include "game/services/SentData.h"
 #include "game/ui/C_Button.h"
 #include "game/ui/ObjectPath.h"
 #include "game/ui/ParentGate.h"
@@ -42,6 +43,7 @@ void GrownUpsCorner::Read(const engine::Settings& s) {
     s.Get("analyticsSwitch", analyticsPath_);
     s.Get("privacyButton", privacyButtonPath_);
     s.Get("privacyBackButton", privacyBackPath_);
+    s.Get("privacyText", privacyTextPath_);
 }
 
 void GrownUpsCorner::Awake() {
@@ -54,6 +56,17 @@ void GrownUpsCorner::Awake() {
     sound_ = engine::Require<engine::Image>(ObjectPath::Require(this, soundPath_));
     music_ = engine::Require<engine::Image>(ObjectPath::Require(this, musicPath_));
     analytics_ = engine::Require<engine::Image>(ObjectPath::Require(this, analyticsPath_));
+    // What is sent comes from the list the code sends from.
+    auto* page = engine::Require<engine::Text>(ObjectPath::Require(this, privacyTextPath_));
+    std::string text = page->text();
+    const size_t at = text.find(SENT_PLACE);
+    if (at == std::string::npos) {
+        engine::Log::Error("The privacy page has no place for what is sent; it is put first");
+        text = services::SentData::PageList() + "\n" + text;
+    } else {
+        text.replace(at, std::string_view(SENT_PLACE).size(), services::SentData::PageList());
+    }
+    page->SetText(text);
     panel_->SetActive(false);
     privacy_->SetActive(false);
     world().Service<engine::Application>().appStateChanged.Add<&GrownUpsCorner::OnAppState>(this);

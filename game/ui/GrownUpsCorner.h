@@ -12,7 +12,9 @@
 //   - sound, music and usage-data sharing switches (ParentSettings, stored at once), whose
 //     pictures show the state;
 //   - a privacy page saying in plain words what the game sends and what it never does, with
-//     a button back to the card;
+//     a button back to the card; its text ("privacyText") holds "{sent}" where the list of
+//     what goes out while sharing is on is written, from the list the code sends from
+//     (SentData);
 //   - a close button. Closing needs no answer.
 // While the card shows, its dark backing covers the scene: nothing behind it takes a press.
 // The corner also closes itself when the app goes to the background, after 60 s of the frame
@@ -26,7 +28,8 @@
 //   { "type": "GrownUpsCorner", "lockButton": "/Canvas/LockButton" }
 // Other paths (below the corner's object) have defaults matching the prefab: "panel",
 // "privacy", "closeButton", "removeAdsButton", "adsOff", "restoreButton", "status",
-// "soundSwitch", "musicSwitch", "analyticsSwitch", "privacyButton", "privacyBackButton". The
+// "soundSwitch", "musicSwitch", "analyticsSwitch", "privacyButton", "privacyBackButton",
+// "privacyText". The
 // lock button and every button carry an engine Button; the switches an Image, "status" and
 // "adsOff"'s "Label" a Text.
 
@@ -63,6 +66,7 @@ class GrownUpsCorner : public engine::Component {
     static constexpr const char* NOTHING_TO_RESTORE = "No purchase to restore.";
     static constexpr const char* STORE_UNREACHABLE = "The store could not be reached. Try again.";
     static constexpr double IDLE_SECONDS = 60.0;
+    static constexpr const char* SENT_PLACE = "{sent}";
 
     // The lock button: asks the parent gate, then shows the card.
     void Open();
@@ -110,6 +114,7 @@ class GrownUpsCorner : public engine::Component {
     std::string analyticsPath_ = "Panel/Card/AnalyticsRow/Switch";
     std::string privacyButtonPath_ = "Panel/Card/PrivacyButton";
     std::string privacyBackPath_ = "Privacy/Card/BackButton";
+    std::string privacyTextPath_ = "Privacy/Card/Text";
 
     engine::Ref<engine::GameObject> panel_;
     engine::Ref<engine::GameObject> privacy_;

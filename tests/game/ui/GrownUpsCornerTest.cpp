@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/GameConfig.h"
 #include "game/services/ParentSettings.h"
+#include "game/services/SentData.h"
 #include "game/ui/SoundButton.h"
 #include "sdk/ads/NetworkReachability.h"
 #include "sdk/ads/SandboxAdsService.h"
@@ -236,6 +237,12 @@ TEST_F(GrownUpsCornerTest, ThePrivacyPageSaysWhatIsSentAndWhatNeverIsAndLeadsBac
     for (const char* said : {"for children", "never personalised", "without any name or identifier",
                              "never does", "location", "contacts", "never sells"})
         EXPECT_NE(text.find(said), std::string::npos) << said;
+    // What is sent is the list the code sends from, every line of it, and nothing else.
+    EXPECT_NE(text.find(game::services::SentData::PageList()), std::string::npos) << text;
+    for (const auto& item : game::services::SentData::Items())
+        EXPECT_NE(text.find(item.words), std::string::npos) << item.words;
+    EXPECT_EQ(text.find(GrownUpsCorner::SENT_PLACE), std::string::npos);
+    EXPECT_EQ(text.find("a level was finished"), std::string::npos) << "never sent";
     TapCorner("Privacy/Card/BackButton");
     EXPECT_NE(Corner("Panel"), nullptr);
     EXPECT_EQ(Corner("Privacy"), nullptr);
