@@ -119,6 +119,17 @@ def tick(s):
     s.line("M36 62 L53 79 L86 42", k=2.0, color="#FFFFFF")
 
 
+def notice(s):
+    """The card of a short notice (a link that cannot be opened): a wide mist pill with a grape
+    rim and a round coral badge with an exclamation mark at its left end."""
+    shadow_rect(s, 10, 10, 1180, 150, 75)
+    s.rect(10, 6, 1180, 150, 75, s.lin("#FFFFFF", P["mist"]))
+    s.shine("M60 40 Q70 22 130 20 L420 20 Q130 32 80 62 Z", 0.6)
+    s.circle(92, 81, 52, s.lin(P["coral"], P["coral_d"]))
+    s.line("M92 52 L92 88", k=2.0, color="#FFFFFF")
+    s.circle(92, 108, 7, "#FFFFFF", stroke=False)
+
+
 def wide_button(c, cd):
     def draw(s):
         shadow_rect(s, 10, 10, 620, 130, 60)
@@ -173,6 +184,7 @@ def build():
         "gate/dot_wrong": (60, 60, dot(False, wrong=True)),
         "gate/clock": (96, 100, clock_badge),
         "gate/tick": (120, 124, tick),
+        "gate/notice": (1200, 170, notice),
         "gate/lock_button": (160, 166, lock_button),
         "gate/corner_card": (1500, 1000, corner_card),
         "gate/button_buy": (640, 150, wide_button(P["sun"], P["sun_d"])),
