@@ -180,6 +180,7 @@ TEST_P(CornerRestore, RestoreAsksTheStoreAndAnOwnedProductRemovesTheAdsForGood) 
     EXPECT_EQ(GameConfig::IsRemoveAds, removed);
     EXPECT_EQ(prefs.GetInt("remove_ads"), removed ? 1 : 0);
     EXPECT_EQ(Corner("Panel/Card/butRemoveAds") == nullptr, removed);
+    EXPECT_EQ(ShowsAdsOff(), removed) << "the thank-you line after a restore";
     EXPECT_TRUE(store().purchaseRequests().empty()) << "a restore is no purchase";
 
     // What comes next asks for ads only while they are on: arriving at the menu again.
