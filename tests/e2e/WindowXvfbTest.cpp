@@ -268,7 +268,6 @@ TEST(WindowXvfbTest, EachWindowLaunchTakesANewSeedUnlessOneIsGiven) {
     EXPECT_NE(first, "none");
     EXPECT_NE(first, second) << "two launches took the same seed";
     EXPECT_EQ(seedOf(" --seed 7"), "7");
-    EXPECT_EQ(seedOf(" --seed 7"), "7");
 }
 
 }  // namespace
