@@ -20,30 +20,45 @@ double ParentGateLock::Now() {
     return static_cast<double>(us) / 1e6;
 }
 
-int ParentGateLock::SecondsLeft() {
+double ParentGateLock::Until() {
+    return PlayerPrefs::GetInt(UNTIL_KEY, 0) + PlayerPrefs::GetInt(UNTIL_MS_KEY, 0) / 1000.0;
+}
+
+void ParentGateLock::StoreUntil(double until) {
+    // Whole seconds and the milliseconds above them (0 to 999, also before the start date).
+    const long long ms = std::llround(until * 1000.0);
+    const long long whole = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    PlayerPrefs::SetInt(UNTIL_KEY, static_cast<int>(whole));
+    PlayerPrefs::SetInt(UNTIL_MS_KEY, static_cast<int>(ms - whole * 1000));
+    PlayerPrefs::Save();
+}
+
+double ParentGateLock::Left() {
     if (!PlayerPrefs::HasKey(UNTIL_KEY)) return 0;
-    const int until = PlayerPrefs::GetInt(UNTIL_KEY, 0);
     const double now = Now();
-    double left = until - now;
+    double left = Until() - now;
     if (left <= 0) {
         // Over: forgotten, so a later run whose clock starts earlier does not take it up.
         PlayerPrefs::DeleteKey(UNTIL_KEY);
+        PlayerPrefs::DeleteKey(UNTIL_MS_KEY);
         PlayerPrefs::Save();
         return 0;
     }
-    // (The stored end is rounded up to a whole second.)
-    if (left > REST_SECONDS + 1.0) {
+    if (left > REST_SECONDS + 0.01) {
         // The clock went back: the rest ends 60 s from now, not hours later.
-        const int cut = static_cast<int>(std::ceil(now + REST_SECONDS));
-        PlayerPrefs::SetInt(UNTIL_KEY, cut);
-        PlayerPrefs::Save();
-        left = cut - now;
+        StoreUntil(now + REST_SECONDS);
+        left = Until() - now;
     }
-    return std::min(static_cast<int>(std::ceil(left)), static_cast<int>(REST_SECONDS));
+    return left;
+}
+
+int ParentGateLock::SecondsLeft() {
+    // (The stored end is kept to the millisecond.)
+    return std::max(0, static_cast<int>(std::ceil(Left() - 0.001)));
 }
 
 bool ParentGateLock::IsLocked() {
-    return SecondsLeft() > 0;
+    return Left() > 0;
 }
 
 bool ParentGateLock::WrongAnswer() {
@@ -55,8 +70,7 @@ bool ParentGateLock::WrongAnswer() {
     }
     // The rest begins; the count starts again once it is over.
     PlayerPrefs::SetInt(WRONG_KEY, 0);
-    PlayerPrefs::SetInt(UNTIL_KEY, static_cast<int>(std::ceil(Now() + REST_SECONDS)));
-    PlayerPrefs::Save();
+    StoreUntil(Now() + REST_SECONDS);
     return true;
 }
 

@@ -233,8 +233,10 @@ TEST_F(ParentGateTest, ThreeWrongAnswersInARowRestTheGateForAMinuteOfWallClock) 
     auto& clock = world.Service<engine::Clock>();
     for (const RestCase& c : cases) {
         SCOPED_TRACE(c.name);
+        double restFrom = 0;  // the wall clock at the last answer
         for (char a : c.answers) {
             ASSERT_TRUE(Ask("test"));
+            restFrom = world.Service<engine::Clock>().wallSeconds();
             if (a == 'r') gate_test::AnswerRight();
             if (a == 'w') gate_test::AnswerWrong();
             if (a == 'c') gate_test::CloseGate();
@@ -256,10 +258,10 @@ TEST_F(ParentGateTest, ThreeWrongAnswersInARowRestTheGateForAMinuteOfWallClock) 
         // Tapped as a child would while it rests: nothing is asked, nothing runs.
         Tap("Game/Background/UI/SiteButton");
         EXPECT_EQ(gate_test::OpenGate(), nullptr);
-        clock.MoveWall(59);
-        world.Step();
+        const double left = 60 - (world.Service<engine::Clock>().wallSeconds() - restFrom);
+        clock.MoveWall(left - 0.05);
         EXPECT_FALSE(Ask("corner")) << "opened before the minute was over";
-        clock.MoveWall(1.5);
+        clock.MoveWall(0.06);
         world.Step();
         EXPECT_EQ(world.Find("Canvas/LockButton/Clock"), nullptr) << "the clock stayed";
         ASSERT_TRUE(Ask("corner")) << "still resting after the minute";
@@ -283,11 +285,12 @@ TEST_F(ParentGateTest, ARestIsStoredAndAClockSetBackDoesNotLengthenIt) {
     clock.MoveWall(-3600);  // set back an hour
     world.Step();
     EXPECT_TRUE(ParentGateLock::IsLocked());
-    EXPECT_LE(ParentGateLock::SecondsLeft(), 60);
-    clock.MoveWall(60.5);
+    EXPECT_EQ(ParentGateLock::SecondsLeft(), 60);
+    clock.MoveWall(60.01);
     world.Step();
     EXPECT_FALSE(ParentGateLock::IsLocked()) << "an hour back made the rest an hour longer";
     EXPECT_FALSE(prefs.HasKey(ParentGateLock::UNTIL_KEY)) << "an ended rest is forgotten";
+    EXPECT_FALSE(prefs.HasKey(ParentGateLock::UNTIL_MS_KEY));
 }
 
 // --- where the on/off setting comes from ------------------------------------------------------
