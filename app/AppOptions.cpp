@@ -40,7 +40,9 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
             ->check(Within(0, true, 1e6, "--seconds must be a finite number above 0, at most 1e6"));
     cli.add_option("--dt", o.dt, "fixed frame time in seconds (headless)")
         ->check(Within(0, true, 1.0 / 3.0, "--dt must be above 0 and at most 1/3 of a second"));
-    cli.add_option("--seed", o.seed, "seed of the shared random source");
+    uint64_t seed = 1;
+    auto* seedOpt = cli.add_option(
+        "--seed", seed, "seed of the shared random source (headless: 1; a window: a new one)");
     cli.add_option("--data-dir", o.dataDir, "folder of the player's data");
     cli.add_option("--scene", o.scene, "start in this scene");
     cli.add_flag("--offline", o.offline, "start without internet");
@@ -81,6 +83,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int* exitCode) {
     if (*fOpt) o.frames = frames;
     if (*sOpt) o.seconds = seconds;
     if (*eOpt) o.screenshotEvery = every;
+    if (*seedOpt) o.seed = seed;
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
     // A run measured in game seconds must stay countable in frames: a tiny --dt with a long
     // run would count past what a frame counter holds.

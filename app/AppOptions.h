@@ -14,7 +14,9 @@ struct AppOptions {
     std::optional<long> frames;
     std::optional<double> seconds;
     double dt = 1.0 / 60.0;
-    uint64_t seed = 1;
+    // --seed: headless and driver runs take 1 when it is not given, so every run repeats;
+    // a window run without it takes a seed from the system's entropy (AppRun logs it).
+    std::optional<uint64_t> seed;
     std::string dataDir;  // empty: the player's data folder
     std::string scene;    // empty: build index 0
     bool offline = false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <random>
 #include <set>
 
 #include "app/Autoplay.h"
@@ -22,8 +23,16 @@
 
 namespace app {
 
+namespace {
+// A new seed for each window run, so the parent gate's questions differ from launch to launch.
+uint64_t EntropySeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+}  // namespace
+
 AppRun::AppRun(const AppOptions& options) : options_(options) {
-    engine::Random::Shared().Seed(options_.seed);
+    engine::Random::Shared().Seed(options_.seed.value_or(1));
     prefs_ = std::make_unique<engine::PrefsStore>(options_.dataDir.empty()
                                                       ? engine::DefaultDataDir()
                                                       : std::filesystem::path(options_.dataDir));
@@ -56,6 +65,14 @@ std::optional<int> AppRun::Open() {
     if (!headless) {
         window_ = WindowRun::Open(*world_, o);
         if (!window_) engine::Log::Info("No window could be opened: running headless");
+    }
+    if (window_) {
+        // A child who watched a grown-up answer the gate cannot repeat the taps next launch;
+        // the seed is told so a report can be replayed with --seed.
+        const uint64_t seed = o.seed ? *o.seed : EntropySeed();
+        engine::Random::Shared().Seed(seed);
+        engine::Log::Info("Random seed " + std::to_string(seed) + " (replay with --seed " +
+                          std::to_string(seed) + ")");
     }
     if (!window_) {
         pictures_ = HeadlessPictures::Make(*world_, o, o.driver);

@@ -15,7 +15,9 @@
 // gives the three numbers as words in "text" ("seven, two, five"); each digit's key is
 // "ParentGate/Panel/Card/Keypad/Key<digit>", pressed with "pointer" down and up at its
 // "screen" centre in screen space. "ParentGate/Panel/Card/CloseButton" closes it unanswered.
-// The trace tells {"ev":"gate","op":"shown"|"passed"|"failed","for":...}.
+// The trace tells {"ev":"gate","op":"shown"|"passed"|"failed"|"locked","for":...}; a wrong
+// key shows for half a second before the panel closes, and three in a row rest the gate for
+// 60 s of wall clock ({"cmd":"clock","move":61} ends the rest).
 //   {"cmd":"pointer","action":"down","x":1.5,"y":-2}  down, move or up on the next frame, in
 //        scene units; with "space":"screen", in screen pixels (where "find" says a button is).
 //

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/ads/ConsentController.h"
 #include "sdk/ads/MobileAds.h"
+#include "sdk/ads/NetworkReachability.h"
 
 namespace game::ads {
 
@@ -33,15 +34,21 @@ void GoogleAdmobMediation::Init() {
     GatherConsent();
 }
 
+bool GoogleAdmobMediation::NoAdsThisRun() {
+    return _consentAnswered && (_consentRulesOut || (_startFailed && !_isInitialized.has_value()));
+}
+
 void GoogleAdmobMediation::InitializeAds() {
     if (_isInitialized.has_value()) return;
     _isInitialized = false;
+    _startFailed = false;
     Log::Info("[GoogleAdmobMediation] Initializing the mobile ads service...");
     engine::Ref<GoogleAdmobMediation> self(this);
     sdk::ads::MobileAds::Get().Initialize([self](const sdk::ads::InitializationStatus* status) {
         if (!status) {
             Log::Error("[GoogleAdmobMediation] Mobile ads initialization failed.");
             _isInitialized.reset();
+            _startFailed = true;
             return;
         }
         for (const auto& [name, adapter] : status->adapterStatusMap)
@@ -68,7 +75,11 @@ void GoogleAdmobMediation::GatherConsent() {
             Log::Info(Str("[GoogleAdmobMediation] Consent updated. Status: ",
                           sdk::ads::ConsentStatusName(controller->GetConsentStatus())));
         GoogleAdmobMediation* m = self.get();
-        if (m && controller && controller->CanRequestAds()) m->InitializeAds();
+        const bool allowed = controller && controller->CanRequestAds();
+        _consentAnswered = true;
+        // Without a connection the form could not be asked: that passes, it is no refusal.
+        _consentRulesOut = !allowed && !(error && !sdk::ads::NetworkReachability::IsOnline());
+        if (m && allowed) m->InitializeAds();
     });
 }
 

@@ -10,6 +10,11 @@
 //
 // Owned by the ad manager. The three-state start flag is process-wide: none (not started, or
 // failed), false (started), true (done).
+//
+// NoAdsThisRun tells what can be known once the consent form has answered: no ad will come in
+// this run, because consent does not let ads be requested (refused, or an error the network
+// did not cause) or the service failed to start after it. An answer lost to a missing
+// connection is not final (offline passes), so it does not count.
 
 #include <optional>
 
@@ -25,8 +30,13 @@ class GoogleAdmobMediation : public engine::Object {
     static bool IsInitialized() { return _isInitialized.value_or(false); }
     // The request configuration every request of this game goes out with.
     static sdk::ads::RequestConfiguration ChildDirectedConfiguration();
-    // Forgets the start flag (a new World in tests).
-    static void ResetForNewRun() { _isInitialized.reset(); }
+    // No ad can be requested or shown for the rest of this run.
+    static bool NoAdsThisRun();
+    // Forgets the start flags (a new World in tests).
+    static void ResetForNewRun() {
+        _isInitialized.reset();
+        _consentRulesOut = _startFailed = _consentAnswered = false;
+    }
 
     engine::Event<> onInitDone;
 
@@ -35,6 +45,9 @@ class GoogleAdmobMediation : public engine::Object {
     void GatherConsent();
 
     static inline std::optional<bool> _isInitialized;
+    static inline bool _consentAnswered = false;  // the form's callback has come
+    static inline bool _consentRulesOut = false;  // and consent lets no ad be requested
+    static inline bool _startFailed = false;      // the last start of the service failed
 };
 
 }  // namespace game::ads

@@ -16,6 +16,7 @@
 #include "game/ads/CanvasNative.h"
 #include "game/ads/NativeBanner.h"
 #include "game/ads/NativeLayout.h"
+#include "game/services/SentData.h"
 
 namespace game::ads {
 
@@ -91,7 +92,7 @@ void NativeAdPresenter::BindNativeAd(std::shared_ptr<sdk::ads::NativeAd> ad) {
     SlideTo(SHOWN_Y, SLIDE_IN);
     if (CanvasNative* canvas = CanvasNative::Instance(); canvas && canvas->nativeBanner)
         canvas->nativeBanner->Hide();
-    NativeLayout::Analytics(world(), "ad_native_collapse_show");
+    NativeLayout::Analytics(world(), services::SentData::AD_NATIVE_COLLAPSE_SHOW);
     engine::Log::Info("[NativeAdPresenter] Native ad bound to UI successfully.");
 }
 

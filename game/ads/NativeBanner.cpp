@@ -11,6 +11,7 @@
 #include "game/ads/GameConfig.h"
 #include "game/ads/NativeAdUnitIds.h"
 #include "game/ads/NativeLayout.h"
+#include "game/services/SentData.h"
 
 namespace game::ads {
 
@@ -95,7 +96,7 @@ void NativeBanner::BindNativeAd(std::shared_ptr<sdk::ads::NativeAd> ad) {
     NativeLayout::Register(*ad, "adChoices", Ad_Choices.get());
     NativeLayout::SetActive(nativePanel.get(), true);
     if (AdManager* m = AdManager::Running()) m->HideBanner();
-    NativeLayout::Analytics(world(), "ad_native_banner_show");
+    NativeLayout::Analytics(world(), services::SentData::AD_NATIVE_BANNER_SHOW);
     engine::Log::Info("[NativeAdPresenter] Native ad bound to UI successfully.");
 }
 

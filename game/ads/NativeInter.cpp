@@ -22,6 +22,7 @@
 #include "game/ads/NativeBanner.h"
 #include "game/ads/NativeLayout.h"
 #include "game/core/ProcessState.h"
+#include "game/services/SentData.h"
 
 namespace game::ads {
 
@@ -204,7 +205,7 @@ void NativeInter::BindNativeAd(std::shared_ptr<sdk::ads::NativeAd> ad) {
     NativeLayout::Register(*ad, "store", txtStore.get());
     NativeLayout::Register(*ad, "price", txtPrice.get());
     NativeLayout::Register(*ad, "image", mainImage.get());
-    NativeLayout::Analytics(world(), "ad_native_inter_show");
+    NativeLayout::Analytics(world(), services::SentData::AD_NATIVE_INTER_SHOW);
 }
 
 void NativeInter::OnAdClosed(AdType type) {

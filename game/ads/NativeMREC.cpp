@@ -12,6 +12,7 @@
 #include "game/ads/NativeAdUnitIds.h"
 #include "game/ads/NativeBanner.h"
 #include "game/ads/NativeLayout.h"
+#include "game/services/SentData.h"
 
 namespace game::ads {
 
@@ -97,7 +98,7 @@ void NativeMREC::BindNativeAd(std::shared_ptr<sdk::ads::NativeAd> ad) {
     NativeLayout::SetActive(nativePanel.get(), true);
     if (CanvasNative* canvas = CanvasNative::Instance(); canvas && canvas->nativeBanner)
         canvas->nativeBanner->Hide();
-    NativeLayout::Analytics(world(), "ad_native_mrec_show");
+    NativeLayout::Analytics(world(), services::SentData::AD_NATIVE_MREC_SHOW);
 }
 
 void NativeMREC::Hide() {

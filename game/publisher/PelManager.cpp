@@ -14,6 +14,7 @@
 #include "game/publisher/NotifierBanner.h"
 #include "game/publisher/NotifierInterstitial.h"
 #include "game/publisher/NotifierReward.h"
+#include "game/ui/LinkNotice.h"
 #include "game/ui/ParentGate.h"
 
 namespace game::publisher {
@@ -135,7 +136,7 @@ namespace {
 void OpenAfterGate(const char* reason, std::string (AdUnitData::*link)()) {
     ui::ParentGate::Ask(reason, [link] {
         AdUnitData* data = PelManager::adUnitData();
-        if (PelManager::instance() && data) engine::Application::Get().OpenURL((data->*link)());
+        if (PelManager::instance() && data) ui::LinkNotice::Open((data->*link)());
     });
 }
 }  // namespace

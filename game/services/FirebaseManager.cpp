@@ -9,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "game/ads/GameConfig.h"
 #include "game/services/ParentSettings.h"
+#include "game/services/SentData.h"
 #include "sdk/ads/NetworkReachability.h"
 #include "sdk/analytics/RemoteConfigService.h"
 #include "sdk/attribution/AttributionService.h"
@@ -21,24 +22,12 @@ using sdk::analytics::RemoteConfigService;
 
 namespace {
 
+// The show events come from the list the privacy page is written from.
 const char* ShowEventName(AdType t) {
-    switch (t) {
-        case AdType::Banner:
-            return "ad_banner_show";
-        case AdType::MREC:
-            return "ad_mrec_show";
-        case AdType::Interstitial:
-            return "ad_inter_show";
-        case AdType::InterstitialOpen:
-            return "ad_inter_open_show";
-        case AdType::Rewarded:
-            return "ad_reward_show";
-        case AdType::AppOpen:
-            return "ad_open_show";
-        default:
-            return nullptr;  // native views report their own events
-    }
+    return SentData::ShowEvent(t);
 }
+
+constexpr const char* kTopic = "/topics/all";
 
 }  // namespace
 
@@ -77,6 +66,11 @@ bool FirebaseManager::Sharing() {
         engine::Log::Info(on ? "Analytics sharing on." : "Analytics sharing off.");
         if (collectionSwitched_)
             sdk::analytics::AnalyticsService::Get().SetAnalyticsCollectionEnabled(on);
+        // Messaging follows: signed up again as at start, or signed off.
+        if (on && isFirebaseReady)
+            InitMessaging();
+        else if (!on)
+            StopMessaging();
     }
     return on;
 }
@@ -101,7 +95,8 @@ void FirebaseManager::OnDependencies(sdk::analytics::DependencyStatus status) {
     }
     engine::Log::Info("✅ Firebase initialised.");
     InitRemoteConfig();
-    InitMessaging();
+    // Remote configuration comes in either way; the messaging sign-up only while sharing.
+    if (Sharing()) InitMessaging();
     SendQueuedEvents();
 }
 
@@ -161,7 +156,7 @@ void FirebaseManager::ShowAdFail(AdType adType) {
 }
 
 void FirebaseManager::RateGame(int rate) {
-    LogEvent("rate_game", ParameterMap{{"rate", std::to_string(rate)}});
+    LogEvent(SentData::RATE_GAME, ParameterMap{{"rate", std::to_string(rate)}});
 }
 
 void FirebaseManager::PlayGame(const std::string& roomId) {
@@ -243,16 +238,34 @@ int FirebaseManager::GetRemoteConfigInt(const std::string& key) const {
 // --- messaging ----------------------------------------------------------------------------------
 
 void FirebaseManager::InitMessaging() {
+    if (messaging_) return;  // signed up already
     messaging_ = &sdk::analytics::MessagingService::Get();
+    // Listening for the token is what asks the service for one.
     messaging_->TokenReceived().Add<&FirebaseManager::OnTokenReceived>(this);
     messaging_->MessageReceived().Add<&FirebaseManager::OnMessageReceived>(this);
     engine::Ref<FirebaseManager> self(this);
-    messaging_->SubscribeAsync("/topics/all", [self](bool ok, const std::string& error) {
+    messaging_->SubscribeAsync(kTopic, [self](bool ok, const std::string& error) {
         if (!self) return;
         if (ok)
             engine::Log::Info("✅ Subscribed to topic /topics/all");
         else
             engine::Log::Error("❌ Subscription to topic /topics/all failed: " + error);
+    });
+}
+
+void FirebaseManager::StopMessaging() {
+    sdk::analytics::MessagingService* messaging = messaging_;
+    if (!messaging) return;
+    messaging_ = nullptr;
+    messaging->TokenReceived().RemoveOwner(this);
+    messaging->MessageReceived().RemoveOwner(this);
+    engine::Ref<FirebaseManager> self(this);
+    messaging->UnsubscribeAsync(kTopic, [self](bool ok, const std::string& error) {
+        if (!self) return;
+        if (ok)
+            engine::Log::Info("Unsubscribed from topic /topics/all");
+        else
+            engine::Log::Error("❌ Unsubscribing from topic /topics/all failed: " + error);
     });
 }
 

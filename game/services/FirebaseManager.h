@@ -18,7 +18,10 @@
 // none and GetRemoteConfigInt 0.
 //
 // Messaging: the token's arrival is logged without its value; messages are logged; the
-// device subscribes to "/topics/all".
+// device subscribes to "/topics/all". Only while sharing is on: with it off no token is asked
+// for (nobody listens for one) and no topic is subscribed; switching it off unsubscribes,
+// switching it on signs up again as at start. Remote configuration is fetched either way.
+// The event names and what the privacy page says come from one list (SentData).
 //
 // The grown-ups' switch ParentSettings "analytics_on", followed at every call and every
 // frame: while it is off no event is sent or queued (the standard select-content event
@@ -79,14 +82,15 @@ class FirebaseManager : public ads::SDKSingleton<FirebaseManager>, public ads::I
     void OnFetched(bool ok);
     void OnActivated();
     void InitMessaging();
+    void StopMessaging();
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const sdk::analytics::Message& message);
     static void TraceEvent(const std::string& name, const std::optional<ParameterMap>& parameters,
                            bool queued);
 
     std::deque<std::pair<std::string, std::optional<ParameterMap>>> eventQueue;
-    sdk::analytics::MessagingService* messaging_ = nullptr;
-    bool sharing_ = true;              // the switch as last seen
+    sdk::analytics::MessagingService* messaging_ = nullptr;  // while signed up
+    bool sharing_ = true;                                    // the switch as last seen
     bool collectionSwitched_ = false;  // the client's collection has been set by us
 };
 

@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/GameConfig.h"
+#include "game/ads/GoogleAdmobMediation.h"
 #include "game/core/Game.h"
 #include "game/core/IPopup.h"
 #include "game/core/IUIManager.h"
@@ -90,8 +91,14 @@ void ChooseButtonComponent::Start() {
 
 void ChooseButtonComponent::OnMouseUpAsButton() {
     if (is_reward() == 1) {
-        // Advertising was paid away: no rewarded ad will ever come, so the tap unlocks.
+        // No rewarded ad will come (advertising paid away, or, for this run, consent refused
+        // or the ads service down): the tap unlocks, so the animal is never locked for good.
         if (ads::GameConfig::IsRemoveAds) {
+            OnRewarded();
+            return;
+        }
+        if (ads::GoogleAdmobMediation::NoAdsThisRun()) {
+            engine::Log::Info("No rewarded ad can come in this run: the animal opens as a reward");
             OnRewarded();
             return;
         }

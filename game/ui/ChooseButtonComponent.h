@@ -5,7 +5,10 @@
 // "GORILLA") is 1 while it is locked and 0 once free; with no stored value the authored
 // RewardAds decides. Tapping a locked animal shows a rewarded ad (or, when none is ready, the
 // page's warning popup); a granted reward unlocks it for good and makes the choice. With
-// advertising removed (GameConfig::IsRemoveAds) the tap unlocks it the same way at once.
+// advertising removed (GameConfig::IsRemoveAds), and in a run where no ad can come (consent
+// refused, a consent error after which ads may not be requested, or an ads service that
+// failed to start: GoogleAdmobMediation::NoAdsThisRun), the tap unlocks it the same way at
+// once. Offline, which passes, the popup asks to try again as before.
 //
 // Scene file: { "type": "ChooseButtonComponent", "animal": "GIPPO", "RewardAds": false,
 //               "ads_img": "AdBadge" }  (ads_img: path below this object, may be absent)

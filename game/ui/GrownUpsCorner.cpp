@@ -1,5 +1,6 @@
 #include "game/ui/GrownUpsCorner.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +18,7 @@
 #include "game/core/GameApplication.h"
 #include "game/services/IAPManager.h"
 #include "game/services/ParentSettings.h"
+#include "game/services/SentData.h"
 #include "game/ui/C_Button.h"
 #include "game/ui/ObjectPath.h"
 #include "game/ui/ParentGate.h"
@@ -31,6 +35,7 @@ void GrownUpsCorner::Read(const engine::Settings& s) {
     s.Get("privacy", privacyPath_);
     s.Get("closeButton", closePath_);
     s.Get("removeAdsButton", removeAdsPath_);
+    s.Get("adsOff", adsOffPath_);
     s.Get("restoreButton", restorePath_);
     s.Get("status", statusPath_);
     s.Get("soundSwitch", soundPath_);
@@ -38,18 +43,35 @@ void GrownUpsCorner::Read(const engine::Settings& s) {
     s.Get("analyticsSwitch", analyticsPath_);
     s.Get("privacyButton", privacyButtonPath_);
     s.Get("privacyBackButton", privacyBackPath_);
+    s.Get("privacyText", privacyTextPath_);
 }
 
 void GrownUpsCorner::Awake() {
     panel_ = ObjectPath::Require(this, panelPath_);
     privacy_ = ObjectPath::Require(this, privacyPath_);
     removeAds_ = engine::Require<C_Button>(ObjectPath::Require(this, removeAdsPath_));
+    adsOff_ = ObjectPath::Require(this, adsOffPath_);
+    engine::Require<engine::Text>(engine::Require(adsOff_.get(), "Label"))->SetText(ADS_OFF);
     status_ = engine::Require<engine::Text>(ObjectPath::Require(this, statusPath_));
     sound_ = engine::Require<engine::Image>(ObjectPath::Require(this, soundPath_));
     music_ = engine::Require<engine::Image>(ObjectPath::Require(this, musicPath_));
     analytics_ = engine::Require<engine::Image>(ObjectPath::Require(this, analyticsPath_));
+    // What is sent comes from the list the code sends from.
+    auto* page = engine::Require<engine::Text>(ObjectPath::Require(this, privacyTextPath_));
+    std::string text = page->text();
+    const size_t at = text.find(SENT_PLACE);
+    if (at == std::string::npos) {
+        engine::Log::Error("The privacy page has no place for what is sent; it is put first");
+        text = services::SentData::PageList() + "\n" + text;
+    } else {
+        text.replace(at, std::string_view(SENT_PLACE).size(), services::SentData::PageList());
+    }
+    page->SetText(text);
     panel_->SetActive(false);
     privacy_->SetActive(false);
+    world().Service<engine::Application>().appStateChanged.Add<&GrownUpsCorner::OnAppState>(this);
+    world().sceneLoaded.Add<&GrownUpsCorner::OnSceneLoaded>(this);
+    listening_ = true;
 }
 
 void GrownUpsCorner::Bind(engine::GameObject* go, void (GrownUpsCorner::*action)()) {
@@ -72,6 +94,13 @@ void GrownUpsCorner::Start() {
 }
 
 void GrownUpsCorner::OnDestroy() {
+    // Left with its scene while it showed: closed with it.
+    if (isOpen()) Trace("close", nullptr, false, "scene");
+    if (listening_) {
+        world().Service<engine::Application>().appStateChanged.RemoveOwner(this);
+        world().sceneLoaded.RemoveOwner(this);
+        listening_ = false;
+    }
     for (auto& button : bound_)
         if (button) button->onClick.RemoveOwner(this);
     bound_.clear();
@@ -96,17 +125,51 @@ void GrownUpsCorner::ShowPanel() {
     // The host keeps the remove-ads button's visibility; it needs the button on screen.
     if (auto* host = core::GameApplication::instance())
         host->SetStateBtnRemove(ads::GameConfig::IsRemoveAds);
-    else
-        removeAds_->gameObject()->SetActive(!ads::GameConfig::IsRemoveAds);
-    status_->SetText(ads::GameConfig::IsRemoveAds ? RESTORED : "");
+    ShowAdsState();
+    status_->SetText("");
     ShowSwitches();
+    lastPress_ = world().Service<engine::Clock>().frameSeconds();
     Trace("open");
+}
+
+void GrownUpsCorner::Update() {
+    if (!isOpen()) return;
+    const double now = world().Service<engine::Clock>().frameSeconds();
+    if (world().Service<engine::PointerInput>().pressedThisFrame())
+        lastPress_ = now;
+    else if (now - lastPress_ >= IDLE_SECONDS)
+        return CloseBy("idle");
+    // A change made elsewhere (the menu's sound button, a purchase) shows at once.
+    ShowSwitches();
+    ShowAdsState();
+}
+
+void GrownUpsCorner::ShowAdsState() {
+    const bool removed = ads::GameConfig::IsRemoveAds;
+    engine::GameObject* button = removeAds_ ? removeAds_->gameObject() : nullptr;
+    if (button && button->activeSelf() == removed) button->SetActive(!removed);
+    if (auto* line = adsOff_.get(); line && line->activeSelf() != removed) line->SetActive(removed);
 }
 
 void GrownUpsCorner::Close() {
     panel_->SetActive(false);
     privacy_->SetActive(false);
     Trace("close");
+}
+
+void GrownUpsCorner::CloseBy(const char* by) {
+    if (!isOpen()) return;
+    panel_->SetActive(false);
+    privacy_->SetActive(false);
+    Trace("close", nullptr, false, by);
+}
+
+void GrownUpsCorner::OnAppState(engine::AppState state) {
+    if (state == engine::AppState::Background) CloseBy("background");
+}
+
+void GrownUpsCorner::OnSceneLoaded(const engine::Scene&, engine::LoadSceneMode) {
+    CloseBy("scene");
 }
 
 void GrownUpsCorner::ShowPrivacy() {
@@ -163,16 +226,21 @@ void GrownUpsCorner::ToggleAnalytics() {
 }
 
 void GrownUpsCorner::ShowSwitches() {
-    sound_->SetSprite(ParentSettings::SoundOn() ? SWITCH_ON : SWITCH_OFF);
-    music_->SetSprite(ParentSettings::MusicOn() ? SWITCH_ON : SWITCH_OFF);
-    analytics_->SetSprite(ParentSettings::AnalyticsOn() ? SWITCH_ON : SWITCH_OFF);
+    auto show = [](engine::Image* picture, bool on) {
+        const char* sprite = on ? SWITCH_ON : SWITCH_OFF;
+        if (picture && picture->sprite() != sprite) picture->SetSprite(sprite);
+    };
+    show(sound_.get(), ParentSettings::SoundOn());
+    show(music_.get(), ParentSettings::MusicOn());
+    show(analytics_.get(), ParentSettings::AnalyticsOn());
 }
 
-void GrownUpsCorner::Trace(const char* op, const char* what, bool on) const {
+void GrownUpsCorner::Trace(const char* op, const char* what, bool on, const char* by) const {
     if (!engine::Trace::enabled()) return;
     engine::TraceEvent e("corner");
     e.Str("op", op);
     if (what) e.Str("what", what).Bool("on", on);
+    if (by) e.Str("by", by);
     engine::Trace::Emit(e);
 }
 

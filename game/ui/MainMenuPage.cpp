@@ -15,6 +15,7 @@
 #include "game/core/ISceneManager.h"
 #include "game/core/ITimerManager.h"
 #include "game/ui/EffectController.h"
+#include "game/ui/LinkNotice.h"
 #include "game/ui/ParentGate.h"
 
 namespace game::ui {
@@ -95,13 +96,14 @@ void MainMenuPage::OnPlayButtonClickEventHandler(const std::any&) {
     _timer->AddTimer(core::OnTimerHandler::Of<&MainMenuPage::MakeFadeIn>(this), {}, TICK, true);
 }
 
-// Both links leave the game: a grown-up answers the parent gate first.
+// Both links leave the game: a grown-up answers the parent gate first. A link that nothing
+// here can open says so for a moment.
 void MainMenuPage::OnSiteButtonClickEventHandler(const std::any&) {
-    ParentGate::Ask("site", [] { engine::Application::Get().OpenURL(SITE_URL); });
+    ParentGate::Ask("site", [] { LinkNotice::Open(SITE_URL); });
 }
 
 void MainMenuPage::OnMarketButtonClickEventHandler(const std::any&) {
-    ParentGate::Ask("market", [] { engine::Application::Get().OpenURL(MARKET_URL); });
+    ParentGate::Ask("market", [] { LinkNotice::Open(MARKET_URL); });
 }
 
 void MainMenuPage::OnExitButtonClickEventHandler(const std::any&) {

@@ -1,5 +1,7 @@
 #include "game/ui/ParentGate.h"
 
+#include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
@@ -13,9 +15,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/GameConfig.h"
 #include "game/core/SingletonCore.h"
+#include "game/ui/ParentGateLock.h"
 
 namespace game::ui {
 
@@ -46,6 +50,13 @@ bool ParentGate::Ask(const std::string& reason, std::function<void()> onPassed) 
         if (onPassed) onPassed();
         return true;
     }
+    if (ParentGateLock::IsLocked()) {
+        // Resting after three wrong answers: the clocks on the buttons say so.
+        engine::Log::Info(engine::Str("The parent gate rests for ", ParentGateLock::SecondsLeft(),
+                                      " s more; \"", reason, "\" is not asked"));
+        Trace(reason, "locked");
+        return false;
+    }
     ParentGate* gate = s_instance.get();
     if (!core::SingletonCore::IsLive(gate)) {
         engine::World* world = engine::World::Current();
@@ -59,7 +70,7 @@ bool ParentGate::Ask(const std::string& reason, std::function<void()> onPassed) 
             return false;
         }
     }
-    if (gate->showing_) return false;  // one question at a time
+    if (gate->showing_ || gate->isShowingWrong()) return false;  // one question at a time
     gate->Open(reason, std::move(onPassed));
     return true;
 }
@@ -70,6 +81,7 @@ void ParentGate::Read(const engine::Settings& s) {
     s.Get("keys", keyPaths_);
     s.Get("progress", progressPaths_);
     s.Get("closeButton", closePath_);
+    s.Get("card", cardPath_);
     if (keyPaths_.size() != 10) s.Fail("the keypad needs ten keys, 0 to 9", "keys");
     if (progressPaths_.size() != DIGITS && !progressPaths_.empty())
         s.Fail("one progress dot per number", "progress");
@@ -81,6 +93,8 @@ void ParentGate::Awake() {
         return;
     }
     panel_ = engine::Require(gameObject(), panelPath_);
+    card_ = engine::Require<engine::RectTransform>(engine::Require(gameObject(), cardPath_));
+    cardHome_ = card_->anchoredPosition();
     question_ = engine::Require<engine::Text>(engine::Require(gameObject(), questionPath_));
     for (const std::string& path : progressPaths_)
         progress_.emplace_back(engine::Require<engine::Image>(engine::Require(gameObject(), path)));
@@ -112,6 +126,22 @@ void ParentGate::OnDestroy() {
     onPassed_ = nullptr;
 }
 
+void ParentGate::Update() {
+    // Notices the end of a rest even where no gated button shows its clock.
+    ParentGateLock::IsLocked();
+    if (!isShowingWrong()) return;
+    const int64_t now = world().time().timeUs;
+    if (now >= wrongUntilUs_) return EndWrong();
+    // A quick side-to-side shake that calms down, as a head shakes "no".
+    if (auto* card = card_.get()) {
+        const double t = static_cast<double>(now - wrongFromUs_) / 1e6;
+        const double calm = 1.0 - t / WRONG_SECONDS;
+        const float dx =
+            static_cast<float>(SHAKE_PIXELS * calm * std::sin(2.0 * 3.14159265358979 * 7.0 * t));
+        card->SetAnchoredPosition({cardHome_.x + dx, cardHome_.y});
+    }
+}
+
 void ParentGate::Open(const std::string& reason, std::function<void()> onPassed) {
     engine::Random& random = engine::Random::Shared();
     for (int& d : digits_) d = random.Range(0, 10);
@@ -123,7 +153,7 @@ void ParentGate::Open(const std::string& reason, std::function<void()> onPassed)
     showing_ = true;
     panel_->SetActive(true);
     engine::Log::Info(engine::Str("Parent gate asked for ", reason));
-    Trace("shown");
+    Trace(reason_, "shown");
 }
 
 void ParentGate::Press(int digit) {
@@ -134,7 +164,8 @@ void ParentGate::Press(int digit) {
     if (right_ < DIGITS) return;
     showing_ = false;
     panel_->SetActive(false);
-    Trace("passed");
+    ParentGateLock::RightAnswer();
+    Trace(reason_, "passed");
     // Taken out first: what it runs may ask the gate again (the corner's own buttons).
     std::function<void()> passed = std::move(onPassed_);
     onPassed_ = nullptr;
@@ -148,8 +179,26 @@ void ParentGate::Close() {
 void ParentGate::Fail(const char* by) {
     showing_ = false;
     onPassed_ = nullptr;
+    Trace(reason_, "failed", by);
+    if (std::string_view(by) == "wrong") {
+        if (ParentGateLock::WrongAnswer())
+            engine::Log::Info("Three wrong answers: the parent gate rests for a minute");
+        return ShowWrong();
+    }
+    EndWrong();
+}
+
+void ParentGate::ShowWrong() {
+    for (auto& dot : progress_)
+        if (auto* d = dot.get()) d->SetSprite(DOT_WRONG);
+    wrongFromUs_ = world().time().timeUs;
+    wrongUntilUs_ = wrongFromUs_ + static_cast<int64_t>(WRONG_SECONDS * 1e6);
+}
+
+void ParentGate::EndWrong() {
+    wrongFromUs_ = wrongUntilUs_ = -1;
+    if (auto* card = card_.get()) card->SetAnchoredPosition(cardHome_);
     if (auto* panel = panel_.get()) panel->SetActive(false);
-    Trace("failed", by);
 }
 
 void ParentGate::ShowProgress() {
@@ -158,16 +207,17 @@ void ParentGate::ShowProgress() {
             dot->SetSprite(static_cast<int>(i) < right_ ? DOT_ON : DOT_OFF);
 }
 
-void ParentGate::Trace(const char* op, const char* by) const {
+void ParentGate::Trace(const std::string& reason, const char* op, const char* by) {
     if (!engine::Trace::enabled()) return;
     engine::TraceEvent e("gate");
-    e.Str("op", op).Str("for", reason_);
+    e.Str("op", op).Str("for", reason);
     if (by) e.Str("by", by);
     engine::Trace::Emit(e);
 }
 
 void ParentGate::OnSceneLoaded(const engine::Scene&, engine::LoadSceneMode) {
     if (showing_) Fail("scene");
+    if (isShowingWrong()) EndWrong();  // the new scene starts without the old shake
 }
 
 }  // namespace game::ui

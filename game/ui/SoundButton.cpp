@@ -12,7 +12,7 @@ using services::ParentSettings;
 ENGINE_REGISTER_COMPONENT(SoundButton);
 
 bool SoundButton::IsOn() {
-    return ParentSettings::SoundOn() && ParentSettings::MusicOn();
+    return ParentSettings::SoundOn() || ParentSettings::MusicOn();
 }
 
 void SoundButton::Toggle() {

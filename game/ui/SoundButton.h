@@ -1,10 +1,10 @@
 #pragma once
 // The main menu's sound button ("Background/UI/SoundButton"): a tap on its collider switches
-// sound and music together (both on: both off; otherwise both on), stored at once as the
-// grown-ups' switches. Its picture shows the state: the speaker with waves while both are
-// on, the crossed speaker otherwise (so a tap always does what the picture offers). The
-// picture follows a change made anywhere else (the grown-ups' corner) within a frame. A child
-// may press it; a hidden button takes no press.
+// sound and music together, stored at once as the grown-ups' switches: when either is on it
+// turns both off, when both are off it turns both on. Its picture shows "off" (the crossed
+// speaker) exactly when both are off, the speaker with waves otherwise, so a tap always does
+// what the picture offers. The picture follows a change made anywhere else (the grown-ups'
+// corner) within a frame. A child may press it; a hidden button takes no press.
 //
 // Scene file: { "type": "SoundButton" } on an object with a sprite and a collider.
 
@@ -22,9 +22,9 @@ class SoundButton : public engine::Component {
     static constexpr const char* ON_IMAGE = "menu/button_sound_on";
     static constexpr const char* OFF_IMAGE = "menu/button_sound_off";
 
-    // Sound and music are both on.
+    // Sound or music (or both) is on.
     static bool IsOn();
-    // Both on: both off; otherwise both on.
+    // Either on: both off; both off: both on.
     static void Toggle();
 
     void Awake() override;

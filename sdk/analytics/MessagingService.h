@@ -30,6 +30,8 @@ class MessagingService {
     // done(true, "") on success, done(false, reason) otherwise.
     virtual void SubscribeAsync(const std::string& topic,
                                 std::function<void(bool, const std::string&)> done) = 0;
+    virtual void UnsubscribeAsync(const std::string& topic,
+                                  std::function<void(bool, const std::string&)> done) = 0;
 
     static MessagingService& Get();
     static void Install(MessagingService* service);  // not owned; null: the sandbox

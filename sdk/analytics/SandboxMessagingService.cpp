@@ -63,6 +63,7 @@ void SandboxMessagingService::Configure(const Settings& s) {
 
 void SandboxMessagingService::SubscribeAsync(const std::string& topic,
                                              std::function<void(bool, const std::string&)> done) {
+    ++subscribeRequests_;
     std::string error;
     if (settings_.subscribeFails)
         error = "The topic service refused the subscription.";
@@ -71,6 +72,17 @@ void SandboxMessagingService::SubscribeAsync(const std::string& topic,
     int64_t at = world_.time().timeUs + std::llround(settings_.subscribeSeconds * 1e6);
     due_.At(at, [this, topic, error, done = std::move(done)] {
         if (error.empty()) topics_.push_back(topic);
+        if (done) done(error.empty(), error);
+    });
+}
+
+void SandboxMessagingService::UnsubscribeAsync(const std::string& topic,
+                                               std::function<void(bool, const std::string&)> done) {
+    std::string error;
+    if (!ads::NetworkReachability::IsOnline()) error = "No connection.";
+    int64_t at = world_.time().timeUs + std::llround(settings_.subscribeSeconds * 1e6);
+    due_.At(at, [this, topic, error, done = std::move(done)] {
+        if (error.empty()) std::erase(topics_, topic);
         if (done) done(error.empty(), error);
     });
 }

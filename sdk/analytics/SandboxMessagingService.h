@@ -7,6 +7,7 @@
 // - The registration token (made from the seed) is raised once, on the first frame at least
 //   tokenSeconds after creation at which TokenReceived has a listener. Nothing here logs it.
 // - Topic subscription answers after subscribeSeconds: failed offline or when configured.
+//   Unsubscribing answers after the same time (failed offline) and takes the topic off.
 // - InjectMessage (the game driver, tests) raises MessageReceived on the next frame.
 
 #include <cstdint>
@@ -43,6 +44,8 @@ class SandboxMessagingService : public MessagingService,
     engine::Event<const Message&>& MessageReceived() override { return messageReceived_; }
     void SubscribeAsync(const std::string& topic,
                         std::function<void(bool, const std::string&)> done) override;
+    void UnsubscribeAsync(const std::string& topic,
+                          std::function<void(bool, const std::string&)> done) override;
     void Update() override;
 
     void InjectMessage(Message m);
@@ -50,6 +53,7 @@ class SandboxMessagingService : public MessagingService,
     const std::string& token() const { return token_; }
     bool tokenDelivered() const { return tokenDelivered_; }
     const std::vector<std::string>& subscribedTopics() const { return topics_; }
+    int subscribeRequests() const { return subscribeRequests_; }
 
   private:
     engine::World& world_;
@@ -61,6 +65,7 @@ class SandboxMessagingService : public MessagingService,
     int64_t tokenAtUs_ = 0;
     bool tokenDelivered_ = false;
     std::vector<std::string> topics_;
+    int subscribeRequests_ = 0;
 };
 
 }  // namespace sdk::analytics

@@ -10,8 +10,9 @@
 
 namespace testing_support {
 
-DriverSession::DriverSession(const std::vector<std::string>& args) {
-    dataDir_ = MakeTempDir("driver").string();
+DriverSession::DriverSession(const std::vector<std::string>& args, const std::string& dataDir) {
+    ownDataDir_ = dataDir.empty();
+    dataDir_ = ownDataDir_ ? MakeTempDir("driver").string() : dataDir;
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     pid_ = fork();
@@ -38,6 +39,7 @@ DriverSession::DriverSession(const std::vector<std::string>& args) {
 
 DriverSession::~DriverSession() {
     if (!finished_) Finish();
+    if (!ownDataDir_) return;
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

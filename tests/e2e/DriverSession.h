@@ -11,8 +11,11 @@ namespace testing_support {
 
 class DriverSession {
   public:
-    // Extra command-line arguments after --driver (--data-dir is added by the session).
-    explicit DriverSession(const std::vector<std::string>& args = {});
+    // Extra command-line arguments after --driver (--data-dir is added by the session: a
+    // new folder, removed at the end, unless dataDir names one that outlives the session, so
+    // a second session plays a restart on the same player's data).
+    explicit DriverSession(const std::vector<std::string>& args = {},
+                           const std::string& dataDir = "");
     ~DriverSession();
     DriverSession(const DriverSession&) = delete;
     DriverSession& operator=(const DriverSession&) = delete;
@@ -33,6 +36,7 @@ class DriverSession {
     int toChild_ = -1, fromChild_ = -1;
     std::string buffer_;
     std::string dataDir_;
+    bool ownDataDir_ = true;
     nlohmann::json ready_;
     bool finished_ = false;
     int exitCode_ = -1;

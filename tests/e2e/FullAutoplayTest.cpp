@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 #include "TestWorld.h"
 #include "e2e/GameRun.h"
+#include "game/services/SentData.h"
 
 namespace {
 
@@ -21,7 +23,8 @@ struct Round {
     int exitCode = -1;
     std::string out;
     std::vector<json> trace;
-    std::vector<json> analytics;  // the analytics service's file in the player's folder
+    std::vector<json> analytics;    // the analytics service's file in the player's folder
+    std::vector<json> attribution;  // and the attribution service's
 };
 
 Round PlayRound() {
@@ -31,7 +34,8 @@ Round PlayRound() {
         "--headless --autoplay --seconds 800 --trace " + trace + " --data-dir " + dir.string(),
         true);
     Round r{run.exitCode, run.out, testing_support::ReadJsonLines(trace),
-            testing_support::ReadJsonLines(dir / "analytics_events.jsonl")};
+            testing_support::ReadJsonLines(dir / "analytics_events.jsonl"),
+            testing_support::ReadJsonLines(dir / "attribution_revenue.jsonl")};
     std::filesystem::remove_all(dir);
     return r;
 }
@@ -128,6 +132,48 @@ TEST_F(FullAutoplay, AnalyticsHoldTheRatingAndAdShowsAndNothingThatIdentifies) {
     }
     EXPECT_TRUE(rated) << "five stars from the rating prompt";
     EXPECT_TRUE(adShown);
+}
+
+// The privacy page's list (the list the code sends from) against what the whole round, every
+// service on, wrote: every event written is on the list, and every line of the list was sent.
+TEST_F(FullAutoplay, ThePrivacyPageNamesExactlyWhatTheRoundSent) {
+    using game::services::SentData;
+    std::set<std::string> written;
+    for (const json& e : round().analytics) written.insert(e.value("name", ""));
+    ASSERT_FALSE(written.empty());
+    for (const std::string& name : written)
+        EXPECT_TRUE(SentData::Lists(name)) << name << " was sent but the privacy page omits it";
+    bool subscribed = false;
+    for (const json& e : round().trace)
+        subscribed = subscribed || (e.value("ev", "") == "log" &&
+                                    e.value("text", "").find("Subscribed to topic /topics/all") !=
+                                        std::string::npos);
+    for (const SentData::Item& item : SentData::Items()) {
+        SCOPED_TRACE(item.words);
+        switch (item.channel) {
+            case SentData::Channel::Analytics: {
+                bool sent = false;
+                for (const char* name : item.events) sent = sent || written.count(name);
+                EXPECT_TRUE(sent) << "on the page, never sent in a round";
+                break;
+            }
+            case SentData::Channel::Attribution:
+                EXPECT_FALSE(round().attribution.empty()) << "no earnings record in a round";
+                break;
+            case SentData::Channel::Messaging:
+                EXPECT_TRUE(subscribed) << "no topic subscription in a round";
+                break;
+        }
+    }
+    // The four native views' events go out without parameters; the others with the ad's name.
+    for (const json& e : round().analytics) {
+        const std::string name = e.value("name", "");
+        if (name.rfind("ad_native_", 0) == 0) {
+            EXPECT_TRUE(e["params"].empty()) << e.dump();
+        } else if (name.rfind("ad_", 0) == 0) {
+            EXPECT_TRUE(e["params"].contains("name")) << e.dump();
+        }
+    }
 }
 
 }  // namespace

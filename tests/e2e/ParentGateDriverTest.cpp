@@ -7,6 +7,7 @@
 
 #include "e2e/DriverSession.h"
 #include "e2e/GateAnswer.h"
+#include "e2e/TempDir.h"
 
 using nlohmann::json;
 using testing_support::DriverSession;
@@ -48,7 +49,7 @@ TEST(ParentGateDriver, AWrongDigitOpensNothingAndTheRightDigitsOpenTheSiteOnce) 
     std::vector<int> digits = testing_support::GateDigits(s);
     ASSERT_EQ(digits.size(), 3u);
     testing_support::TapGateKey(s, (digits[0] + 1) % 10);
-    Step(s, 10);
+    Step(s, 40);  // the wrong answer shows for half a second
     EXPECT_TRUE(Events(s, "link", all).empty()) << all.dump();
     EXPECT_TRUE(testing_support::GateDigits(s).empty()) << "the question stayed up";
     bool failed = false;
@@ -109,6 +110,54 @@ TEST(ParentGateDriver, TheCornerRestoresAPurchaseTheStoreAccountOwnsOnlyAfterThe
     int delivered = 0;
     for (const json& e : purchases) delivered += e["op"] == "success" ? 1 : 0;
     EXPECT_EQ(delivered, 1) << all.dump();
+    EXPECT_EQ(s.Send(R"({"cmd":"quit"})")["ok"], true);
+    EXPECT_EQ(s.Finish(), 0);
+}
+
+bool Active(DriverSession& s, const std::string& path) {
+    return s.SendJson({{"cmd", "find"}, {"path", path}}).value("active", false);
+}
+
+// Three wrong answers in a row rest the gate for a minute of wall clock; a restart on the same
+// player's data keeps the rest, and once the driver's clock has moved past it the lock asks.
+TEST(ParentGateDriver, ThreeWrongAnswersRestTheGateForAMinuteAlsoAcrossARestart) {
+    testing_support::TempDir data("gate-rest");
+    {
+        DriverSession s({"--scene", "_0_MAIN_MENU"}, data.string());
+        Step(s, 120);
+        for (int i = 0; i < 3; ++i) {
+            TapScreen(s, "Canvas/LockButton");
+            std::vector<int> digits = testing_support::GateDigits(s);
+            ASSERT_EQ(digits.size(), 3u) << "answer " << i;
+            testing_support::TapGateKey(s, (digits[0] + 1) % 10);
+            Step(s, 40);
+        }
+        TapScreen(s, "Canvas/LockButton");
+        EXPECT_TRUE(testing_support::GateDigits(s).empty()) << "the resting gate asked";
+        EXPECT_TRUE(Active(s, "Canvas/LockButton/Clock"));
+        EXPECT_TRUE(Active(s, "Game/Background/UI/SiteButton/Clock"));
+        EXPECT_EQ(s.SendJson({{"cmd", "clock"}, {"move", 30}})["ok"], true);
+        Step(s, 2);
+        TapScreen(s, "Canvas/LockButton");
+        EXPECT_TRUE(testing_support::GateDigits(s).empty()) << "asked after half the rest";
+        EXPECT_EQ(s.Send(R"({"cmd":"quit"})")["ok"], true);
+        EXPECT_EQ(s.Finish(), 0);
+    }
+    DriverSession s({"--scene", "_0_MAIN_MENU"}, data.string());
+    Step(s, 120);
+    EXPECT_TRUE(Active(s, "Canvas/LockButton/Clock")) << "the restart ended the rest";
+    TapScreen(s, "Canvas/LockButton");
+    EXPECT_TRUE(testing_support::GateDigits(s).empty()) << "asked after the restart";
+    json all;
+    bool locked = false;
+    for (const json& e : Events(s, "gate", all)) locked = locked || e["op"] == "locked";
+    EXPECT_TRUE(locked) << all.dump();
+
+    EXPECT_EQ(s.SendJson({{"cmd", "clock"}, {"move", 61}})["ok"], true);
+    Step(s, 2);
+    EXPECT_FALSE(Active(s, "Canvas/LockButton/Clock"));
+    TapScreen(s, "Canvas/LockButton");
+    EXPECT_EQ(testing_support::GateDigits(s).size(), 3u) << "the rest did not end";
     EXPECT_EQ(s.Send(R"({"cmd":"quit"})")["ok"], true);
     EXPECT_EQ(s.Finish(), 0);
 }

@@ -39,6 +39,14 @@ size_t Count(const Round& r, const char* ev) {
     return n;
 }
 
+// Log lines of the round that hold the text.
+size_t LogLines(const Round& r, const std::string& text) {
+    size_t n = 0;
+    for (const json& e : r.trace)
+        n += e.value("ev", "") == "log" && e.value("text", "").find(text) != std::string::npos;
+    return n;
+}
+
 void Store(const TempDir& dir, const char* key, int value) {
     engine::PrefsStore(dir.path()).SetInt(key, value);
 }
@@ -84,6 +92,11 @@ TEST(ParentSwitches, AnalyticsOffStoredBeforeStartAddsNoLineToTheServicesFilesIn
     EXPECT_EQ(testing_support::ReadJsonLines(dir / "attribution_revenue.jsonl").size(), revenue);
     EXPECT_EQ(Count(r, "analytics"), 0u) << "nothing sent or queued";
     EXPECT_GT(Count(r, "ad"), 0u) << "the ads themselves still run";
+    // No messaging either: no token asked for, no topic.
+    EXPECT_EQ(LogLines(r, "token"), 0u);
+    EXPECT_EQ(LogLines(r, "topic"), 0u);
+    EXPECT_EQ(LogLines(shared, "Subscribed to topic /topics/all"), 1u) << "the earlier round";
+    EXPECT_EQ(LogLines(shared, "registration token received"), 1u);
 }
 
 }  // namespace

@@ -249,4 +249,25 @@ TEST(WindowXvfbTest, TheGameInAWindowTakesItsPicturesAndPlaysItsInputScript) {
     EXPECT_TRUE(offline) << "the script's offline line reached the ads' consent";
 }
 
+// Each window launch takes a new seed for the shared random source (so the parent gate asks
+// new numbers) and tells it; --seed gives the same seed every time.
+TEST(WindowXvfbTest, EachWindowLaunchTakesANewSeedUnlessOneIsGiven) {
+    if (!SharedXvfb()) GTEST_SKIP() << "Xvfb is not installed or did not start";
+    testing_support::TempDir dir("window-seed");
+    auto seedOf = [&](const std::string& extra) {
+        auto run = testing_support::RunGame("--frames 1 --software-render --data-dir " +
+                                            (dir / "data").string() + extra);
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        const std::string told = "Random seed ";
+        size_t at = run.out.find(told);
+        if (at == std::string::npos) return std::string("none");
+        at += told.size();
+        return run.out.substr(at, run.out.find(' ', at) - at);
+    };
+    const std::string first = seedOf(""), second = seedOf("");
+    EXPECT_NE(first, "none");
+    EXPECT_NE(first, second) << "two launches took the same seed";
+    EXPECT_EQ(seedOf(" --seed 7"), "7");
+}
+
 }  // namespace

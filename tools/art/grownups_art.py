@@ -75,9 +75,12 @@ def back_button(s):
     s.line("M78 40 L50 65 L78 90", k=2.4, color="#FFFFFF")
 
 
-def dot(on):
+def dot(on, wrong=False):
     def draw(s):
-        if on:
+        if wrong:
+            s.circle(30, 30, 22, s.lin(P["coral"], P["coral_d"]))
+            s.shine("M18 24 Q20 14 30 13 Q22 20 21 30 Z", 0.5)
+        elif on:
             s.circle(30, 30, 22, s.lin(P["lime"], P["lime_d"]))
             s.shine("M18 24 Q20 14 30 13 Q22 20 21 30 Z", 0.6)
         else:
@@ -92,6 +95,39 @@ def lock_button(s):
     s.circle(80, 80, 68, s.lin(P["grape"], P["grape_d"]))
     s.shine("M34 58 Q44 24 84 18 Q50 36 44 74 Z", 0.45)
     padlock(s, 80, 92, 0.6, P["sun"], P["sun_d"], shackle="#FFFFFF")
+
+
+def clock_badge(s):
+    """The small alarm clock on the lock and every gated button while the gate rests: a
+    sun-yellow rim with two bells, a white face and two hands (about ten to two)."""
+    s.circle(48, 54, 36, "#000000", stroke=False, extra='opacity="0.18"')
+    for bx in (22, 74):
+        s.circle(bx, 20, 13, s.lin(P["sun"], P["sun_d"]))
+    s.line("M30 82 L22 92 M66 82 L74 92", k=1.3)
+    s.circle(48, 50, 36, s.lin(P["sun"], P["sun_d"]))
+    s.circle(48, 50, 26, s.lin("#FFFFFF", P["snow"]))
+    s.line("M48 50 L48 32 M48 50 L61 57", k=1.3)
+    s.circle(48, 50, 4.5, P["ink"], stroke=False)
+    s.shine("M24 40 Q28 24 46 20 Q32 30 30 46 Z", 0.5)
+
+
+def tick(s):
+    """The round lime tick beside the corner's thank-you line."""
+    s.circle(60, 64, 50, "#000000", stroke=False, extra='opacity="0.15"')
+    s.circle(60, 60, 50, s.lin(P["lime"], P["lime_d"]))
+    s.shine("M26 44 Q34 18 62 14 Q38 28 34 56 Z", 0.5)
+    s.line("M36 62 L53 79 L86 42", k=2.0, color="#FFFFFF")
+
+
+def notice(s):
+    """The card of a short notice (a link that cannot be opened): a wide mist pill with a grape
+    rim and a round coral badge with an exclamation mark at its left end."""
+    shadow_rect(s, 10, 10, 1180, 150, 75)
+    s.rect(10, 6, 1180, 150, 75, s.lin("#FFFFFF", P["mist"]))
+    s.shine("M60 40 Q70 22 130 20 L420 20 Q130 32 80 62 Z", 0.6)
+    s.circle(92, 81, 52, s.lin(P["coral"], P["coral_d"]))
+    s.line("M92 52 L92 88", k=2.0, color="#FFFFFF")
+    s.circle(92, 108, 7, "#FFFFFF", stroke=False)
 
 
 def wide_button(c, cd):
@@ -145,6 +181,10 @@ def build():
         "gate/button_back": (130, 134, back_button),
         "gate/dot_on": (60, 60, dot(True)),
         "gate/dot_off": (60, 60, dot(False)),
+        "gate/dot_wrong": (60, 60, dot(False, wrong=True)),
+        "gate/clock": (96, 100, clock_badge),
+        "gate/tick": (120, 124, tick),
+        "gate/notice": (1200, 170, notice),
         "gate/lock_button": (160, 166, lock_button),
         "gate/corner_card": (1500, 1000, corner_card),
         "gate/button_buy": (640, 150, wide_button(P["sun"], P["sun_d"])),

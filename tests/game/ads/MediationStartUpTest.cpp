@@ -100,4 +100,52 @@ TEST_F(MediationStartUp, StartUpObjectLogsLoadResults) {
     EXPECT_TRUE(log.Contains("OnAdFailedToLoad:Interstitial, error:Empty"));
 }
 
+// Whether an ad can still come in this run is known once the consent form has answered: a
+// refusal, a consent error that shuts ads out, or a failed start ends it; a form lost to a
+// missing connection does not.
+TEST_F(MediationStartUp, NoAdsThisRunOnlyOnceConsentOrTheServiceHasRuledThemOut) {
+    struct Case {
+        const char* name;
+        const char* consent;
+        bool online;
+        bool startFails;
+        bool noAds;
+    };
+    const Case cases[] = {
+        {"consent given", R"({"required": true, "allowsAds": true, "formSeconds": 1})", true, false,
+         false},
+        {"consent refused", R"({"required": true, "allowsAds": false, "formSeconds": 1})", true,
+         false, true},
+        {"consent error, ads not allowed",
+         R"({"required": true, "allowsAds": true, "formSeconds": 1, "error": "form broke"})", true,
+         false, true},
+        {"consent error, earlier consent still valid",
+         R"({"required": true, "givenEarlier": true, "formSeconds": 1, "error": "form broke"})",
+         true, false, false},
+        {"offline, no consent yet", R"({"required": true, "allowsAds": true, "formSeconds": 1})",
+         false, false, false},
+        {"offline, consent given earlier",
+         R"({"required": true, "allowsAds": true, "givenEarlier": true, "formSeconds": 1})", false,
+         false, false},
+        {"service failed to start", R"({"required": false, "formSeconds": 1})", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        online = c.online;
+        std::string sandbox = ads_testing::SandboxJson("", c.consent);
+        if (c.startFails)
+            sandbox = R"({"initializationFails": true, "initializationSeconds": 0.2, "consent": )" +
+                      std::string(c.consent) + "}";
+        Configure("", sandbox);
+        Scene("LOADING");
+        game::ads::SDKManager::Instance()->Init();
+        Seconds(0.5);
+        EXPECT_FALSE(GoogleAdmobMediation::NoAdsThisRun()) << "before the form has answered";
+        Seconds(2);
+        EXPECT_EQ(GoogleAdmobMediation::NoAdsThisRun(), c.noAds);
+    }
+    online = true;
+}
+
 }  // namespace

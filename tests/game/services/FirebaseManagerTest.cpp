@@ -344,3 +344,49 @@ TEST_F(FirebaseManagerTest, SwitchingSharingOffDropsWhatWaitsSoNothingGoesOutWhe
     Seconds(6);
     EXPECT_TRUE(analytics().events().empty());
 }
+
+TEST_F(FirebaseManagerTest, SharingOffAsksForNoTokenAndSubscribesToNoTopicButStillFetchesSettings) {
+    assets.Write("config/remote_config.json",
+                 R"({"fetchSeconds": 0.2, "values": {"MaxRetryLoadAd": 7}})");
+    ParentSettings::SetAnalyticsOn(false);  // switched off in an earlier run
+    FirebaseManager& m = Create();
+    Seconds(3);
+    ASSERT_TRUE(m.isFirebaseReady);
+    EXPECT_TRUE(m.isRemoteConfigFetched) << "remote configuration may still come";
+    EXPECT_EQ(GameConfig::MaxRetryLoadAd, 7);
+    EXPECT_FALSE(messaging().tokenDelivered()) << "a token was asked for";
+    EXPECT_EQ(messaging().subscribeRequests(), 0);
+    EXPECT_TRUE(messaging().subscribedTopics().empty());
+    sdk::analytics::Message msg;
+    msg.data = {{"promo", "spring"}};
+    messaging().InjectMessage(msg);
+    world->Step();
+    EXPECT_FALSE(log.Contains("promo=spring")) << "a message was listened to";
+    EXPECT_FALSE(log.Contains("registration token"));
+    EXPECT_FALSE(log.Contains("topic"));
+
+    // On: signed up as at start.
+    ParentSettings::SetAnalyticsOn(true);
+    Seconds(1);
+    EXPECT_TRUE(messaging().tokenDelivered());
+    EXPECT_THAT(messaging().subscribedTopics(), ElementsAre("/topics/all"));
+    EXPECT_TRUE(log.Contains("Subscribed to topic /topics/all"));
+
+    // Off again: signed off, and messages are no longer listened to.
+    ParentSettings::SetAnalyticsOn(false);
+    Seconds(1);
+    EXPECT_TRUE(messaging().subscribedTopics().empty()) << "still on the topic";
+    EXPECT_TRUE(log.Contains("Unsubscribed from topic /topics/all"));
+    messaging().InjectMessage(msg);
+    world->Step();
+    EXPECT_FALSE(log.Contains("promo=spring"));
+
+    // And on once more: one sign-up, not two.
+    ParentSettings::SetAnalyticsOn(true);
+    Seconds(1);
+    EXPECT_THAT(messaging().subscribedTopics(), ElementsAre("/topics/all"));
+    EXPECT_EQ(messaging().subscribeRequests(), 2);
+    messaging().InjectMessage(msg);
+    world->Step();
+    EXPECT_TRUE(log.Contains("promo=spring"));
+}

@@ -11,10 +11,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/media/Animator.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 #include "game/ads/GameConfig.h"
+#include "game/ads/SDKManager.h"
 #include "game/core/Game.h"
 #include "game/core/IUIManager.h"
 
@@ -232,6 +234,54 @@ TEST_F(ChooseGamePageTest, WithAdvertisingRemovedALockedAnimalIsUnlockedByItsTap
     EXPECT_THAT(loadedScenes, ElementsAre("GORILLA_SCENE"));
     EXPECT_EQ(world.Find("Canvas/PanelWarning"), nullptr);
 }
+
+// With consent refused no rewarded ad can come in this run: the locked gorilla opens on its
+// first tap as with advertising removed. Offline, which passes, with consent given earlier,
+// the warning asks to try again as before.
+struct NoAdCase {
+    const char* name;
+    const char* consent;
+    bool online;
+    bool opens;
+};
+
+class LockedWithoutAds : public ChooseGamePageTest,
+                         public ::testing::WithParamInterface<NoAdCase> {};
+
+TEST_P(LockedWithoutAds, ALockedAnimalOpensOnItsFirstTapOnlyWhenNoAdCanComeThisRun) {
+    const NoAdCase& c = GetParam();
+    assets_->Write("config/ads_sandbox.json",
+                   std::string(R"({"initializationSeconds": 0.3, "consent": )") + c.consent + "}");
+    if (!c.online)
+        world.Service<engine::Application>().SetInternetReachability(
+            engine::NetworkReachability::NotReachable);
+    Boot();
+    game::ads::SDKManager::Instance()->Init();  // as the loading screen does
+    FinishIntro();
+    world.Step(60);  // the consent form has answered
+    engine::GameObject* badge = Room("Characters/Gorilla/GorillaChoice/AdBadge");
+    ASSERT_TRUE(badge->activeSelf()) << "the gorilla is locked";
+    TapAt(Seat("Gorilla"));
+    world.Step(30);
+    EXPECT_EQ(page->isLevelChoosed(), c.opens);
+    EXPECT_EQ(prefs.GetInt("GORILLA", -1), c.opens ? 0 : -1);
+    EXPECT_EQ(badge->activeSelf(), !c.opens);
+    EXPECT_EQ(world.Find("Canvas/PanelWarning") != nullptr, !c.opens) << "the warning";
+    if (!c.opens) return;
+    ASSERT_GE(StepUntil([&] { return !loadedScenes.empty(); }, 1000), 0);
+    EXPECT_THAT(loadedScenes, ElementsAre("GORILLA_SCENE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consent, LockedWithoutAds,
+    ::testing::Values(
+        NoAdCase{"Refused", R"({"required": true, "allowsAds": false, "formSeconds": 0.5})", true,
+                 true},
+        NoAdCase{
+            "OfflineGivenEarlier",
+            R"({"required": true, "allowsAds": true, "givenEarlier": true, "formSeconds": 0.5})",
+            false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The rating prompt of a player who has not rated yet, and where it is drawn.
 class WaitingRoomPanelsTest : public ChooseGamePageTest {

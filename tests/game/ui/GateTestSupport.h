@@ -10,6 +10,9 @@ class ParentGate;
 
 namespace gate_test {
 
+// Frames (of 1/60 s or longer) after a wrong key until the gate has shown it and closed.
+constexpr int kWrongFrames = 32;
+
 // The gate of the run when a question is open, else null.
 game::ui::ParentGate* OpenGate();
 // What the open question is asked for ("" when none is open).

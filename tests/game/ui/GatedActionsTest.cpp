@@ -55,6 +55,7 @@ TEST_P(PelLinksTest, APublisherLinkOpensOnceAfterTheRightAnswerAndNeverBefore) {
     world.Step(5);
     EXPECT_EQ(gate_test::AskedFor(), c.reason);
     gate_test::AnswerWrong(1);
+    world.Step(gate_test::kWrongFrames);
     c.open();
     world.Step(5);
     EXPECT_TRUE(opener->links.empty()) << "opened without the answer";

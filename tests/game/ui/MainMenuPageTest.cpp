@@ -10,11 +10,14 @@
 #include "GateTestSupport.h"
 #include "MenuTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/Game.h"
 #include "game/core/IUIManager.h"
+#include "game/ui/LinkNotice.h"
 
 namespace {
 
@@ -24,9 +27,10 @@ class RecordingOpener : public engine::LinkOpener {
   public:
     bool Run(const std::vector<std::string>& argv) override {
         links.push_back(argv.back());
-        return true;
+        return opens;
     }
     std::vector<std::string> links;
+    bool opens = true;  // false: a desktop with nothing to open links with
 };
 
 class MainMenuPageTest : public menu_test::MenuTest {
@@ -73,6 +77,7 @@ TEST_F(MainMenuPageTest, SiteAndStoreOpenTheirLinksExitQuitsAndTheSoundButtonDoe
         Tap(std::string("Game/Background/UI/") + button);
         ASSERT_NE(gate_test::OpenGate(), nullptr);
         gate_test::AnswerWrong();
+        world.Step(gate_test::kWrongFrames);
         Tap(std::string("Game/Background/UI/") + button);
         world.Step(10);
         EXPECT_EQ(opener->links.size(), before) << "opened before the answer";
@@ -98,6 +103,40 @@ TEST_F(MainMenuPageTest, SiteAndStoreOpenTheirLinksExitQuitsAndTheSoundButtonDoe
     EXPECT_TRUE(world.Service<engine::Application>().quitRequested());
     world.Step(120);
     EXPECT_TRUE(loadedScenes.empty());
+}
+
+// A link let through the gate that nothing here can open says so for 3 s, over the top of the
+// menu, which goes on under it; the platform's log line stays. One that opens says nothing.
+TEST_F(MainMenuPageTest, ALinkThatCannotOpenSaysSoForThreeSeconds) {
+    using game::ui::LinkNotice;
+    ASSERT_GE(StepUntil([&] { return fade->alpha() <= 0; }, 100), 0);
+    Tap("Game/Background/UI/SiteButton");
+    gate_test::AnswerRight();
+    world.Step(10);
+    ASSERT_EQ(opener->links.size(), 1u);
+    EXPECT_TRUE(LinkNotice::instance() == nullptr || !LinkNotice::instance()->isShowing())
+        << "a notice for a link that opened";
+
+    opener->opens = false;
+    engine::ScopedLogCapture log;
+    Tap("Game/Background/UI/MarketButton");
+    gate_test::AnswerRight();
+    world.Step();
+    ASSERT_EQ(opener->links.size(), 2u);
+    EXPECT_TRUE(log.Contains("the link handler did not start")) << "the log line stays";
+    ASSERT_NE(LinkNotice::instance(), nullptr);
+    engine::GameObject* text = world.Find("LinkNotice/Card/Text");
+    ASSERT_NE(text, nullptr) << "no notice";
+    EXPECT_EQ(text->GetComponent<engine::Text>()->text(), LinkNotice::CANNOT_OPEN);
+    world.Step(30);
+    EXPECT_FLOAT_EQ(world.Find("LinkNotice/Card")->transform()->localScale().x, 1.0f);
+    // The menu goes on under it.
+    Tap("Game/Background/UI/SiteButton");
+    EXPECT_EQ(gate_test::AskedFor(), "site");
+    gate_test::CloseGate();
+
+    const int frames = StepUntil([&] { return !LinkNotice::instance()->isShowing(); }, 400);
+    EXPECT_NEAR((frames + 32) * world.dt(), LinkNotice::SHOW_SECONDS, 0.1) << frames << " frames";
 }
 
 }  // namespace

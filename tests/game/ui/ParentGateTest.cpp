@@ -2,6 +2,8 @@
 // on/off setting may come from.
 #include "game/ui/ParentGate.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 
 #include "GateTestSupport.h"
 #include "MenuTestSupport.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,14 +22,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/GameConfig.h"
 #include "game/services/ServicesFixture.h"
+#include "game/ui/ParentGateLock.h"
 
 namespace {
 
 using game::ads::GameConfig;
 using game::ui::ParentGate;
+using game::ui::ParentGateLock;
 using ::testing::ElementsAre;
 
 class GateTrace : public engine::TraceSink {
@@ -64,12 +71,13 @@ struct AnswerCase {
 };
 
 TEST_F(ParentGateTest, TheRightThreeKeysPassOnceAndAWrongKeyOrCloseEndItWithNothingDone) {
+    // The third wrong answer in a row rests the gate, so it comes last.
     const AnswerCase cases[] = {
         {"right", [] { gate_test::AnswerRight(); }, 1, "passed test"},
         {"wrong first", [] { gate_test::AnswerWrong(0); }, 0, "failed test by wrong"},
         {"wrong second", [] { gate_test::AnswerWrong(1); }, 0, "failed test by wrong"},
-        {"wrong third", [] { gate_test::AnswerWrong(2); }, 0, "failed test by wrong"},
         {"close", [] { gate_test::CloseGate(); }, 0, "failed test by close"},
+        {"wrong third", [] { gate_test::AnswerWrong(2); }, 0, "failed test by wrong"},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +91,7 @@ TEST_F(ParentGateTest, TheRightThreeKeysPassOnceAndAWrongKeyOrCloseEndItWithNoth
         EXPECT_EQ(passed, 0) << "passed before the answer";
 
         c.answer();
-        world.Step(3);
+        world.Step(gate_test::kWrongFrames);
         EXPECT_EQ(passed, c.passed);
         EXPECT_EQ(gate_test::OpenGate(), nullptr);
         EXPECT_EQ(world.Find("ParentGate/Panel"), nullptr) << "the panel stayed up";
@@ -169,6 +177,120 @@ TEST_F(ParentGateTest, OneQuestionAtATimeAndASceneChangeEndsItUnanswered) {
     gate_test::AnswerRight();
     EXPECT_EQ(passed, 1);
     EXPECT_EQ(second, 0);
+}
+
+TEST_F(ParentGateTest, AWrongKeyShakesTheCardAndReddensTheDotsForHalfASecondThenCloses) {
+    ASSERT_TRUE(Ask("test"));
+    world.Step();
+    auto* card = world.Find("ParentGate/Panel/Card")->GetComponent<engine::RectTransform>();
+    const engine::Vector2 home = card->anchoredPosition();
+    ParentGate* gate = ParentGate::instance();
+    const auto digits = gate->digits();
+    gate_test::AnswerWrong(1);
+    EXPECT_THAT(trace.lines, ElementsAre("shown test", "failed test by wrong"));
+    EXPECT_EQ(gate_test::OpenGate(), nullptr) << "the question is over at the key";
+    EXPECT_FALSE(Ask("again")) << "a new question while the wrong one shows";
+
+    float moved = 0;
+    int frames = 0;
+    for (; world.Find("ParentGate/Panel") && frames < 60; ++frames) {
+        for (const char* dot : {"Dot1", "Dot2", "Dot3"})
+            EXPECT_EQ(world.Find(std::string("ParentGate/Panel/Card/Progress/") + dot)
+                          ->GetComponent<engine::Image>()
+                          ->sprite(),
+                      ParentGate::DOT_WRONG);
+        moved = std::max(moved, std::abs(card->anchoredPosition().x - home.x));
+        // The keys take nothing while it shows: the right answer now opens nothing.
+        for (int d : digits) gate_test::PressKey(d);
+        world.Step();
+    }
+    EXPECT_NEAR(frames * world.dt(), ParentGate::WRONG_SECONDS, 0.05) << frames << " frames";
+    EXPECT_GT(moved, 10.0f) << "the card did not shake";
+    EXPECT_EQ(card->anchoredPosition().x, home.x) << "the card came back";
+    EXPECT_EQ(passed, 0);
+    EXPECT_EQ(trace.lines.size(), 2u);
+
+    // The next question starts clean.
+    ASSERT_TRUE(Ask("again"));
+    EXPECT_EQ(
+        world.Find("ParentGate/Panel/Card/Progress/Dot1")->GetComponent<engine::Image>()->sprite(),
+        ParentGate::DOT_OFF);
+}
+
+struct RestCase {
+    const char* name;
+    std::vector<char> answers;  // r: right, w: wrong, c: closed unanswered
+    bool rests;
+};
+
+TEST_F(ParentGateTest, ThreeWrongAnswersInARowRestTheGateForAMinuteOfWallClock) {
+    const RestCase cases[] = {
+        {"three wrong", {'w', 'w', 'w'}, true},
+        {"a right one between", {'w', 'w', 'r', 'w', 'w'}, false},
+        {"closing does not count or clear", {'w', 'c', 'w', 'c', 'w'}, true},
+        {"two wrong", {'w', 'w'}, false},
+    };
+    auto& clock = world.Service<engine::Clock>();
+    for (const RestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        double restFrom = 0;  // the wall clock at the last answer
+        for (char a : c.answers) {
+            ASSERT_TRUE(Ask("test"));
+            restFrom = world.Service<engine::Clock>().wallSeconds();
+            if (a == 'r') gate_test::AnswerRight();
+            if (a == 'w') gate_test::AnswerWrong();
+            if (a == 'c') gate_test::CloseGate();
+            world.Step(gate_test::kWrongFrames);
+        }
+        trace.lines.clear();
+        const int before = passed;
+        EXPECT_EQ(Ask("corner"), !c.rests);
+        EXPECT_EQ(ParentGateLock::IsLocked(), c.rests);
+        EXPECT_EQ(world.Find("Canvas/LockButton/Clock") != nullptr, c.rests) << "the lock's clock";
+        EXPECT_EQ(world.Find("Game/Background/UI/SiteButton/Clock") != nullptr, c.rests);
+        if (!c.rests) {
+            EXPECT_THAT(trace.lines, ElementsAre("shown corner"));
+            gate_test::AnswerRight();  // clears the count for the next case
+            EXPECT_EQ(passed, before + 1);
+            continue;
+        }
+        EXPECT_THAT(trace.lines, ElementsAre("locked corner"));
+        // Tapped as a child would while it rests: nothing is asked, nothing runs.
+        Tap("Game/Background/UI/SiteButton");
+        EXPECT_EQ(gate_test::OpenGate(), nullptr);
+        const double left = 60 - (world.Service<engine::Clock>().wallSeconds() - restFrom);
+        clock.MoveWall(left - 0.05);
+        EXPECT_FALSE(Ask("corner")) << "opened before the minute was over";
+        clock.MoveWall(0.06);
+        world.Step();
+        EXPECT_EQ(world.Find("Canvas/LockButton/Clock"), nullptr) << "the clock stayed";
+        ASSERT_TRUE(Ask("corner")) << "still resting after the minute";
+        gate_test::AnswerWrong();  // the count started again: one wrong answer does not rest it
+        world.Step(gate_test::kWrongFrames);
+        EXPECT_TRUE(Ask("corner"));
+        gate_test::AnswerRight();
+        EXPECT_EQ(passed, before + 1);
+    }
+}
+
+TEST_F(ParentGateTest, ARestIsStoredAndAClockSetBackDoesNotLengthenIt) {
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Ask("test"));
+        gate_test::AnswerWrong();
+        world.Step(gate_test::kWrongFrames);
+    }
+    EXPECT_GT(prefs.GetInt(ParentGateLock::UNTIL_KEY, 0), 0) << "the rest is not stored";
+    EXPECT_EQ(prefs.GetInt(ParentGateLock::WRONG_KEY, -1), 0) << "the count starts again";
+    auto& clock = world.Service<engine::Clock>();
+    clock.MoveWall(-3600);  // set back an hour
+    world.Step();
+    EXPECT_TRUE(ParentGateLock::IsLocked());
+    EXPECT_EQ(ParentGateLock::SecondsLeft(), 60);
+    clock.MoveWall(60.01);
+    world.Step();
+    EXPECT_FALSE(ParentGateLock::IsLocked()) << "an hour back made the rest an hour longer";
+    EXPECT_FALSE(prefs.HasKey(ParentGateLock::UNTIL_KEY)) << "an ended rest is forgotten";
+    EXPECT_FALSE(prefs.HasKey(ParentGateLock::UNTIL_MS_KEY));
 }
 
 // --- where the on/off setting comes from ------------------------------------------------------

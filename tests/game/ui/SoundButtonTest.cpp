@@ -45,8 +45,8 @@ TEST_F(SoundButtonTest, ATapSwitchesSoundAndMusicTogetherAndThePictureShowsIt) {
     const Case cases[] = {
         {true, true, SoundButton::ON_IMAGE, false},
         {false, false, SoundButton::OFF_IMAGE, true},
-        {true, false, SoundButton::OFF_IMAGE, true},
-        {false, true, SoundButton::OFF_IMAGE, true},
+        {true, false, SoundButton::ON_IMAGE, false},
+        {false, true, SoundButton::ON_IMAGE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("sound ") + (c.sound ? "on" : "off") + ", music " +
@@ -66,6 +66,9 @@ TEST_F(SoundButtonTest, ATapSwitchesSoundAndMusicTogetherAndThePictureShowsIt) {
 TEST_F(SoundButtonTest, ThePictureFollowsAChangeMadeElsewhereWithinAFrame) {
     EXPECT_EQ(Picture(), SoundButton::ON_IMAGE);
     ParentSettings::SetMusicOn(false);  // as the grown-ups' corner does
+    world.Step();
+    EXPECT_EQ(Picture(), SoundButton::ON_IMAGE) << "the sound is still on";
+    ParentSettings::SetSoundOn(false);
     world.Step();
     EXPECT_EQ(Picture(), SoundButton::OFF_IMAGE);
     ParentSettings::SetMusicOn(true);
