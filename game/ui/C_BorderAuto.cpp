@@ -38,10 +38,23 @@ void C_BorderAuto::Read(const engine::Settings& s) {
 }
 
 void C_BorderAuto::Awake() {
+    authoredScale_ = transform()->localScale();
+    Place();
+}
+
+void C_BorderAuto::LateUpdate() {
+    const engine::Camera* camera = engine::Camera::MainOf(world());
+    if (!camera) return;
+    if (camera->pixelWidth() != placedWidth_ || camera->pixelHeight() != placedHeight_) Place();
+}
+
+void C_BorderAuto::Place() {
     engine::Camera* camera = engine::Camera::MainOf(world());
     if (!camera) throw engine::MissingObject("Main Camera");
-    const float width = static_cast<float>(camera->pixelWidth());
-    const float height = static_cast<float>(camera->pixelHeight());
+    placedWidth_ = camera->pixelWidth();
+    placedHeight_ = camera->pixelHeight();
+    const float width = static_cast<float>(placedWidth_);
+    const float height = static_cast<float>(placedHeight_);
     const float r = camera->ScreenToWorldPoint({width, 0, 0}).x;
     // The game has always measured the bottom edge at the screen point (height, 0).
     const float b = camera->ScreenToWorldPoint({height, 0, 0}).y;
@@ -81,6 +94,8 @@ void C_BorderAuto::Awake() {
             break;
     }
     transform()->SetPosition(p);
+    const float fit = camera->fitScale();
+    transform()->SetLocalScale({authoredScale_.x * fit, authoredScale_.y * fit, authoredScale_.z});
 }
 
 }  // namespace game::ui
