@@ -22,6 +22,7 @@ constexpr const char* ANCHOR_NAMES[] = {"UpperLeft",  "UpperCenter",  "UpperRigh
 }  // namespace
 
 void C_BorderAuto::Read(const engine::Settings& s) {
+    s.Get("offset", offset);
     if (!s.Has("my_position")) return;
     engine::Settings value = s.Child("my_position");
     if (!value.IsString()) {
@@ -93,8 +94,13 @@ void C_BorderAuto::Place() {
             p = {0, 0, 0};
             break;
     }
-    transform()->SetPosition(p);
     const float fit = camera->fitScale();
+    const bool middle = my_position >= 3 && my_position <= 5;
+    if (my_position >= 0 && my_position <= 8) {
+        p.x += offset.x * fit;
+        if (!middle) p.y += offset.y * fit;
+    }
+    transform()->SetPosition(p);
     transform()->SetLocalScale({authoredScale_.x * fit, authoredScale_.y * fit, authoredScale_.z});
 }
 

@@ -5,8 +5,12 @@
 // object keeps its size on screen: where the camera shows more of the scene to hold its play
 // area, the object's authored scale grows by the same factor.
 //
-// Scene files: { "type": "C_BorderAuto", "my_position": "UpperLeft" } (a TextAnchor name, or
-// its number 0 to 8).
+// An offset (scene units at the camera's authored size, grown with the view like the scale)
+// keeps the object that far inside the edge; the middle row keeps its own y and takes only
+// the offset's x.
+//
+// Scene files: { "type": "C_BorderAuto", "my_position": "UpperLeft", "offset": [1, -0.9] } (a
+// TextAnchor name, or its number 0 to 8; the offset is optional).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -17,6 +21,8 @@ class C_BorderAuto : public engine::Component {
   public:
     // A TextAnchor value (UpperLeft = 0 ... LowerRight = 8); other values mean the origin.
     int my_position = 0;
+    // Inside the edge by this much (0, 0: on it).
+    engine::Vector2 offset{};
 
     void Read(const engine::Settings& s) override;
     void Awake() override;
