@@ -1,6 +1,6 @@
 """Main menu and waiting room: title picture, buttons, the room, its furniture and the
 four patients seated and walking (plus the doctor walking)."""
-from svgkit import P, Svg, save, star_path, blob_path, cloud
+from svgkit import P, Svg, save, star_path, blob_path, cloud, between, f
 
 ANIMALS = {
     "crocodile": ("#74CF6B", "#3FA83E", "#C8EFA8"),
@@ -113,31 +113,35 @@ def doctor(s):
     s.end()
 
 
+# The waiting room is laid out on 3000 x 1080 (30 x 10.8 units around the room's origin) and
+# reaches 3 units further at each end and 1 unit above and below, so that a 21:9 view at the
+# start of the glide and a 4:3 view (12 units high) still see wall and floor.
+ROOM_X0, ROOM_Y0, ROOM_W, ROOM_H = -300, -100, 3600, 1280
+
+
 def room(s):
     W = 3000
-    s.rect(0, 0, W, 1080, 0, s.lin("#FFF1DA", "#FFE2C0"), stroke=False)
-    for x in range(0, W, 140):
-        s.rect(x, 0, 70, 700, 0, "#FFFFFF", stroke=False, extra='opacity="0.25"')
-    s.rect(-10, 690, W + 20, 30, 12, s.lin("#FFFFFF", P["mist"]))
-    s.rect(-10, 760, W + 20, 330, 0, s.lin("#F5C995", "#E4AE74"), stroke=False)
-    for x in range(0, W, 180):
-        s.line(f"M{x} 760 L{x - 60} 1080", k=0.5, color="#D49A60")
-    s.line(f"M-10 760 L{W + 10} 760", k=1)
-    # windows
-    for x in (260, 1240, 2200):
-        s.rect(x, 150, 360, 300, 36, s.lin(P["white"], P["mist"]))
-        s.rect(x + 24, 174, 312, 252, 22, s.lin("#8FD8FF", "#D5F3FF"))
-        cloud(s, ((x + 120, 320, 36), (x + 170, 300, 44), (x + 220, 324, 32)), "#FFFFFF", k=0.5)
-        s.line(f"M{x + 180} 174 L{x + 180} 426", k=1.1)
-    # pictures: a tooth, a star, a heart (no writing)
-    s.rect(780, 200, 220, 240, 24, s.lin("#FFFFFF", "#F4F0FF"))
-    s.path(star_path(890, 326, 70, 30), s.lin(P["gold"], P["gold_d"]), k=0.9)
-    s.rect(1750, 200, 220, 240, 24, s.lin("#FFFFFF", "#F4F0FF"))
-    s.path("M1860 300 Q1830 250 1800 280 Q1776 316 1860 380 Q1944 316 1920 280 Q1890 250 1860 300 Z", P["pink"], k=0.9)
-    # clock
-    s.circle(2760, 240, 70, s.lin("#FFFFFF", P["mist"]))
-    s.line("M2760 240 L2760 192", k=1)
-    s.line("M2760 240 L2792 258", k=1)
+    x0, x1, y1 = ROOM_X0, ROOM_X0 + ROOM_W, ROOM_Y0 + ROOM_H
+    # the wall's gradient runs from y 0 to 1080 as before, carried on above and below
+    s.rect(x0, ROOM_Y0, ROOM_W, ROOM_H, 0,
+           s.lin(between("#FFF1DA", "#FFE2C0", ROOM_Y0 / 1080), between("#FFF1DA", "#FFE2C0", y1 / 1080)),
+           stroke=False)
+    for x in range(-420, x1, 140):
+        s.rect(x, ROOM_Y0, 70, 700 - ROOM_Y0, 0, "#FFFFFF", stroke=False, extra='opacity="0.25"')
+    s.rect(x0 - 10, 690, ROOM_W + 20, 30, 12, s.lin("#FFFFFF", P["mist"]))
+    # the floor's gradient runs from y 760 to 1090 as before
+    s.rect(x0 - 10, 760, ROOM_W + 20, y1 - 760, 0,
+           s.lin("#F5C995", between("#F5C995", "#E4AE74", (y1 - 760) / 330)), stroke=False)
+    for x in range(-360, x1 + 180, 180):
+        s.line(f"M{x} 760 L{f(x - 60 * (y1 - 760) / 320)} {y1}", k=0.5, color="#D49A60")
+    s.line(f"M{x0 - 10} 760 L{x1 + 10} 760", k=1)
+    # past the surgery door, where a wide screen starts its glide: a coat stand
+    s.rect(3150, 300, 20, 460, 8, s.lin(P["metal"], P["metal_d"]), k=0.8)
+    s.ellipse(3160, 760, 70, 14, P["metal_d"], k=0.8)
+    for d in (-1, 1):
+        s.line(f"M3160 320 Q{3160 + d * 40} 300 {3160 + d * 56} 330", k=1.0)
+    s.path("M3180 330 L3236 330 Q3250 420 3226 470 L3190 470 Q3170 420 3180 330 Z",
+           s.lin(P["sky"], P["sky_d"]), k=0.9)
 
 
 def door(open_):
@@ -297,7 +301,7 @@ def build():
         "menu/button_exit": (200, 200, button(icon_exit, P["coral"], P["coral_d"])),
         "menu/button_sound_on": (200, 200, button(icon_sound_on, P["mint"], P["mint_d"])),
         "menu/button_sound_off": (200, 200, button(icon_sound_off, P["star_off"], P["star_off_d"])),
-        "room/room": (3000, 1080, room),
+        "room/room": (ROOM_W, ROOM_H, room),
         "room/door_closed": (320, 580, door(False)),
         "room/door_open": (320, 580, door(True)),
         "room/chair": (260, 280, chair_),
@@ -307,7 +311,7 @@ def build():
         "room/ad_badge": (120, 92, ad_badge),
         "room/doctor_walk": (240, 390, doctor),
     }.items():
-        s = Svg(rel, w, h)
+        s = Svg(rel, w, h, ox=ROOM_X0, oy=ROOM_Y0) if rel == "room/room" else Svg(rel, w, h)
         fn(s)
         save(rel, s)
     for kind in ANIMALS:
