@@ -283,17 +283,33 @@ def icon_sound_off(s):
     s.line(d, k=1.3, color=P["coral"])
 
 
+# The menu's sky is laid out on 1920 x 1080 and reaches beyond it on every side (26.4 x 14
+# units), so that 21:9 and 4:3 screens see more sky, clouds and bubbles around the same picture.
+MENU_X0, MENU_Y0, MENU_W, MENU_H = -360, -160, 2640, 1400
+
+
 def menu_background(s):
-    s.rect(0, 0, 1920, 1080, 0, s.lin("#9FE2FF", "#E6F8FF"), stroke=False)
-    for x, y, r in ((200, 200, 60), (1700, 160, 70), (1500, 880, 50), (320, 860, 56), (960, 980, 40)):
+    y1 = MENU_Y0 + MENU_H
+    # the sky's gradient runs from y 0 to 1080 as before, carried on above and below
+    s.rect(MENU_X0, MENU_Y0, MENU_W, MENU_H, 0,
+           s.lin(between("#9FE2FF", "#E6F8FF", MENU_Y0 / 1080), between("#9FE2FF", "#E6F8FF", y1 / 1080)),
+           stroke=False)
+    clouds = ((200, 200, 60), (1700, 160, 70), (1500, 880, 50), (320, 860, 56), (960, 980, 40),
+              # beyond the 16:9 picture
+              (-170, 420, 54), (2080, 520, 60), (-120, 1000, 44), (2120, 1060, 48), (700, -80, 46),
+              (1280, 1180, 50))
+    for x, y, r in clouds:
         cloud(s, ((x, y, r), (x - r, y + r * 0.3, r * 0.7), (x + r, y + r * 0.3, r * 0.75)), "#FFFFFF", k=0.6)
-    for x, y, r in ((500, 120, 24), (1400, 300, 30), (160, 600, 20), (1780, 620, 26), (760, 860, 18)):
+    bubbles = ((500, 120, 24), (1400, 300, 30), (160, 600, 20), (1780, 620, 26), (760, 860, 18),
+               (-220, 180, 22), (2160, 260, 26), (-60, 760, 18), (2000, 900, 20), (1100, -90, 20),
+               (400, 1150, 22))
+    for x, y, r in bubbles:
         s.circle(x, y, r, "#FFFFFF", k=0.5, extra='fill-opacity="0.5"')
 
 
 def build():
     for rel, (w, h, fn) in {
-        "menu/background": (1920, 1080, menu_background),
+        "menu/background": (MENU_W, MENU_H, menu_background),
         "menu/title": (1200, 600, title),
         "menu/button_play": (200, 200, button(icon_play, P["lime"], P["lime_d"])),
         "menu/button_site": (200, 200, button(icon_site, P["sky"], P["sky_d"])),
@@ -311,7 +327,8 @@ def build():
         "room/ad_badge": (120, 92, ad_badge),
         "room/doctor_walk": (240, 390, doctor),
     }.items():
-        s = Svg(rel, w, h, ox=ROOM_X0, oy=ROOM_Y0) if rel == "room/room" else Svg(rel, w, h)
+        origin = {"room/room": (ROOM_X0, ROOM_Y0), "menu/background": (MENU_X0, MENU_Y0)}.get(rel, (0, 0))
+        s = Svg(rel, w, h, ox=origin[0], oy=origin[1])
         fn(s)
         save(rel, s)
     for kind in ANIMALS:
