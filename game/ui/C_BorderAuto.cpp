@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace game::ui {
@@ -23,6 +24,7 @@ constexpr const char* ANCHOR_NAMES[] = {"UpperLeft",  "UpperCenter",  "UpperRigh
 
 void C_BorderAuto::Read(const engine::Settings& s) {
     s.Get("offset", offset);
+    s.Get("match", match);
     if (!s.Has("my_position")) return;
     engine::Settings value = s.Child("my_position");
     if (!value.IsString()) {
@@ -94,14 +96,19 @@ void C_BorderAuto::Place() {
             p = {0, 0, 0};
             break;
     }
-    const float fit = camera->fitScale();
+    // Scene units per authored unit: the view's growth, and the canvases' own change of size
+    // against the screen's height (1 on every 16:9 screen).
+    const float canvas = engine::Canvas::ScaleFactorFor({width, height}, match) /
+                         (height / engine::Canvas::kReference.y);
+    const float grow = camera->fitScale() * canvas;
     const bool middle = my_position >= 3 && my_position <= 5;
     if (my_position >= 0 && my_position <= 8) {
-        p.x += offset.x * fit;
-        if (!middle) p.y += offset.y * fit;
+        p.x += offset.x * grow;
+        if (!middle) p.y += offset.y * grow;
     }
     transform()->SetPosition(p);
-    transform()->SetLocalScale({authoredScale_.x * fit, authoredScale_.y * fit, authoredScale_.z});
+    transform()->SetLocalScale(
+        {authoredScale_.x * grow, authoredScale_.y * grow, authoredScale_.z});
 }
 
 }  // namespace game::ui

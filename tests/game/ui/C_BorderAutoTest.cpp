@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Camera.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -70,24 +71,26 @@ TEST(C_BorderAutoResize, FollowsTheScreenAndKeepsItsSizeOnIt) {
     struct Shape {
         int w, h;
         Vector3 corner;
-        float scale;
     };
     // 4:3 shows 16 x 12 units (the play area's width), 21:9 23.3 x 10; back to 16:9.
-    for (Shape s :
-         {Shape{1600, 1200, {-8, 6, 0}, 0.6f}, Shape{2520, 1080, {-5 * 21.0f / 9, 5, 0}, 0.5f},
-          Shape{1920, 1080, {-R, 5, 0}, 0.5f}}) {
+    for (Shape s : {Shape{1600, 1200, {-8, 6, 0}}, Shape{2520, 1080, {-5 * 21.0f / 9, 5, 0}},
+                    Shape{1920, 1080, {-R, 5, 0}}}) {
         screen.SetSize(s.w, s.h);
         world.Step(1);
         Vector3 p = holder->transform()->position();
         EXPECT_NEAR(p.x, s.corner.x, 1e-4f) << s.w << "x" << s.h;
         EXPECT_NEAR(p.y, s.corner.y, 1e-4f) << s.w << "x" << s.h;
-        EXPECT_NEAR(holder->transform()->localScale().x, s.scale, 1e-5f);
-        // The button sits as far from the corner, in screen heights, at every shape.
+        // On screen it is as large, and as far from the corner, as a canvas's button: the
+        // canvas's pixels per reference pixel times what the 16:9 screen shows.
+        const float canvas = engine::Canvas::ScaleFactorFor({float(s.w), float(s.h)}, 0.5f);
+        const float fit = s.w * 3 == s.h * 4 ? 1.2f : 1.0f;
+        EXPECT_NEAR(holder->transform()->localScale().x,
+                    0.5f * fit * canvas / (float(s.h) / 1080.0f), 1e-5f);
         Vector3 at = world.Find("Main Camera")
                          ->GetComponent<engine::Camera>()
                          ->WorldToScreenPoint(button->transform()->position());
-        EXPECT_NEAR(at.x / float(s.h), 0.05f, 1e-4f) << s.w << "x" << s.h;
-        EXPECT_NEAR((float(s.h) - at.y) / float(s.h), 0.05f, 1e-4f) << s.w << "x" << s.h;
+        EXPECT_NEAR(at.x / canvas, 54, 1e-2f) << s.w << "x" << s.h;
+        EXPECT_NEAR((float(s.h) - at.y) / canvas, 54, 1e-2f) << s.w << "x" << s.h;
     }
 }
 
@@ -109,6 +112,7 @@ TEST(C_BorderAutoResize, AnOffsetKeepsItInsideTheEdgeAndGrowsWithTheView) {
         auto* border = go->AddComponent<game::ui::C_BorderAuto>();
         border->my_position = c.anchor;
         border->offset = {c.anchor == 2 ? -1.0f : 1.0f, -1};  // the middle row keeps its y
+        border->match = 1;                                    // grows with the view only
         go->SetActive(true);
         Vector3 p = go->transform()->position();
         EXPECT_NEAR(p.x, c.expected.x, 1e-4f) << c.anchor;
