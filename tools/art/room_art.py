@@ -135,6 +135,21 @@ def room(s):
     for x in range(-360, x1 + 180, 180):
         s.line(f"M{x} 760 L{f(x - 60 * (y1 - 760) / 320)} {y1}", k=0.5, color="#D49A60")
     s.line(f"M{x0 - 10} 760 L{x1 + 10} 760", k=1)
+    # windows
+    for x in (260, 1240, 2200):
+        s.rect(x, 150, 360, 300, 36, s.lin(P["white"], P["mist"]))
+        s.rect(x + 24, 174, 312, 252, 22, s.lin("#8FD8FF", "#D5F3FF"))
+        cloud(s, ((x + 120, 320, 36), (x + 170, 300, 44), (x + 220, 324, 32)), "#FFFFFF", k=0.5)
+        s.line(f"M{x + 180} 174 L{x + 180} 426", k=1.1)
+    # pictures: a tooth, a star, a heart (no writing)
+    s.rect(780, 200, 220, 240, 24, s.lin("#FFFFFF", "#F4F0FF"))
+    s.path(star_path(890, 326, 70, 30), s.lin(P["gold"], P["gold_d"]), k=0.9)
+    s.rect(1750, 200, 220, 240, 24, s.lin("#FFFFFF", "#F4F0FF"))
+    s.path("M1860 300 Q1830 250 1800 280 Q1776 316 1860 380 Q1944 316 1920 280 Q1890 250 1860 300 Z", P["pink"], k=0.9)
+    # clock
+    s.circle(2760, 240, 70, s.lin("#FFFFFF", P["mist"]))
+    s.line("M2760 240 L2760 192", k=1)
+    s.line("M2760 240 L2792 258", k=1)
     # past the surgery door, where a wide screen starts its glide: a coat stand
     s.rect(3150, 300, 20, 460, 8, s.lin(P["metal"], P["metal_d"]), k=0.8)
     s.ellipse(3160, 760, 70, 14, P["metal_d"], k=0.8)
