@@ -14,6 +14,7 @@
 #include "app/InputScript.h"
 #include "app/TraceRecorder.h"
 #include "app/WindowRun.h"
+#include "engine/backend/RenderSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -79,6 +80,9 @@ std::optional<int> AppRun::Open() {
         if (!pictures_ && (o.driver || o.screenshotEvery || !o.screenshotAt.empty())) return 1;
         // The driver's output holds its answers only.
         if (pictures_ && o.driver) pictures_->TellTo(stderr);
+        // Without pictures the game still plays on a screen of the asked shape.
+        if (!pictures_ && o.width > 0 && o.height > 0)
+            engine::RenderSystem::ApplyScreen(*world_, o.width, o.height);
     }
     trace_ = std::make_unique<TraceRecorder>(*world_, *prefs_, o.trace);
     if (!trace_->ok()) return 1;

@@ -56,7 +56,7 @@ void FrameBuilder::AppendScene(World& world, const Viewport& vp, std::vector<Dra
     const Camera* cam = Camera::MainOf(world);
     if (!cam) return;
     const Vector3 c = cam->transform()->position();
-    const float ppu = float(vp.h) / (2.0f * cam->orthographicSize());  // pixels per unit
+    const float ppu = float(vp.h) / (2.0f * cam->viewSize());  // pixels per unit
     const float base = ppu / 100.0f;  // raster pixels per picture pixel at scale 1
     auto toTarget = [&](Vector3 p) {
         return Vector2{float(vp.x) + float(vp.w) * 0.5f + (p.x - c.x) * ppu,

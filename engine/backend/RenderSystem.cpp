@@ -20,9 +20,14 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::SetTargetSize(int width, int height) {
     width_ = width < 1 ? 1 : width;
     height_ = height < 1 ? 1 : height;
-    viewport_ = Viewport::Letterbox(width_, height_);
-    world_.Service<Screen>().SetSize(viewport_.w, viewport_.h);
-    world_.Service<CanvasSystem>().SetScreenSize({float(viewport_.w), float(viewport_.h)});
+    viewport_ = ApplyScreen(world_, width_, height_);
+}
+
+Viewport RenderSystem::ApplyScreen(World& world, int width, int height) {
+    Viewport v = Viewport::Letterbox(width, height);
+    world.Service<Screen>().SetSize(v.w, v.h);
+    world.Service<CanvasSystem>().SetScreenSize({float(v.w), float(v.h)});
+    return v;
 }
 
 RenderFrame RenderSystem::BuildFrame() {

@@ -2,7 +2,7 @@
 // Draws a world every frame: a WorldSystem whose Render phase builds the frame for the
 // current target size and hands it to the renderer. The target size is the window's
 // drawable size (or the screenshot size); setting it also gives the world its screen (the
-// letterboxed viewport) so cameras, the canvas and the pointer agree with what is drawn.
+// viewport) so cameras, the canvas and the pointer agree with what is drawn.
 
 #include "engine/backend/FrameBuilder.h"
 #include "engine/backend/Renderer.h"
@@ -23,6 +23,9 @@ class RenderSystem : public WorldSystem {
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     void SetTargetSize(int width, int height);
+    // Gives a world the screen of a target of this size (its viewport) without drawing it:
+    // cameras, canvases and the pointer then see the shape a picture of that size would show.
+    static Viewport ApplyScreen(World& world, int width, int height);
     int targetWidth() const { return width_; }
     int targetHeight() const { return height_; }
     const Viewport& viewport() const { return viewport_; }

@@ -10,6 +10,7 @@
 #include "engine/backend/ImageCatalog.h"
 #include "engine/core/Assets.h"
 #include "engine/core/JsonText.h"
+#include "engine/input/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -58,6 +59,11 @@ class Walker {
                 auto size = cam->find("orthographicSize");
                 if (size != cam->end() && size->is_number() && size->get<float>() > 0)
                     ortho = size->get<float>();
+                auto area = cam->find("playArea");
+                if (area != cam->end() && area->is_array() && area->size() == 2 &&
+                    (*area)[0].is_number() && (*area)[1].is_number())
+                    ortho *= Camera::FitScaleFor({(*area)[0].get<float>(), (*area)[1].get<float>()},
+                                                 ortho, float(vp_.w) / float(vp_.h));
                 break;
             }
         }

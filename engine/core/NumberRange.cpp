@@ -32,6 +32,7 @@ const std::pair<std::string_view, const NumberRange*> kKeys[] = {
     {"updateInterval", &kTime}, {"CountDownTime", &kTime},
     {"speed", &kSpeed},         {"rate", &kSpeed},
     {"maxParticles", &kCount},  {"burst", &kCount},
+    {"playArea", &kPosition},
 };
 
 }  // namespace

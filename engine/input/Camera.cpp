@@ -1,5 +1,7 @@
 #include "engine/input/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
@@ -24,19 +26,38 @@ float Camera::aspect() const {
     return float(pixelWidth()) / float(pixelHeight());
 }
 
+float Camera::FitScaleFor(Vector2 playArea, float authoredSize, float aspect) {
+    if (!(playArea.x > 0) || !(playArea.y > 0) || !(authoredSize > 0) || !(aspect > 0)) return 1;
+    // The smallest view of the authored size's proportions that holds the play area.
+    float needed = std::max(playArea.y * 0.5f, playArea.x * 0.5f / aspect);
+    return needed / authoredSize;
+}
+
+void Camera::SetPlayArea(Vector2 size, float authoredSize) {
+    playArea_ = size;
+    authoredSize_ = authoredSize;
+}
+
+float Camera::fitScale() const {
+    if (!(playArea_.x > 0)) return 1;
+    return FitScaleFor(playArea_, authoredSize_, aspect());
+}
+
 Vector3 Camera::WorldToScreenPoint(Vector3 p) const {
     Vector3 c = transform()->position();
     float w = float(pixelWidth()), h = float(pixelHeight());
     float a = w / h;
-    return {w * 0.5f + (p.x - c.x) / (size_ * a) * w * 0.5f,
-            h * 0.5f + (p.y - c.y) / size_ * h * 0.5f, p.z - c.z};
+    float size = viewSize();
+    return {w * 0.5f + (p.x - c.x) / (size * a) * w * 0.5f,
+            h * 0.5f + (p.y - c.y) / size * h * 0.5f, p.z - c.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 p) const {
     Vector3 c = transform()->position();
     float w = float(pixelWidth()), h = float(pixelHeight());
     float a = w / h;
-    return {c.x + (2 * p.x / w - 1) * size_ * a, c.y + (2 * p.y / h - 1) * size_, c.z + p.z};
+    float size = viewSize();
+    return {c.x + (2 * p.x / w - 1) * size * a, c.y + (2 * p.y / h - 1) * size, c.z + p.z};
 }
 
 // The last answer of MainOf for one world, with the tree's version it was found in.
@@ -70,6 +91,14 @@ Camera* Camera::main() {
 void Camera::Read(const Settings& s) {
     s.Get("orthographicSize", size_);
     if (!(size_ > 0)) s.Fail("the orthographic size must be above 0", "orthographicSize");
+    authoredSize_ = size_;
+    if (s.Has("playArea")) {
+        Vector2 area{};
+        s.Get("playArea", area);
+        if (!(area.x > 0) || !(area.y > 0))
+            s.Fail("the play area must be wider and higher than 0", "playArea");
+        playArea_ = area;
+    }
 }
 
 }  // namespace engine

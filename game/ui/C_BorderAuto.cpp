@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace game::ui {
@@ -22,6 +23,8 @@ constexpr const char* ANCHOR_NAMES[] = {"UpperLeft",  "UpperCenter",  "UpperRigh
 }  // namespace
 
 void C_BorderAuto::Read(const engine::Settings& s) {
+    s.Get("offset", offset);
+    s.Get("match", match);
     if (!s.Has("my_position")) return;
     engine::Settings value = s.Child("my_position");
     if (!value.IsString()) {
@@ -38,10 +41,23 @@ void C_BorderAuto::Read(const engine::Settings& s) {
 }
 
 void C_BorderAuto::Awake() {
+    authoredScale_ = transform()->localScale();
+    Place();
+}
+
+void C_BorderAuto::LateUpdate() {
+    const engine::Camera* camera = engine::Camera::MainOf(world());
+    if (!camera) return;
+    if (camera->pixelWidth() != placedWidth_ || camera->pixelHeight() != placedHeight_) Place();
+}
+
+void C_BorderAuto::Place() {
     engine::Camera* camera = engine::Camera::MainOf(world());
     if (!camera) throw engine::MissingObject("Main Camera");
-    const float width = static_cast<float>(camera->pixelWidth());
-    const float height = static_cast<float>(camera->pixelHeight());
+    placedWidth_ = camera->pixelWidth();
+    placedHeight_ = camera->pixelHeight();
+    const float width = static_cast<float>(placedWidth_);
+    const float height = static_cast<float>(placedHeight_);
     const float r = camera->ScreenToWorldPoint({width, 0, 0}).x;
     // The game has always measured the bottom edge at the screen point (height, 0).
     const float b = camera->ScreenToWorldPoint({height, 0, 0}).y;
@@ -80,7 +96,19 @@ void C_BorderAuto::Awake() {
             p = {0, 0, 0};
             break;
     }
+    // Scene units per authored unit: the view's growth, and the canvases' own change of size
+    // against the screen's height (1 on every 16:9 screen).
+    const float canvas = engine::Canvas::ScaleFactorFor({width, height}, match) /
+                         (height / engine::Canvas::kReference.y);
+    const float grow = camera->fitScale() * canvas;
+    const bool middle = my_position >= 3 && my_position <= 5;
+    if (my_position >= 0 && my_position <= 8) {
+        p.x += offset.x * grow;
+        if (!middle) p.y += offset.y * grow;
+    }
     transform()->SetPosition(p);
+    transform()->SetLocalScale(
+        {authoredScale_.x * grow, authoredScale_.y * grow, authoredScale_.z});
 }
 
 }  // namespace game::ui

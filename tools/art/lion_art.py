@@ -85,8 +85,10 @@ SPRITES["body"] = svg(
     f'<path d="M20 350 Q30 60 350 40 Q670 60 680 350 Z" fill="url(#bd)" {line()} />\n'
     f'<ellipse cx="350" cy="250" rx="150" ry="90" fill="#FFE3AE" stroke="none" />\n',
     grad("bd", "#FFCB6B", "#EE9F3A"))
+# a wide-open mouth, as tall for its face as the other patients' (its top edge stays just
+# under the upper teeth's roots; the lower jaw covers its bottom)
 SPRITES["mouth_inside"] = svg(
-    380, 270, f'<ellipse cx="190" cy="135" rx="182" ry="128" fill="#8E2E3E" {line()} />\n')
+    400, 320, f'<ellipse cx="200" cy="160" rx="192" ry="152" fill="#8E2E3E" {line()} />\n')
 SPRITES["tongue"] = svg(
     220, 110, f'<ellipse cx="110" cy="60" rx="100" ry="48" fill="#FF8A9A" {line(5)} />\n'
     f'<path d="M110 25 L110 80" {line(4)} />\n')

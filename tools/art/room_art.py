@@ -1,6 +1,6 @@
 """Main menu and waiting room: title picture, buttons, the room, its furniture and the
 four patients seated and walking (plus the doctor walking)."""
-from svgkit import P, Svg, save, star_path, blob_path, cloud
+from svgkit import P, Svg, save, star_path, blob_path, cloud, between, f
 
 ANIMALS = {
     "crocodile": ("#74CF6B", "#3FA83E", "#C8EFA8"),
@@ -113,16 +113,28 @@ def doctor(s):
     s.end()
 
 
+# The waiting room is laid out on 3000 x 1080 (30 x 10.8 units around the room's origin) and
+# reaches 3 units further at each end and 1 unit above and below, so that a 21:9 view at the
+# start of the glide and a 4:3 view (12 units high) still see wall and floor.
+ROOM_X0, ROOM_Y0, ROOM_W, ROOM_H = -300, -100, 3600, 1280
+
+
 def room(s):
     W = 3000
-    s.rect(0, 0, W, 1080, 0, s.lin("#FFF1DA", "#FFE2C0"), stroke=False)
-    for x in range(0, W, 140):
-        s.rect(x, 0, 70, 700, 0, "#FFFFFF", stroke=False, extra='opacity="0.25"')
-    s.rect(-10, 690, W + 20, 30, 12, s.lin("#FFFFFF", P["mist"]))
-    s.rect(-10, 760, W + 20, 330, 0, s.lin("#F5C995", "#E4AE74"), stroke=False)
-    for x in range(0, W, 180):
-        s.line(f"M{x} 760 L{x - 60} 1080", k=0.5, color="#D49A60")
-    s.line(f"M-10 760 L{W + 10} 760", k=1)
+    x0, x1, y1 = ROOM_X0, ROOM_X0 + ROOM_W, ROOM_Y0 + ROOM_H
+    # the wall's gradient runs from y 0 to 1080 as before, carried on above and below
+    s.rect(x0, ROOM_Y0, ROOM_W, ROOM_H, 0,
+           s.lin(between("#FFF1DA", "#FFE2C0", ROOM_Y0 / 1080), between("#FFF1DA", "#FFE2C0", y1 / 1080)),
+           stroke=False)
+    for x in range(-420, x1, 140):
+        s.rect(x, ROOM_Y0, 70, 700 - ROOM_Y0, 0, "#FFFFFF", stroke=False, extra='opacity="0.25"')
+    s.rect(x0 - 10, 690, ROOM_W + 20, 30, 12, s.lin("#FFFFFF", P["mist"]))
+    # the floor's gradient runs from y 760 to 1090 as before
+    s.rect(x0 - 10, 760, ROOM_W + 20, y1 - 760, 0,
+           s.lin("#F5C995", between("#F5C995", "#E4AE74", (y1 - 760) / 330)), stroke=False)
+    for x in range(-360, x1 + 180, 180):
+        s.line(f"M{x} 760 L{f(x - 60 * (y1 - 760) / 320)} {y1}", k=0.5, color="#D49A60")
+    s.line(f"M{x0 - 10} 760 L{x1 + 10} 760", k=1)
     # windows
     for x in (260, 1240, 2200):
         s.rect(x, 150, 360, 300, 36, s.lin(P["white"], P["mist"]))
@@ -138,6 +150,13 @@ def room(s):
     s.circle(2760, 240, 70, s.lin("#FFFFFF", P["mist"]))
     s.line("M2760 240 L2760 192", k=1)
     s.line("M2760 240 L2792 258", k=1)
+    # past the surgery door, where a wide screen starts its glide: a coat stand
+    s.rect(3150, 300, 20, 460, 8, s.lin(P["metal"], P["metal_d"]), k=0.8)
+    s.ellipse(3160, 760, 70, 14, P["metal_d"], k=0.8)
+    for d in (-1, 1):
+        s.line(f"M3160 320 Q{3160 + d * 40} 300 {3160 + d * 56} 330", k=1.0)
+    s.path("M3180 330 L3236 330 Q3250 420 3226 470 L3190 470 Q3170 420 3180 330 Z",
+           s.lin(P["sky"], P["sky_d"]), k=0.9)
 
 
 def door(open_):
@@ -279,17 +298,33 @@ def icon_sound_off(s):
     s.line(d, k=1.3, color=P["coral"])
 
 
+# The menu's sky is laid out on 1920 x 1080 and reaches beyond it on every side (26.4 x 14
+# units), so that 21:9 and 4:3 screens see more sky, clouds and bubbles around the same picture.
+MENU_X0, MENU_Y0, MENU_W, MENU_H = -360, -160, 2640, 1400
+
+
 def menu_background(s):
-    s.rect(0, 0, 1920, 1080, 0, s.lin("#9FE2FF", "#E6F8FF"), stroke=False)
-    for x, y, r in ((200, 200, 60), (1700, 160, 70), (1500, 880, 50), (320, 860, 56), (960, 980, 40)):
+    y1 = MENU_Y0 + MENU_H
+    # the sky's gradient runs from y 0 to 1080 as before, carried on above and below
+    s.rect(MENU_X0, MENU_Y0, MENU_W, MENU_H, 0,
+           s.lin(between("#9FE2FF", "#E6F8FF", MENU_Y0 / 1080), between("#9FE2FF", "#E6F8FF", y1 / 1080)),
+           stroke=False)
+    clouds = ((200, 200, 60), (1700, 160, 70), (1500, 880, 50), (320, 860, 56), (960, 980, 40),
+              # beyond the 16:9 picture
+              (-170, 420, 54), (2080, 520, 60), (-120, 1000, 44), (2120, 1060, 48), (700, -80, 46),
+              (1280, 1180, 50))
+    for x, y, r in clouds:
         cloud(s, ((x, y, r), (x - r, y + r * 0.3, r * 0.7), (x + r, y + r * 0.3, r * 0.75)), "#FFFFFF", k=0.6)
-    for x, y, r in ((500, 120, 24), (1400, 300, 30), (160, 600, 20), (1780, 620, 26), (760, 860, 18)):
+    bubbles = ((500, 120, 24), (1400, 300, 30), (160, 600, 20), (1780, 620, 26), (760, 860, 18),
+               (-220, 180, 22), (2160, 260, 26), (-60, 760, 18), (2000, 900, 20), (1100, -90, 20),
+               (400, 1150, 22))
+    for x, y, r in bubbles:
         s.circle(x, y, r, "#FFFFFF", k=0.5, extra='fill-opacity="0.5"')
 
 
 def build():
     for rel, (w, h, fn) in {
-        "menu/background": (1920, 1080, menu_background),
+        "menu/background": (MENU_W, MENU_H, menu_background),
         "menu/title": (1200, 600, title),
         "menu/button_play": (200, 200, button(icon_play, P["lime"], P["lime_d"])),
         "menu/button_site": (200, 200, button(icon_site, P["sky"], P["sky_d"])),
@@ -297,7 +332,7 @@ def build():
         "menu/button_exit": (200, 200, button(icon_exit, P["coral"], P["coral_d"])),
         "menu/button_sound_on": (200, 200, button(icon_sound_on, P["mint"], P["mint_d"])),
         "menu/button_sound_off": (200, 200, button(icon_sound_off, P["star_off"], P["star_off_d"])),
-        "room/room": (3000, 1080, room),
+        "room/room": (ROOM_W, ROOM_H, room),
         "room/door_closed": (320, 580, door(False)),
         "room/door_open": (320, 580, door(True)),
         "room/chair": (260, 280, chair_),
@@ -307,7 +342,8 @@ def build():
         "room/ad_badge": (120, 92, ad_badge),
         "room/doctor_walk": (240, 390, doctor),
     }.items():
-        s = Svg(rel, w, h)
+        origin = {"room/room": (ROOM_X0, ROOM_Y0), "menu/background": (MENU_X0, MENU_Y0)}.get(rel, (0, 0))
+        s = Svg(rel, w, h, ox=origin[0], oy=origin[1])
         fn(s)
         save(rel, s)
     for kind in ANIMALS:

@@ -1,21 +1,41 @@
 """Pieces every treatment level shares: room, chair, tables, bin, progress bar, UI."""
-from svgkit import P, Svg, save, star_path, blob_path
+from svgkit import P, Svg, save, star_path, blob_path, between, f
+
+
+# The room is drawn on the 1920 x 1080 layout of a 16:9 view and reaches beyond it on every
+# side, so that the widest (21:9) and the narrowest (4:3) screens see more wall and floor
+# around the same picture: 26.4 x 14 units centred on the camera.
+BG_X0, BG_Y0, BG_W, BG_H = -360, -160, 2640, 1400
 
 
 def background():
-    s = Svg("shared/background", 1920, 1080)
-    s.rect(0, 0, 1920, 1080, 0, s.lin("#CFF3F5", "#A9E2EA"), stroke=False)
+    s = Svg("shared/background", BG_W, BG_H, ox=BG_X0, oy=BG_Y0)
+    x0, x1, y1 = BG_X0, BG_X0 + BG_W, BG_Y0 + BG_H
+    # the wall's gradient runs from y 0 to 1080 as before, carried on above and below
+    s.rect(x0, BG_Y0, BG_W, BG_H, 0,
+           s.lin(between("#CFF3F5", "#A9E2EA", BG_Y0 / 1080), between("#CFF3F5", "#A9E2EA", y1 / 1080)),
+           stroke=False)
     # soft wall stripes
-    for x in range(0, 1920, 120):
-        s.rect(x, 0, 60, 760, 0, "#FFFFFF", stroke=False, extra='opacity="0.18"')
+    for x in range(-480, x1, 120):
+        s.rect(x, BG_Y0, 60, 760 - BG_Y0, 0, "#FFFFFF", stroke=False, extra='opacity="0.18"')
     # wainscot rail and floor
-    s.rect(-10, 700, 1940, 30, 12, s.lin("#FFFFFF", P["mist"]))
-    s.rect(-10, 760, 1940, 340, 0, s.lin("#9FDCC8", "#7CC7B0"), stroke=False)
-    for x in range(-60, 1980, 160):
-        s.line(f"M{x} 1080 L{960 + (x - 960) * 0.55} 760", k=0.5, color="#6FB9A2")
-    for y in (820, 900, 1000):
-        s.line(f"M0 {y} L1920 {y}", k=0.5, color="#6FB9A2")
-    s.line("M-10 760 L1930 760", k=1)
+    s.rect(x0 - 10, 700, BG_W + 20, 30, 12, s.lin("#FFFFFF", P["mist"]))
+    # the floor's gradient runs from y 760 to 1100 as before
+    s.rect(x0 - 10, 760, BG_W + 20, y1 - 760, 0,
+           s.lin("#9FDCC8", between("#9FDCC8", "#7CC7B0", (y1 - 760) / 340)), stroke=False)
+    for x in range(-60 - 160 * 10, 1980 + 160 * 10, 160):
+        top = 960 + (x - 960) * 0.55
+        s.line(f"M{f(top + (x - top) * (y1 - 760) / 320)} {y1} L{f(top)} 760", k=0.5, color="#6FB9A2")
+    for y in (820, 900, 1000, 1120):
+        s.line(f"M{x0} {y} L{x1} {y}", k=0.5, color="#6FB9A2")
+    s.line(f"M{x0 - 10} 760 L{x1 + 10} 760", k=1)
+    # beyond the 16:9 view, on the left: a coat hook with a towel (the right is the progress
+    # bar's)
+    s.rect(-190, 300, 140, 26, 12, s.lin(P["white"], P["mist"]))
+    s.circle(-120, 313, 9, P["sky"], k=0.6)
+    s.path("M-160 326 L-80 326 Q-73 420 -85 520 Q-120 540 -155 520 Q-167 420 -160 326 Z",
+           s.lin(P["pink"], P["pink_d"]), k=0.9)
+    s.line("M-153 470 L-87 470", k=0.6, color="#FFFFFF")
     # window with sky and a smiling sun
     s.rect(120, 140, 380, 300, 36, s.lin(P["white"], P["mist"]))
     s.rect(146, 166, 328, 248, 22, s.lin("#8FD8FF", "#D5F3FF"))

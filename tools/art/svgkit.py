@@ -66,6 +66,15 @@ P = {
 }
 
 
+def between(c1, c2, t):
+    """The colour at t on the way from c1 to c2 (t may lie beyond 0..1: a gradient that is
+    stretched over a taller shape keeps its colours where they were by starting and ending
+    further along the same way)."""
+    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{max(0, min(255, round(x + (y - x) * t))):02X}" for x, y in zip(a, b))
+
+
 def f(v):
     """Short number formatting."""
     if isinstance(v, float):

@@ -24,7 +24,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageCatalog& catalog)
 void SdlRenderer::Draw(const RenderFrame& frame) {
     images_.BeginFrame(frame.viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
     SDL_RenderClear(renderer_);
     const Viewport& v = frame.viewport;
     SDL_Rect clip{v.x, v.y, v.w, v.h};

@@ -1,6 +1,7 @@
 #pragma once
-// Draws frames with an SDL renderer (accelerated in the window, software off-screen): black
-// bars around the viewport, then each command clipped to the viewport. Pictures come from an
+// Draws frames with an SDL renderer (accelerated in the window, software off-screen): the
+// clear colour (black) wherever the frame draws nothing, so also in the bars around the
+// viewport, then each command clipped to the viewport. Pictures come from an
 // SdlImageCache, texts from an SdlTextCache.
 
 #include <SDL.h>
@@ -18,6 +19,8 @@ class SdlRenderer : public Renderer {
     SdlRenderer(SDL_Renderer* renderer, ImageCatalog& catalog);
 
     void Draw(const RenderFrame& frame) override;
+    // The colour under everything (black unless set: a test can pick one no picture uses).
+    void SetClearColor(Color c) { clear_ = c; }
     SdlImageCache& images() { return images_; }
     SdlTextCache& texts() { return texts_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -28,6 +31,7 @@ class SdlRenderer : public Renderer {
     void DrawFill(const DrawCommand& c);
 
     SDL_Renderer* renderer_;
+    Color clear_{0, 0, 0, 1};
     SdlImageCache images_;
     SdlTextCache texts_;
 };

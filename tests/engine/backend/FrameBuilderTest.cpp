@@ -82,17 +82,35 @@ TEST_F(FrameBuilderTest, PlacesTurnsAndMirrorsThroughTheCamera) {
 }
 
 TEST_F(FrameBuilderTest, FollowsTheCameraAndTheLetterbox) {
-    // A 2000 x 720 window: the view is 1280 x 720 from x = 360, 72 pixels per unit.
+    // A 2000 x 600 window, wider than 21:9: the view is 1400 x 600 from x = 300, 60 pixels
+    // per unit.
     auto cmds =
-        Frame(R"({ "name": "S", "position": [1, 1, 0], "sprite": "tools/brush" })", 2000, 720);
+        Frame(R"({ "name": "S", "position": [1, 1, 0], "sprite": "tools/brush" })", 2000, 600);
     world.Find("Main Camera")->transform()->SetPosition({1, 0, -10});
     cmds = system.BuildFrame().commands;
     ASSERT_EQ(cmds.size(), 1u);
-    EXPECT_FLOAT_EQ(cmds[0].x, 360 + 640);
-    EXPECT_FLOAT_EQ(cmds[0].y, 360 - 72);
-    EXPECT_FLOAT_EQ(cmds[0].h, 2 * 72);
-    EXPECT_EQ(world.Service<engine::Screen>().width(), 1280);
-    EXPECT_EQ(world.Service<engine::CanvasSystem>().screenSize(), (engine::Vector2{1280, 720}));
+    EXPECT_FLOAT_EQ(cmds[0].x, 300 + 700);
+    EXPECT_FLOAT_EQ(cmds[0].y, 300 - 60);
+    EXPECT_FLOAT_EQ(cmds[0].h, 2 * 60);
+    EXPECT_EQ(world.Service<engine::Screen>().width(), 1400);
+    EXPECT_EQ(world.Service<engine::CanvasSystem>().screenSize(), (engine::Vector2{1400, 600}));
+}
+
+TEST_F(FrameBuilderTest, AFourByThreeScreenShowsTheWholePlayAreaEdgeToEdge) {
+    // A play area 16 units wide on a 1600 x 1200 target: the view is 16 x 12 units, 100
+    // pixels per unit, and the play area's right edge is the target's.
+    std::string scene = R"({ "objects": [ { "name": "Main Camera", "position": [0, 0, -10],
+        "components": [ { "type": "Camera", "playArea": [16, 10] } ] },
+        { "name": "S", "position": [8, 0, 0], "sprite": "tools/brush" } ] })";
+    ASSERT_TRUE(world.LoadSceneFromJson("Test", scene));
+    system.SetTargetSize(1600, 1200);
+    world.Step(1);
+    auto frame = system.BuildFrame();
+    EXPECT_EQ(frame.viewport, (engine::Viewport{0, 0, 1600, 1200}));
+    ASSERT_EQ(frame.commands.size(), 1u);
+    EXPECT_FLOAT_EQ(frame.commands[0].x, 1600);
+    EXPECT_FLOAT_EQ(frame.commands[0].y, 600);
+    EXPECT_FLOAT_EQ(frame.commands[0].h, 2 * 100);
 }
 
 TEST_F(FrameBuilderTest, LeavesOutWhatCannotBeSeen) {

@@ -24,11 +24,11 @@ class WindowPointerTest : public ::testing::Test {
 };
 
 TEST_F(WindowPointerTest, WindowPixelsBecomeViewportScreenPixels) {
-    // A 2000 x 720 window: the view is 1280 x 720 between 360-pixel bars.
-    pointer.SetViewport(Viewport::Letterbox(2000, 720), 1.0f);
-    pointer.Press(360 + 100, 700);
-    pointer.Move(360 + 200, 600);
-    pointer.Release(360 + 200, 600);
+    // A 2000 x 600 window, wider than 21:9: the view is 1400 x 600 between 300-pixel bars.
+    pointer.SetViewport(Viewport::Letterbox(2000, 600), 1.0f);
+    pointer.Press(300 + 100, 580);
+    pointer.Move(300 + 200, 480);
+    pointer.Release(300 + 200, 480);
     auto a = Drain();
     ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[0].kind, PointerActionKind::Press);
@@ -37,6 +37,17 @@ TEST_F(WindowPointerTest, WindowPixelsBecomeViewportScreenPixels) {
     EXPECT_EQ(a[2].kind, PointerActionKind::Release);
     EXPECT_EQ(a[0].space, engine::PointerSpace::Screen);
     EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(WindowPointerTest, AFilledWindowMapsEdgeToEdge) {
+    // 2340 x 1080 lies inside the range of shapes: no bars, window pixels are screen pixels.
+    pointer.SetViewport(Viewport::Letterbox(2340, 1080), 1.0f);
+    pointer.Press(0, 0);
+    pointer.Release(2340, 1080);
+    auto a = Drain();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].position, (Vector2{0, 1080}));
+    EXPECT_EQ(a[1].position, (Vector2{2340, 0}));
 }
 
 TEST_F(WindowPointerTest, HighDensityWindowsScaleToDrawablePixels) {
@@ -49,7 +60,7 @@ TEST_F(WindowPointerTest, HighDensityWindowsScaleToDrawablePixels) {
 }
 
 TEST_F(WindowPointerTest, PressesOnTheBarsAreIgnoredAndDragsStayInside) {
-    pointer.SetViewport(Viewport::Letterbox(2000, 720), 1.0f);
+    pointer.SetViewport(Viewport::Letterbox(2000, 600), 1.0f);
     pointer.Press(100, 300);  // on the left bar
     pointer.Release(100, 300);
     auto a = Drain();
@@ -60,8 +71,8 @@ TEST_F(WindowPointerTest, PressesOnTheBarsAreIgnoredAndDragsStayInside) {
     pointer.Release(1990, -50);
     a = Drain();
     ASSERT_EQ(a.size(), 3u);
-    EXPECT_EQ(a[1].position, (Vector2{1280, 720}));
-    EXPECT_EQ(a[2].position, (Vector2{1280, 720}));
+    EXPECT_EQ(a[1].position, (Vector2{1400, 600}));
+    EXPECT_EQ(a[2].position, (Vector2{1400, 600}));
     EXPECT_FALSE(pointer.held());
 }
 

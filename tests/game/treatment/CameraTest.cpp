@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Camera.h"
 #include "engine/input/PointerInput.h"
+#include "engine/input/Screen.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/BaseUIManager.h"
 #include "game/core/Game.h"
@@ -62,14 +63,30 @@ class RegistryTick : public engine::Component {
     void Update() override { game::core::Game::Instance().Update(); }
 };
 
+// The waiting room as it is authored: the view's edges anchored to the screen's, a play area
+// that a 4:3 screen shows 16 units wide, and the room from x -11.75 to 17.75.
+constexpr const char* kAnchoredRoom = R"({ "objects": [
+  { "name": "Main Camera", "position": [0.1, 0, -10],
+    "components": [ { "type": "Camera", "playArea": [16, 10] }, { "type": "CameraDrag" } ],
+    "children": [
+      { "name": "LeftCamPoint", "position": [-8.89, 0, 10],
+        "components": [ { "type": "C_BorderAuto", "my_position": "MiddleLeft" } ] },
+      { "name": "RightCamPoint", "position": [8.89, 0, 10],
+        "components": [ { "type": "C_BorderAuto", "my_position": "MiddleRight" } ] } ] },
+  { "name": "Game", "children": [ { "name": "BackgroundHolder", "children": [
+    { "name": "Room", "children": [
+      { "name": "LeftBlockPoint", "position": [-11.75, 0, 0] },
+      { "name": "RightBlockPoint", "position": [17.75, 0, 0] },
+      { "name": "Walker", "position": [-3, -2.9, 0] } ] } ] } ] } ] })";
+
 class CameraTest : public ::testing::Test {
   protected:
-    CameraTest() {
+    explicit CameraTest(const char* room = kRoom) {
         engine::PlayerPrefs::Install(&prefs);
         game::core::Game::Instance().ChangeManager<game::core::IUIManager>(
             std::make_unique<FollowUIManager>());
         page = FollowPage::last;
-        EXPECT_TRUE(world.LoadSceneFromJson("ROOM", kRoom));
+        EXPECT_TRUE(world.LoadSceneFromJson("ROOM", room));
         world.CreateObject("Tick")->AddComponent<RegistryTick>();
         cam = world.Find("Main Camera");
         drag = cam->GetComponent<CameraDrag>();
@@ -155,6 +172,50 @@ TEST_P(CameraDragEdgeTest, DraggingPastAnEdgeLeavesTheViewATenthInsideTheRoom) {
 INSTANTIATE_TEST_SUITE_P(Edges, CameraDragEdgeTest,
                          ::testing::Values(EdgeCase{"PastTheRight", -8.0f, true},
                                            EdgeCase{"PastTheLeft", 8.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ShapeCase {
+    const char* name;
+    int w, h;
+    float halfView;  // half the view's width in units
+};
+
+class CameraDragShapeTest : public CameraTest, public ::testing::WithParamInterface<ShapeCase> {
+  protected:
+    CameraDragShapeTest() : CameraTest(kAnchoredRoom) {}
+    void Drag(float fromX, float toX) {
+        Pointer(engine::PointerAction::Press(ScreenOf(fromX)));
+        Pointer(engine::PointerAction::Move(ScreenOf(toX)));
+        world.Step(600);
+        Pointer(engine::PointerAction::Release(ScreenOf(toX)));
+    }
+};
+
+TEST_P(CameraDragShapeTest, TheViewsRealEdgesStayATenthInsideTheRoomAtEveryShape) {
+    // The screen takes its shape after the room has loaded, as a resized window does.
+    world.Service<engine::Screen>().SetSize(GetParam().w, GetParam().h);
+    world.Step();
+    const float half = GetParam().halfView;
+    EXPECT_NEAR(X("Main Camera/RightCamPoint") - CamX(), half, 1e-3f);
+    EXPECT_NEAR(CamX() - X("Main Camera/LeftCamPoint"), half, 1e-3f);
+    // Where the intro glide leaves the camera, the view is inside the room at every shape.
+    EXPECT_GE(X("Main Camera/LeftCamPoint"), -11.75f);
+    EXPECT_LE(X("Main Camera/RightCamPoint"), 17.75f);
+
+    drag->IsDragable = true;
+    // Swipes across most of the screen, leftwards (to look right), then back past the left.
+    for (int i = 0; i < 3; ++i) Drag(CamX() + half * 0.9f, CamX() - half * 0.9f);
+    EXPECT_NEAR(X("Main Camera/RightCamPoint"), 17.75f - 0.1f, 1e-3f);
+    for (int i = 0; i < 3; ++i) Drag(CamX() - half * 0.9f, CamX() + half * 0.9f);
+    EXPECT_NEAR(X("Main Camera/LeftCamPoint"), -11.75f + 0.1f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CameraDragShapeTest,
+                         ::testing::Values(ShapeCase{"FourByThree", 1600, 1200, 8},
+                                           ShapeCase{"SixteenByTen", 1920, 1200, 8},
+                                           ShapeCase{"SixteenByNine", 1920, 1080, 5 * 16.0f / 9},
+                                           ShapeCase{"Phone", 2340, 1080, 5 * 2340.0f / 1080},
+                                           ShapeCase{"TwentyOneByNine", 2520, 1080, 5 * 21.0f / 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraTest, ANonDraggableCameraAimsButDoesNotMove) {
