@@ -80,8 +80,9 @@ class SandboxAdsService::Banner : public BannerView, public std::enable_shared_f
             b->OnAdPaid.Raise(AdValue{o.unit.valueMicros, "USD"});
         });
     }
+    // A view without an ad (its load pending or failed) shows nothing, as on a phone.
     void Show() override {
-        if (!destroyed_) visible_ = true;
+        if (!destroyed_ && loaded_) visible_ = true;
     }
     void Hide() override { visible_ = false; }
     void Destroy() override {
@@ -90,7 +91,7 @@ class SandboxAdsService::Banner : public BannerView, public std::enable_shared_f
     }
     ResponseInfo GetResponseInfo() const override { return response_; }
 
-    bool onScreen() const { return !destroyed_ && visible_; }
+    bool onScreen() const { return !destroyed_ && visible_ && loaded_; }
     AdPresentation::Banner Describe() const { return {id_, size_, position_, loaded_}; }
 
   private:

@@ -312,16 +312,18 @@ TEST_F(NativeAds, TheCollapsiblePanelSlidesInAndItsCloseStartsTheCoolDownAndRelo
     ASSERT_NE(presenter, nullptr);
     auto* panel = presenter->nativePanel.get();
     EXPECT_FALSE(panel->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, game::ads::NativeAdPresenter::HIDDEN_Y);
+    // The level's layout places the panel: off screen below, slid in to its corner.
+    const float hidden = presenter->hiddenY(), shown = presenter->shownY();
+    EXPECT_LT(hidden, shown);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, hidden);
 
     m.ShowAd(AdType::Native);
     ASSERT_TRUE(panel->gameObject()->activeSelf());
     Seconds(0.25);
     float halfway = panel->anchoredPosition().y;
-    EXPECT_GT(halfway, -430.0f);
-    EXPECT_LT(halfway, 376.0f);
+    EXPECT_NEAR(halfway, (hidden + shown) / 2, (shown - hidden) * 0.1f) << "a linear slide";
     Seconds(0.3);
-    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, 376.0f);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, shown);
     EXPECT_TRUE(log.Contains("[NativeAdPresenter] Native ad bound to UI successfully."));
 
     int collapseRequests = RequestsFor("collapse");
@@ -331,7 +333,7 @@ TEST_F(NativeAds, TheCollapsiblePanelSlidesInAndItsCloseStartsTheCoolDownAndRelo
     EXPECT_FALSE(m.IsDurationCollapsePass());
     EXPECT_EQ(RequestsFor("collapse"), collapseRequests + 1);
     Seconds(0.2);
-    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, -430.0f);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, hidden);
 }
 
 TEST_F(NativeAds, TheEndPanelThePurchaseAndThePlugInReachTheNativeViews) {
