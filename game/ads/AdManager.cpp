@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/ads/GameConfig.h"
 #include "game/ads/GoogleAdmobMediation.h"
+#include "game/ads/IAdAnalytics.h"
 #include "game/ads/INativeAdPresenter.h"
 #include "sdk/ads/MobileAds.h"
 #include "sdk/ads/NetworkReachability.h"
@@ -84,6 +85,12 @@ bool AdManager::ServiceUp() {
 }
 
 bool AdManager::MayRequest(const std::string& what) {
+    if (GameConfig::InReview) {
+        // Review mode asks for no ad of any kind: none of the manager's units, no native view
+        // and no overlay.
+        Log::Info(Str("[AdManager] ", what, " skipped: review mode."));
+        return false;
+    }
     if (ServiceUp()) return true;
     Log::Info(Str("[AdManager] ", what,
                   " skipped: the ads service has not been started (no consent, offline or "
@@ -136,6 +143,26 @@ void AdManager::OnAppStateChanged(sdk::ads::AppState) {
 }
 
 void AdManager::OnServiceInitialized() {
+    if (analytics_ && analytics_->RemoteConfigPending()) {
+        // Review mode comes with the remote settings: no ad is asked for before they are
+        // known (or have failed, or kRemoteSettingsWait has passed).
+        Log::Info("[AdManager] The ads service is up; waiting for the remote settings.");
+        StartRoutine(AwaitRemoteSettings());
+        return;
+    }
+    OnServiceReady();
+}
+
+engine::Routine AdManager::AwaitRemoteSettings() {
+    float waited = 0;
+    while (analytics_ && analytics_->RemoteConfigPending() && waited < kRemoteSettingsWait) {
+        waited += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    OnServiceReady();
+}
+
+void AdManager::OnServiceReady() {
     isAdServiceInitialized = true;
     if (!GameConfig::InReview) {
         if (world().activeScene().buildIndex == 0)

@@ -3,7 +3,8 @@
 //
 // Life: created (configuration list loaded) -> Init (consent and service start-up through
 // GoogleAdmobMediation) -> first frame (one AdUnit per record, network monitor started) ->
-// service ready (initial loads unless in review) -> running until the run ends.
+// service up -> service ready once the remote settings are known (initial loads unless in
+// review) -> running until the run ends.
 //
 // Loading: LoadAdSequentially(type) tries the type's units in priority order, one at a time,
 // each with a 10 s time-out; failures penalise the whole type and schedule a back-off retry
@@ -44,14 +45,19 @@ class IAdAnalytics;
 
 class AdManager : public SDKSingleton<AdManager> {
   public:
+    // Game seconds the first loads wait at most for the remote settings once the ads
+    // service is up.
+    static constexpr float kRemoteSettingsWait = 5.0f;
+
     AdManager();
     ~AdManager() override;
 
     // The ad manager the start-up made, or null; never creates one (gameplay, menus, the
     // purchase and the plug-in facade ask for ads only when the ads service is running).
     static AdManager* Running();
-    // True once the running manager's ads service is up; otherwise logs that `what` is
-    // skipped. Every ad request (units, native views, overlays) asks this first.
+    // True once the running manager's ads service is up and the game is not in review mode;
+    // otherwise logs that `what` is skipped. Every ad request (units, native views, overlays)
+    // asks this first.
     static bool MayRequest(const std::string& what);
     // The same without the log line (for a check made every frame).
     static bool ServiceUp();
@@ -135,6 +141,10 @@ class AdManager : public SDKSingleton<AdManager> {
     AdUnit* BestLoaded(AdType type) const;
     void OnActiveSceneChanged(const engine::Scene& from, const engine::Scene& to);
     void OnServiceInitialized();
+    engine::Routine AwaitRemoteSettings();
+    // The service is up and the remote settings are known: the first loads (unless in
+    // review), then OnAdServiceInitDoneEvent.
+    void OnServiceReady();
     void OnAppStateChanged(sdk::ads::AppState state);
     void OnNetworkRestored();
     engine::Routine SequentialLoad(AdType type);

@@ -21,9 +21,8 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "app/Autoplay.h"
+#include "app/LevelRound.h"
 #include "app/ServiceOverlays.h"
-#include "app/TraceRecorder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -116,144 +115,69 @@ GameObject* Below(const engine::World& world, const char* root, const char* path
     return nullptr;
 }
 
-// One level played by the autoplay from the start scene's first frame.
-class LevelRound {
-  public:
-    LevelRound(Vector2 screen, bool offline)
-        : dataDir_(testing_support::MakeTempDir("play-area")), prefs_(dataDir_), screen_(screen) {
-        engine::Log::SetStderrLevel(engine::LogLevel::Error);
-        engine::Random::Shared().Seed(3);
-        engine::PlayerPrefs::Install(&prefs_);
-        world_ = std::make_unique<testing_support::TestWorld>(1.0 / 60.0);
-        world_->Service<engine::Screen>().SetSize(int(screen.x), int(screen.y));
-        world_->Service<engine::CanvasSystem>().SetScreenSize(screen);
-        if (offline)
-            world_->Service<engine::Application>().SetInternetReachability(
-                engine::NetworkReachability::NotReachable);
-        trace_ = std::make_unique<app::TraceRecorder>(*world_, prefs_, "");
-        trace_->AddListener([this](const nlohmann::json& e) {
-            const std::string ev = e.value("ev", "");
-            if (ev == "end_panel") endPanel_ = true;
-            if (ev == "report") ++reports_[e.value("type", "")];
-        });
-    }
-    ~LevelRound() {
-        autoplay_.reset();
-        trace_.reset();
-        world_.reset();
-        engine::PlayerPrefs::Install(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
+// What must stay clear this frame.
+std::vector<Rect> PlayRects(engine::World& world, Vector2 screen) {
+    std::vector<Rect> out;
+    const engine::Camera* camera = engine::Camera::MainOf(world);
+    if (GameObject* game = world.Find("Game"); game && camera) AddSprites(game, *camera, "", out);
+    if (GameObject* timer = world.Find("Canvas/TimerPanel"); timer && timer->activeInHierarchy())
+        out.push_back(UiRectOf(timer, "Canvas/TimerPanel"));
+    std::erase_if(out, [&](const Rect& r) { return !r.OnScreen(screen); });
+    return out;
+}
 
-    bool Boot(const std::string& scene) {
-        scene_ = scene;
-        const auto& list = world_->buildList();
-        if (list.empty() || !world_->LoadSceneNow(list.front())) return false;
-        world_->Step();
-        if (!world_->LoadSceneNow(scene)) return false;
-        autoplay_ = std::make_unique<app::Autoplay>(*world_, *trace_, told_);
-        return true;
+// The offline card as it shows (null while it does not).
+std::vector<Rect> CardRects(engine::World& world) {
+    std::vector<Rect> out;
+    if (GameObject* root = world.Find("NetworkPopup"))
+        for (engine::Transform* t : root->transform()->children())
+            if (t->gameObject()->activeSelf())
+                out.push_back(FullSizeRectOf(t->gameObject(), "card " + t->gameObject()->name()));
+    return out;
+}
+
+// Where the level's collapsible native panel lies once slid in, and its close button.
+std::vector<Rect> NativePanelRects(engine::World& world) {
+    std::vector<Rect> out;
+    auto* presenter = world.FindObjectOfType<game::ads::NativeAdPresenter>();
+    if (!presenter || !presenter->nativePanel) return out;
+    engine::RectTransform* panel = presenter->nativePanel.get();
+    Vector2 at = panel->anchoredPosition();
+    panel->SetAnchoredPosition({at.x, presenter->shownY()});
+    out.push_back(UiRectOf(panel->gameObject(), "native panel"));
+    if (presenter->closeButton)
+        out.push_back(UiRectOf(presenter->closeButton.get(), "native panel close"));
+    panel->SetAnchoredPosition(at);
+    return out;
+}
+
+// Every banner kind: the native banner and MREC views, and the ads service's banner and
+// medium rectangle at their configured places.
+std::vector<Rect> BannerRects(engine::World& world, Vector2 screen,
+                              const std::vector<game::ads::AdUnitConfig>& units, bool withMrec) {
+    std::vector<Rect> out;
+    if (GameObject* p = Below(world, "CanvasNative", "Banner/Panel"))
+        out.push_back(UiRectOf(p, "native banner"));
+    if (GameObject* p = Below(world, "CanvasNative", "MREC/Panel"); p && withMrec)
+        out.push_back(UiRectOf(p, "native MREC"));
+    for (const auto& record : units) {
+        const bool mrec = record.adType == game::ads::AdType::MREC;
+        if (record.adType != game::ads::AdType::Banner && !(mrec && withMrec)) continue;
+        sdk::ads::AdPresentation::Banner b{
+            record.adUnitId, game::ads::AdUnit::BannerSizeFor(record), record.position, true};
+        auto box = app::ServiceOverlays::BannerBox(b, screen);
+        out.push_back({"ads service " + record.adName, box.x, box.y, box.x + box.w, box.y + box.h});
     }
+    return out;
+}
 
-    // Frames until the end panel has been up for `after` seconds (or the game seconds run
-    // out); `each` looks at every frame.
-    template <class F>
-    bool PlayToTheEndPanel(double maxSeconds, double after, F each) {
-        long frames = long(maxSeconds * 60), tail = -1;
-        for (long i = 0; i < frames && tail != 0; ++i) {
-            autoplay_->BeforeFrame();
-            world_->Step();
-            if (world_->activeScene().name != scene_) break;
-            each();
-            if (endPanel_ && tail < 0) tail = long(after * 60);
-            if (tail > 0) --tail;
-        }
-        return endPanel_;
-    }
-
-    // What must stay clear this frame.
-    std::vector<Rect> PlayRects() const {
-        std::vector<Rect> out;
-        const engine::Camera* camera = engine::Camera::MainOf(*world_);
-        if (GameObject* game = world_->Find("Game"); game && camera)
-            AddSprites(game, *camera, "", out);
-        if (GameObject* timer = world_->Find("Canvas/TimerPanel");
-            timer && timer->activeInHierarchy())
-            out.push_back(UiRectOf(timer, "Canvas/TimerPanel"));
-        std::erase_if(out, [&](const Rect& r) { return !r.OnScreen(screen_); });
-        return out;
-    }
-
-    // The offline card as it shows (null while it does not).
-    std::vector<Rect> CardRects() const {
-        std::vector<Rect> out;
-        if (GameObject* root = world_->Find("NetworkPopup"))
-            for (engine::Transform* t : root->transform()->children())
-                if (t->gameObject()->activeSelf())
-                    out.push_back(
-                        FullSizeRectOf(t->gameObject(), "card " + t->gameObject()->name()));
-        return out;
-    }
-
-    // Where the level's collapsible native panel lies once slid in, and its close button.
-    std::vector<Rect> NativePanelRects() const {
-        std::vector<Rect> out;
-        auto* presenter = world_->FindObjectOfType<game::ads::NativeAdPresenter>();
-        if (!presenter || !presenter->nativePanel) return out;
-        engine::RectTransform* panel = presenter->nativePanel.get();
-        Vector2 at = panel->anchoredPosition();
-        panel->SetAnchoredPosition({at.x, presenter->shownY()});
-        out.push_back(UiRectOf(panel->gameObject(), "native panel"));
-        if (presenter->closeButton)
-            out.push_back(UiRectOf(presenter->closeButton.get(), "native panel close"));
-        panel->SetAnchoredPosition(at);
-        return out;
-    }
-
-    // Every banner kind: the native banner and MREC views, and the ads service's banner and
-    // medium rectangle at their configured places.
-    std::vector<Rect> BannerRects(bool withMrec) const {
-        std::vector<Rect> out;
-        if (GameObject* p = Below(*world_, "CanvasNative", "Banner/Panel"))
-            out.push_back(UiRectOf(p, "native banner"));
-        if (GameObject* p = Below(*world_, "CanvasNative", "MREC/Panel"); p && withMrec)
-            out.push_back(UiRectOf(p, "native MREC"));
-        for (const auto& record : game::ads::AdConfigList::Load().adUnits) {
-            const bool mrec = record.adType == game::ads::AdType::MREC;
-            if (record.adType != game::ads::AdType::Banner && !(mrec && withMrec)) continue;
-            sdk::ads::AdPresentation::Banner b{
-                record.adUnitId, game::ads::AdUnit::BannerSizeFor(record), record.position, true};
-            auto box = app::ServiceOverlays::BannerBox(b, screen_);
-            out.push_back(
-                {"ads service " + record.adName, box.x, box.y, box.x + box.w, box.y + box.h});
-        }
-        return out;
-    }
-
-    std::vector<Rect> Buttons() const {
-        std::vector<Rect> out;
-        if (GameObject* b = Below(*world_, "Canvas", "EndPanel/Panel/Button");
-            b && b->activeInHierarchy())
-            out.push_back(FullSizeRectOf(b, "end panel button"));
-        return out;
-    }
-
-    const std::map<std::string, int>& reports() const { return reports_; }
-    std::string told() const { return told_.str(); }
-
-  private:
-    std::filesystem::path dataDir_;
-    engine::PrefsStore prefs_;
-    Vector2 screen_;
-    std::unique_ptr<testing_support::TestWorld> world_;
-    std::unique_ptr<app::TraceRecorder> trace_;
-    std::unique_ptr<app::Autoplay> autoplay_;
-    std::ostringstream told_;
-    std::string scene_;
-    bool endPanel_ = false;
-    std::map<std::string, int> reports_;
-};
+std::vector<Rect> Buttons(engine::World& world) {
+    std::vector<Rect> out;
+    if (GameObject* b = Below(world, "Canvas", "EndPanel/Panel/Button");
+        b && b->activeInHierarchy())
+        out.push_back(FullSizeRectOf(b, "end panel button"));
+    return out;
+}
 
 struct Count {
     int min, max;
@@ -339,16 +263,19 @@ class Overlaps {
 
 TEST_P(PlayAreaClearance, OfflineRoundEndsWithItsCountsAndNoPanelLiesOverThePlay) {
     const Shape shape = GetParam();
-    LevelRound round(shape.screen, /*offline=*/true);
+    testing_support::LevelRound round(shape.screen, /*offline=*/true);
+    engine::World& world = round.world();
+    const std::vector<game::ads::AdUnitConfig> units = game::ads::AdConfigList::Load().adUnits;
     ASSERT_TRUE(round.Boot(shape.level->scene));
     Overlaps card, panels, buttons;
     long cardFrames = 0, buttonFrames = 0;
     size_t playMost = 0, panelMost = 0, bannersMost = 0;
     const bool ended = round.PlayToTheEndPanel(400, 7, [&] {
-        const std::vector<Rect> play = round.PlayRects();
-        const std::vector<Rect> cards = round.CardRects();
-        const std::vector<Rect> nativePanel = round.NativePanelRects();
-        const std::vector<Rect> banners = round.BannerRects(/*withMrec=*/false);
+        const std::vector<Rect> play = PlayRects(world, shape.screen);
+        const std::vector<Rect> cards = CardRects(world);
+        const std::vector<Rect> nativePanel = NativePanelRects(world);
+        const std::vector<Rect> banners =
+            BannerRects(world, shape.screen, units, /*withMrec=*/false);
         cardFrames += !cards.empty();
         playMost = std::max(playMost, play.size());
         panelMost = std::max(panelMost, nativePanel.size());
@@ -356,9 +283,9 @@ TEST_P(PlayAreaClearance, OfflineRoundEndsWithItsCountsAndNoPanelLiesOverThePlay
         card.Check(cards, play);
         panels.Check(nativePanel, play);
         panels.Check(banners, play);
-        const std::vector<Rect> endButtons = round.Buttons();
+        const std::vector<Rect> endButtons = Buttons(world);
         buttonFrames += !endButtons.empty();
-        buttons.Check(round.BannerRects(/*withMrec=*/true), endButtons);
+        buttons.Check(BannerRects(world, shape.screen, units, /*withMrec=*/true), endButtons);
         buttons.Check(cards, endButtons);
     });
     ASSERT_TRUE(ended) << round.told();

@@ -247,3 +247,44 @@ TEST_F(AdManagerLoading, ReviewModeLoadsNothingAtStartUpAndShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Review mode comes with the remote settings, so the first loads wait for them once the ads
+// service is up (0.5 s here): no longer than the settings take, never more than the wait's
+// bound, not at all once their fetch has failed.
+TEST_F(AdManagerLoading, TheFirstLoadsWaitForTheRemoteSettings) {
+    struct Case {
+        const char* what;
+        const char* remote;
+        double from, to;  // game seconds at which the service counts as up
+    };
+    const Case cases[] = {
+        {"known before the service is up", R"({"fetchSeconds": 0.1, "activateSeconds": 0.1})", 0.45,
+         0.55},
+        {"known later", R"({"fetchSeconds": 2.0, "activateSeconds": 0.1})", 2.15, 2.3},
+        {"never known", R"({"fetchSeconds": 60.0})", 0.5 + AdManager::kRemoteSettingsWait - 0.05,
+         0.5 + AdManager::kRemoteSettingsWait + 0.1},
+        {"fetch failed", R"({"fetchSeconds": 1.0, "fetchFails": true})", 1.05, 1.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Configure(ads_testing::Unit("Reward", "Rewarded", "reward"));
+        assets.Write("config/remote_config.json", c.remote);
+        Restart();
+        Scene("_1_CHOOSE_LEVEL");
+        game::ads::SDKManager::Instance()->Init();
+        AdManager* m = AdManager::Instance();
+        double upAt = -1;
+        for (int i = 0; i < 60 * 8 && upAt < 0; ++i) {
+            EXPECT_EQ(RequestsFor("reward"), 0) << "asked before the settings were known";
+            world->Step();
+            if (m->IsServiceAdInitialized()) upAt = Now();
+        }
+        EXPECT_GE(upAt, c.from);
+        EXPECT_LE(upAt, c.to);
+        EXPECT_EQ(RequestsFor("reward"), 1);
+    }
+}
+
+}  // namespace
