@@ -292,10 +292,10 @@ void AdManager::TriggerAdFailedToLoad(AdType type, const sdk::ads::LoadAdError& 
     float delay = 0;
     for (AdUnit* u : units)
         delay = std::max(delay, globalAdRetryController.GetRetryDelay(type, u->GetAdName()));
-    StartRoutine(DelayedRetry(type, delay));
+    StartRetry(type, delay, /*unlessLoading=*/false);
 }
 
-engine::Routine AdManager::DelayedRetry(AdType type, float delay) {
+engine::Routine AdManager::DelayedRetry(AdType type, float delay, bool unlessLoading) {
     if (type == AdType::AppOpen) co_return;
     float timer = 0;
     while (timer < delay) {
@@ -304,6 +304,7 @@ engine::Routine AdManager::DelayedRetry(AdType type, float delay) {
         co_await engine::NextFrame{};
     }
     if (IsAdReady(type)) co_return;
+    if (unlessLoading && IsLoading(type)) co_return;  // that load tries every unit already
     Log::Info(Str("[AdManager] Retry loading ", AdUnitConfig::TypeName(type), " after ",
                   OneDecimal(delay), "s"));
     LoadAdSequentially(type);
@@ -334,16 +335,45 @@ void AdManager::OnNetworkRestored() {
         u->ResetPenalty();
         globalAdRetryController.ResetRetry(u->GetAdType(), u->GetAdName());
     }
-    for (AdType type : {AdType::Interstitial, AdType::InterstitialOpen, AdType::Rewarded}) {
+    // What is missing is loaded again, each unit once: one retry per type (its sequential
+    // load tries every unloaded unit in turn), replacing the retries still pending from the
+    // outage, and none while the type is loading or already has an ad. The opening
+    // interstitial belongs to the loading screen, which has long handed over: it is not
+    // reloaded.
+    for (AdType type : {AdType::Interstitial, AdType::Rewarded}) {
+        StopPendingRetries(type);
+        if (IsAdReady(type) || IsLoading(type)) continue;
+        float delay = 0;
+        std::vector<AdUnit*> missing;
         for (AdUnit* u : UnitsOf(type)) {
             if (u->IsLoaded()) continue;
-            float delay = globalAdRetryController.GetRetryDelay(type, u->GetAdName());
+            missing.push_back(u);
+            delay = std::max(delay, globalAdRetryController.GetRetryDelay(type, u->GetAdName()));
+        }
+        if (missing.empty()) continue;
+        for (AdUnit* u : missing)
             Log::Info(Str("[AdManager] Scheduling retry for Ad: ", u->GetAdName(), " after ",
                           OneDecimal(delay), "s"));
-            StartRoutine(DelayedRetry(type, delay));
-        }
+        StartRetry(type, delay, /*unlessLoading=*/true);
     }
     LoadAdManual();
+}
+
+bool AdManager::IsLoading(AdType type) const {
+    auto it = loadingRoutines.find(type);
+    return it != loadingRoutines.end() && world().routines().IsRunning(it->second.id);
+}
+
+void AdManager::StartRetry(AdType type, float delay, bool unlessLoading) {
+    std::erase_if(pendingRetries_,
+                  [this](const auto& r) { return !world().routines().IsRunning(r.second.id); });
+    pendingRetries_.emplace_back(type, StartRoutine(DelayedRetry(type, delay, unlessLoading)));
+}
+
+void AdManager::StopPendingRetries(AdType type) {
+    for (auto& [t, handle] : pendingRetries_)
+        if (t == type && world().routines().IsRunning(handle.id)) StopRoutine(handle);
+    std::erase_if(pendingRetries_, [type](const auto& r) { return r.first == type; });
 }
 
 void AdManager::NoteLoadStarted(const AdUnit& unit) {

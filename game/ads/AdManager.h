@@ -9,11 +9,11 @@
 // Loading: LoadAdSequentially(type) tries the type's units in priority order, one at a time,
 // each with a 10 s time-out; failures penalise the whole type and schedule a back-off retry
 // (GlobalAdRetryController); a connection back and stable for 2 s resets penalties and
-// reloads the full-screen types. Nothing is ever loaded before the mediation's start-up is
-// done (no consent, offline first start or a failed start: every load path logs why and does
-// nothing). Showing: ShowAd / ShowReward under the review, remove-ads, cool-down and collapse
-// rules. Waits run on game time; cool-downs on the wall clock (engine::Clock), so time spent
-// in the background counts.
+// reloads the interstitial and rewarded types, each missing unit once. Nothing is ever loaded
+// before the mediation's start-up is done (no consent, offline first start or a failed start: every
+// load path logs why and does nothing). Showing: ShowAd / ShowReward under the review, remove-ads,
+// cool-down and collapse rules. Waits run on game time; cool-downs on the wall clock
+// (engine::Clock), so time spent in the background counts.
 //
 // Gameplay, menus and the plug-in facade never talk to ad units; they call ShowAd,
 // ShowReward and IsAdReady here.
@@ -148,7 +148,11 @@ class AdManager : public SDKSingleton<AdManager> {
     void OnAppStateChanged(sdk::ads::AppState state);
     void OnNetworkRestored();
     engine::Routine SequentialLoad(AdType type);
-    engine::Routine DelayedRetry(AdType type, float delay);
+    // unlessLoading: the retry gives way to a load of the type already running.
+    engine::Routine DelayedRetry(AdType type, float delay, bool unlessLoading);
+    void StartRetry(AdType type, float delay, bool unlessLoading);
+    void StopPendingRetries(AdType type);
+    bool IsLoading(AdType type) const;
     engine::Routine NetworkMonitor();
     template <class... A>
     void Raise(const char* name, engine::Event<A...>& ev, A... args);
@@ -156,6 +160,7 @@ class AdManager : public SDKSingleton<AdManager> {
     AdConfigList adConfigList;
     std::vector<std::unique_ptr<AdUnit>> adUnits;  // list order; names unique
     std::map<AdType, engine::RoutineHandle> loadingRoutines;
+    std::vector<std::pair<AdType, engine::RoutineHandle>> pendingRetries_;  // delayed retries
     GlobalAdRetryController globalAdRetryController;
     bool isAdServiceInitialized = false;
     double lastAdShow_ = -std::numeric_limits<double>::infinity();
