@@ -10,11 +10,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/ads/CanvasNative.h"
 #include "game/ads/GameConfig.h"
 #include "game/ads/GoogleAdmobMediation.h"
 #include "game/ads/IAdAnalytics.h"
 #include "game/ads/INativeAdPresenter.h"
+#include "game/ads/NativeInter.h"
 #include "sdk/ads/MobileAds.h"
 #include "sdk/ads/NetworkReachability.h"
 
@@ -33,6 +36,11 @@ std::string OneDecimal(double v) {
 
 bool IsBannerKind(AdType t) {
     return t == AdType::Banner || t == AdType::MREC;
+}
+
+bool IsFullScreenKind(AdType t) {
+    return t == AdType::Interstitial || t == AdType::InterstitialOpen || t == AdType::Rewarded ||
+           t == AdType::AppOpen;
 }
 
 const char kRewardCallbackKey = 0;
@@ -396,13 +404,24 @@ void AdManager::ShowAd(AdType adType, const std::string& position) {
         if (IsBannerKind(adType)) LoadAdSequentially(adType);
         return;
     }
+    if (IsFullScreenKind(adType) && IsFullScreenShowing()) {
+        // One full-screen ad at a time: the one on screen, its cover and the cool-downs stay
+        // as they are.
+        Log::Warning(Str("[AdManager] A full-screen ad is on screen: the ",
+                         AdUnitConfig::TypeName(adType), " show is refused."));
+        trace_.Emit("refused", adType, unit->GetAdName());
+        return;
+    }
     Log::Info(Str("[AdManager] Showing ad of type ", AdUnitConfig::TypeName(adType), " from unit ",
                   unit->GetAdName()));
     if (adType != AdType::Native) {
+        if (IsFullScreenKind(adType)) {
+            fullScreenOnScreen_ = adType;
+            goneFor_ = 0;
+        }
+        // The opening, rewarded and app-open ads restart the cool-down when they open
+        // (TriggerAdShown): a show the ads service refuses restarts nothing.
         unit->ShowAd();
-        if (adType == AdType::InterstitialOpen || adType == AdType::Rewarded ||
-            adType == AdType::AppOpen)
-            UpdateTimeShow();
         return;
     }
     if (!IsDurationCollapsePass()) return;
@@ -472,7 +491,37 @@ void AdManager::ReloadNativeAd() {
 
 // --- triggers -------------------------------------------------------------------------------
 
+bool AdManager::IsFullScreenShowing() const {
+    if (fullScreenOnScreen_) return true;
+    CanvasNative* canvas = CanvasNative::Instance();
+    return canvas && canvas->nativeInterstitial && canvas->nativeInterstitial->isShowing();
+}
+
+void AdManager::Update() {
+    // The watchdog: a full-screen ad taken as on screen while nothing covers the game any more
+    // (its close never came) stops counting after kGoneAdSeconds, so later shows are not
+    // refused for ever.
+    if (!fullScreenOnScreen_) return;
+    if (world().Service<engine::Application>().isCovered()) {
+        goneFor_ = 0;
+        return;
+    }
+    goneFor_ += engine::Time::deltaTime();
+    if (goneFor_ < kGoneAdSeconds) return;
+    Log::Warning(Str("[AdManager] The ", AdUnitConfig::TypeName(*fullScreenOnScreen_),
+                     " ad left the screen without closing; it no longer counts as shown."));
+    fullScreenOnScreen_.reset();
+}
+
+void AdManager::TriggerAdFailedToShow(AdType type, const sdk::ads::LoadAdError& error) {
+    Log::Warning(Str("[AdManager] The ", AdUnitConfig::TypeName(type),
+                     " ad could not be shown: ", error.message));
+    trace_.Emit("show_failed", type, {}, {}, error.message);
+    if (fullScreenOnScreen_ == type) fullScreenOnScreen_.reset();
+}
+
 void AdManager::TriggerAdClosed(AdType type) {
+    if (fullScreenOnScreen_ == type) fullScreenOnScreen_.reset();
     if (type == AdType::Rewarded || type == AdType::Interstitial) {
         for (AdUnit* u : UnitsOf(type)) globalAdRetryController.ResetRetry(type, u->GetAdName());
         LoadAdSequentially(type);
@@ -483,6 +532,8 @@ void AdManager::TriggerAdClosed(AdType type) {
 }
 
 void AdManager::TriggerAdShown(AdType type) {
+    if (type == AdType::InterstitialOpen || type == AdType::Rewarded || type == AdType::AppOpen)
+        UpdateTimeShow();
     trace_.Emit("shown", type);
     Raise<AdType>("OnAdShown", OnAdShown, type);
 }

@@ -9,11 +9,12 @@
 // Loading: LoadAdSequentially(type) tries the type's units in priority order, one at a time,
 // each with a 10 s time-out; failures penalise the whole type and schedule a back-off retry
 // (GlobalAdRetryController); a connection back and stable for 2 s resets penalties and
-// reloads the interstitial and rewarded types, each missing unit once. Nothing is ever loaded
-// before the mediation's start-up is done (no consent, offline first start or a failed start: every
-// load path logs why and does nothing). Showing: ShowAd / ShowReward under the review, remove-ads,
-// cool-down and collapse rules. Waits run on game time; cool-downs on the wall clock
-// (engine::Clock), so time spent in the background counts.
+// reloads the interstitial and rewarded types, each missing unit once. Nothing is ever
+// loaded before the mediation's start-up is done (no consent, offline first start or a
+// failed start: every load path logs why and does nothing). Showing: ShowAd / ShowReward
+// under the review, remove-ads, cool-down and collapse rules, one full-screen ad at a time.
+// Waits run on game time; cool-downs on the wall clock (engine::Clock), so time spent in the
+// background counts.
 //
 // Gameplay, menus and the plug-in facade never talk to ad units; they call ShowAd,
 // ShowReward and IsAdReady here.
@@ -22,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,9 @@ class AdManager : public SDKSingleton<AdManager> {
     // Game seconds the first loads wait at most for the remote settings once the ads
     // service is up.
     static constexpr float kRemoteSettingsWait = 5.0f;
+    // Game seconds a full-screen ad may be off the screen without its close before it no
+    // longer counts as shown.
+    static constexpr float kGoneAdSeconds = 5.0f;
 
     AdManager();
     ~AdManager() override;
@@ -81,6 +86,9 @@ class AdManager : public SDKSingleton<AdManager> {
     bool IsDurationCollapsePass() const;
     bool IsDurationPanelBreak() const;
     void ShowInterBreak();
+    // A full-screen ad (one of the service's, or the native interstitial) is on screen; while
+    // it is, every other full-screen show is refused (logged) and changes nothing.
+    bool IsFullScreenShowing() const;
     void UpdateTimeShow();
     void HideBanner();
     void HideMREC();
@@ -93,6 +101,8 @@ class AdManager : public SDKSingleton<AdManager> {
     void TriggerAdLoaded(AdType type);
     void TriggerAdFailedToLoad(AdType type, const sdk::ads::LoadAdError& error);
     void TriggerAdClosed(AdType type);
+    // The ads service refused to show a full-screen ad, or could not.
+    void TriggerAdFailedToShow(AdType type, const sdk::ads::LoadAdError& error);
     void TriggerAdShown(AdType type);
     void TriggerAdClicked(AdType type);
     void TriggerUserEarnedReward();
@@ -131,6 +141,7 @@ class AdManager : public SDKSingleton<AdManager> {
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -165,6 +176,8 @@ class AdManager : public SDKSingleton<AdManager> {
     bool isAdServiceInitialized = false;
     double lastAdShow_ = -std::numeric_limits<double>::infinity();
     bool lastInternetReachable = true;
+    std::optional<AdType> fullScreenOnScreen_;  // shown and not closed yet
+    float goneFor_ = 0;                         // game seconds it has not covered the game
     std::unique_ptr<GoogleAdmobMediation> mediation_;
     sdk::ads::AdsService* appStateSource_ = nullptr;
     IAdAnalytics* analytics_ = nullptr;

@@ -161,6 +161,7 @@ void AdUnit::OnFullScreenLoaded(std::shared_ptr<FullScreenAd> ad, const LoadAdEr
 void AdUnit::Subscribe(FullScreenAd& ad) {
     ad.OnAdFullScreenContentOpened.Add<&AdUnit::OnOpened>(this);
     ad.OnAdFullScreenContentClosed.Add<&AdUnit::OnClosed>(this);
+    ad.OnAdFullScreenContentFailed.Add<&AdUnit::OnShowFailed>(this);
     ad.OnAdClicked.Add<&AdUnit::OnClicked>(this);
     ad.OnAdPaid.Add<&AdUnit::OnPaid>(this);
 }
@@ -169,6 +170,7 @@ void AdUnit::Unsubscribe(FullScreenAd* ad) {
     if (!ad) return;
     ad->OnAdFullScreenContentOpened.RemoveOwner(this);
     ad->OnAdFullScreenContentClosed.RemoveOwner(this);
+    ad->OnAdFullScreenContentFailed.RemoveOwner(this);
     ad->OnAdClicked.RemoveOwner(this);
     ad->OnAdPaid.RemoveOwner(this);
 }
@@ -202,6 +204,12 @@ void AdUnit::OnClosed() {
     m->TriggerAdClosed(config.adType);
     if (config.adType != AdType::AppOpen)
         if (IAdAnalytics* a = m->analytics()) a->ShowAd(config.adType, config.adName);
+}
+
+void AdUnit::OnShowFailed(const LoadAdError& error) {
+    // The ad that was to be shown never came on screen: no close will follow.
+    ReleaseShowing();
+    if (AdManager* m = manager()) m->TriggerAdFailedToShow(config.adType, error);
 }
 
 void AdUnit::ReleaseShowing() {

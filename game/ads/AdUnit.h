@@ -77,6 +77,7 @@ class AdUnit : public engine::Object {
     void OnNativeLoaded(std::shared_ptr<sdk::ads::NativeAd> ad);
     void OnOpened();
     void OnClosed();
+    void OnShowFailed(const sdk::ads::LoadAdError& error);
     void OnClicked();
     void OnPaid(const sdk::ads::AdValue& value);
 

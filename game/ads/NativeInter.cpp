@@ -242,8 +242,13 @@ void NativeInter::Hide() {
 void NativeInter::Cover(bool on) {
     if (on == covering_) return;
     covering_ = on;
-    // Covers the game as a full-screen ad does: game time holds until the close button.
-    world().Service<engine::Application>().SetCovered(on);
+    // Covers the game as a full-screen ad does: game time holds until the close button. The
+    // cover is this view's own, so an ad of the service closing meanwhile leaves it in place.
+    auto& app = world().Service<engine::Application>();
+    if (on)
+        app.Cover(this);
+    else
+        app.Uncover(this);
 }
 
 }  // namespace game::ads

@@ -2,7 +2,7 @@
 // The full-screen native ad of CanvasNative, shown right after an interstitial or rewarded ad
 // has closed. It loads its ad ahead (with its own unit identifier) and keeps it bound and
 // hidden; when a full-screen ad closes it shows the panel, which covers the game as the other
-// full-screen ads do (game time holds, engine::Application::SetCovered), and hides the banner.
+// full-screen ads do (game time holds, engine::Application::Cover), and hides the banner.
 // Its close button (Hide) uncovers the game, restarts the interstitial cool-down, loads the
 // next native ad and shows the banner again. With no ad held when a full-screen ad closes, it
 // only asks for one.

@@ -121,6 +121,8 @@ class SandboxAdsService::Interstitial : public FullScreenAd,
             LoadAdError e{kErrorInternal,
                           shown_ ? "The ad has already been shown." : "Another ad is showing.",
                           "sandbox.ads"};
+            // One full-screen ad at a time: the one on screen and its cover stay as they are.
+            engine::Log::Warning("Ads sandbox: show of " + id_ + " refused: " + e.message);
             std::weak_ptr<Interstitial> self = weak_from_this();
             service_->After(0, [self, e] {
                 if (auto a = self.lock()) a->OnAdFullScreenContentFailed.Raise(e);
@@ -258,6 +260,7 @@ SandboxAdsService::SandboxAdsService(engine::World& world) : world_(world) {
 
 SandboxAdsService::~SandboxAdsService() {
     world_.Service<engine::Application>().appStateChanged.RemoveOwner(this);
+    world_.Service<engine::Application>().Uncover(this);
     world_.RemoveSystem(this);
 }
 
@@ -280,6 +283,13 @@ void SandboxAdsService::After(double seconds, std::function<void()> fn) {
 void SandboxAdsService::Update() {
     int64_t now = NowUs();
     due_.RunDue(now, "Ads sandbox");
+    // The watchdog: an ad on screen whose object is gone can never be closed; its cover is
+    // released once it has been gone for kGoneAdSeconds.
+    if (!showing_ || !showing_->ad.expired()) return;
+    if (!showing_->goneSinceUs) showing_->goneSinceUs = now;
+    if (now - *showing_->goneSinceUs < static_cast<int64_t>(kGoneAdSeconds * 1e6)) return;
+    engine::Log::Warning("Ads sandbox: the ad on screen is gone; its cover is released");
+    FinishShow(false);
 }
 
 void SandboxAdsService::Initialize(InitCallback done) {
@@ -403,9 +413,9 @@ void SandboxAdsService::BeginShow(const std::shared_ptr<Interstitial>& ad,
                                   std::function<void(const Reward&)> onReward) {
     uint64_t serial = nextShowSerial_++;
     int64_t closeUs = static_cast<int64_t>(std::llround(ad->unit().closeAfterSeconds * 1e6));
-    showing_ = Showing{ad, std::move(onReward), NowUs() + closeUs, serial};
+    showing_ = Showing{ad, std::move(onReward), NowUs() + closeUs, serial, std::nullopt};
     // The ad covers the game as another screen: the game is paused until it closes.
-    world_.Service<engine::Application>().SetCovered(true);
+    world_.Service<engine::Application>().Cover(this);
     std::weak_ptr<Interstitial> weak = ad;
     int64_t value = ad->unit().valueMicros;
     After(0, [weak, value] {
@@ -424,7 +434,7 @@ void SandboxAdsService::BeginShow(const std::shared_ptr<Interstitial>& ad,
 void SandboxAdsService::FinishShow(bool watchedToEnd) {
     Showing s = std::move(*showing_);
     showing_.reset();
-    world_.Service<engine::Application>().SetCovered(false);
+    world_.Service<engine::Application>().Uncover(this);
     auto ad = s.ad.lock();
     if (!ad) return;
     bool reward = watchedToEnd && ad->format() == FullScreenFormat::Rewarded && s.onReward;
