@@ -101,11 +101,7 @@ void NativeInter::OnDestroy() {
         if (AdManager* m = AdManager::Running()) m->OnAdClosed.RemoveOwner(this);
         subscribed_ = false;
     }
-    for (auto& l : loaders_) {
-        l->OnNativeAdLoaded.RemoveOwner(this);
-        l->OnAdFailedToLoad.RemoveOwner(this);
-    }
-    loaders_.clear();
+    loads_.Clear();
     if (engine::Button* b = boundClose_.get()) b->onClick.RemoveOwner(this);
     boundClose_.reset();
     StopCountdown();
@@ -163,10 +159,7 @@ void NativeInter::RequestNativeAd() {
     auto loader = NativeLayout::NewLoader("requested native inter........",
                                           NativeAdUnitIds::NATIVE_INTER_ANDROID);
     if (!loader) return;
-    loader->OnNativeAdLoaded.Add<&NativeInter::OnLoaded>(this);
-    loader->OnAdFailedToLoad.Add<&NativeInter::OnFailed>(this);
-    loaders_.push_back(loader);
-    loader->LoadAd({});
+    loads_.Start(std::move(loader));
 }
 
 void NativeInter::OnLoaded(std::shared_ptr<sdk::ads::NativeAd> ad) {

@@ -163,7 +163,11 @@ class SandboxAdsService::Native : public NativeAd {
     std::vector<std::string> GetImageTextures() const override { return {"ads/native_image"}; }
     double GetStarRating() const override { return 4.5; }
     void RegisterAssetObject(const std::string& asset, const std::string& path) override {
-        if (service_) service_->nativeRegistrations_.push_back({id_, asset, path});
+        if (!service_) return;
+        auto& records = service_->nativeRegistrations_;
+        if (records.size() >= 2 * kRecordsKept)
+            records.erase(records.begin(), records.begin() + kRecordsKept);
+        records.push_back({id_, asset, path});
     }
     void Destroy() override {
         if (!destroyed_ && service_) ++service_->nativeAdsDestroyed_;
@@ -317,6 +321,8 @@ void SandboxAdsService::SetRequestConfiguration(const RequestConfiguration& conf
 SandboxAdsService::Outcome SandboxAdsService::Decide(const std::string& format,
                                                      const std::string& adUnitId) {
     bool online = NetworkReachability::IsOnline();
+    if (requests_.size() >= 2 * kRecordsKept)
+        requests_.erase(requests_.begin(), requests_.begin() + kRecordsKept);
     requests_.push_back({format, adUnitId, config_, world_.time().timeUs / 1e6, online});
     Outcome o;
     o.unit = settings_.ForUnit(adUnitId);

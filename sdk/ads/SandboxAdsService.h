@@ -26,7 +26,8 @@
 // - Native ads carry made-up assets (texts, a 4.5-star rating, an icon, a main image and an
 //   AdChoices logo: the sprites under assets/sprites/ads/); every object a view registers
 //   with one is recorded (nativeRegistrations), and so is every destroyed native ad.
-// - Every request is recorded with the request configuration in force when it was made.
+// - Every request is recorded with the request configuration in force when it was made (the
+//   latest kRecordsKept at least).
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,9 @@ class SandboxAdsService : public AdsService,
                           public engine::Object {
   public:
     static constexpr double kGoneAdSeconds = 5.0;
+    // The records of requests and native registrations keep at least this many of the latest
+    // entries and never more than twice as many, so a long session stays flat.
+    static constexpr size_t kRecordsKept = 10000;
 
     struct RequestRecord {
         std::string format;  // "banner", "mrec", "interstitial", "rewarded", "app_open", "native",
