@@ -1,11 +1,11 @@
 // Nothing stands in the child's way: in every level, the offline card, the collapsible native
-// panel and every banner kind (the native views and the ads service's own strips and medium
-// rectangles) lie outside the play: the open mouth and the teeth, every tool (at rest, carried
-// and where it is used), every spot, the tool tables, the progress bar, the countdown and the
-// back button. The autoplay plays a seeded round of each level as a child would, through the
-// pointer, with the connection off from the first frame, and every frame the rectangles are
-// compared on screen. The round still ends with the level's exact report counts. On the end
-// panel no medium rectangle and no banner lies over its button.
+// panel, the panels around full-screen ads and every banner kind (the native views and the ads
+// service's own strips and medium rectangles) lie outside the play: the open mouth and the teeth,
+// every tool (at rest, carried and where it is used), every spot, the tool tables, the progress
+// bar, the countdown and the back button. The autoplay plays a seeded round of each level as a
+// child would, through the pointer, with the connection off from the first frame, and every frame
+// the rectangles are compared on screen. The round still ends with the level's exact report counts.
+// On the end panel no medium rectangle and no banner lies over its button.
 //
 // The rectangles are screen pixels at the picture sizes of kScreens.
 
@@ -133,6 +133,17 @@ std::vector<Rect> CardRects(engine::World& world) {
         for (engine::Transform* t : root->transform()->children())
             if (t->gameObject()->activeSelf())
                 out.push_back(FullSizeRectOf(t->gameObject(), "card " + t->gameObject()->name()));
+    return out;
+}
+
+// The kept panels around full-screen ads, at full size whether they show or not: the
+// app-open ad's loading panel (the game runs under it while the ad is fetched) and the panel
+// that shrinks away after an interstitial.
+std::vector<Rect> AdPanelRects(engine::World& world) {
+    std::vector<Rect> out;
+    for (const char* path : {"PanelOpenAds/Content", "PanelInterClose/Content"})
+        if (GameObject* p = Below(world, "CanvasAdPanels", path))
+            out.push_back(FullSizeRectOf(p, path));
     return out;
 }
 
@@ -269,7 +280,7 @@ TEST_P(PlayAreaClearance, OfflineRoundEndsWithItsCountsAndNoPanelLiesOverThePlay
     ASSERT_TRUE(round.Boot(shape.level->scene));
     Overlaps card, panels, buttons;
     long cardFrames = 0, buttonFrames = 0;
-    size_t playMost = 0, panelMost = 0, bannersMost = 0;
+    size_t playMost = 0, panelMost = 0, bannersMost = 0, adPanelsMost = 0;
     const bool ended = round.PlayToTheEndPanel(400, 7, [&] {
         const std::vector<Rect> play = PlayRects(world, shape.screen);
         const std::vector<Rect> cards = CardRects(world);
@@ -283,6 +294,9 @@ TEST_P(PlayAreaClearance, OfflineRoundEndsWithItsCountsAndNoPanelLiesOverThePlay
         card.Check(cards, play);
         panels.Check(nativePanel, play);
         panels.Check(banners, play);
+        const std::vector<Rect> adPanels = AdPanelRects(world);
+        adPanelsMost = std::max(adPanelsMost, adPanels.size());
+        panels.Check(adPanels, play);
         const std::vector<Rect> endButtons = Buttons(world);
         buttonFrames += !endButtons.empty();
         buttons.Check(BannerRects(world, shape.screen, units, /*withMrec=*/true), endButtons);
@@ -295,6 +309,7 @@ TEST_P(PlayAreaClearance, OfflineRoundEndsWithItsCountsAndNoPanelLiesOverThePlay
     EXPECT_GT(playMost, 20u);
     EXPECT_EQ(panelMost, 2u);
     EXPECT_EQ(bannersMost, 2u);
+    EXPECT_EQ(adPanelsMost, 2u);
     EXPECT_GT(buttonFrames, 60);
     for (const auto& [type, count] : shape.level->reports) {
         auto it = round.reports().find(type);
