@@ -49,6 +49,10 @@ std::string StrField(const json& c, const char* key) {
 GameDriver::GameDriver(engine::World& world, TraceRecorder& trace, FrameRunner& runner)
     : world_(world), runner_(runner) {
     trace.AddListener([this](const json& e) {
+        if (pending_.size() >= kMaxPendingEvents) {
+            pending_.pop_front();
+            ++dropped_;
+        }
         pending_.push_back(e);
         inFrame_.push_back(e);
     });
@@ -69,6 +73,7 @@ GameDriver::GameDriver(engine::World& world, TraceRecorder& trace, FrameRunner& 
 }
 
 void GameDriver::StepFrame() {
+    inFrame_.clear();  // only "until" reads them, right after its frame
     runner_.Step();
 }
 
@@ -238,6 +243,15 @@ json GameDriver::Prefs(const json&) {
 }
 
 json GameDriver::HandleLine(const std::string& line) {
+    json answer = Answer(line);
+    if (dropped_ > 0 && answer.is_object()) {
+        answer["eventsDropped"] = dropped_;
+        dropped_ = 0;
+    }
+    return answer;
+}
+
+json GameDriver::Answer(const std::string& line) {
     ++lineNo_;
     // Refused before parsing: the parser would recurse once per level.
     if (auto where = engine::JsonText::TooDeep(line))

@@ -5,6 +5,10 @@
 // A malformed line or an unknown command answers {"ok":false,"error":"..."} and the game
 // goes on; end of input quits.
 //
+// Events: {"cmd":"events"} answers the trace events since the last "events". They wait in a
+// buffer of kMaxPendingEvents: a session that reads them seldom (or never) loses the oldest,
+// and the next answer after a loss, whatever the command, carries "eventsDropped": how many.
+//
 // Finding and pressing:
 //   {"cmd":"find","path":"Canvas/EndPanel/Panel/Button"}  the object's state; for a drawn
 //        user-interface element also "screen" (its centre in screen pixels) and "drawnAlpha";
@@ -43,6 +47,7 @@
 // While a full-screen ad shows, or after {"cmd":"set","what":"foreground","value":false},
 // the game is paused: frames go by on the frame clock, game time ("t") holds.
 
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -63,6 +68,8 @@ class TraceRecorder;
 
 class GameDriver {
   public:
+    static constexpr size_t kMaxPendingEvents = 20000;
+
     using Command = std::function<nlohmann::json(const nlohmann::json& cmd)>;
 
     // Frames run through `runner`, so whatever else is plugged into it (an input script, the
@@ -87,6 +94,7 @@ class GameDriver {
     void StepFrame();
 
   private:
+    nlohmann::json Answer(const std::string& line);
     nlohmann::json Step(const nlohmann::json& c);
     nlohmann::json Until(const nlohmann::json& c);
     nlohmann::json Find(const nlohmann::json& c);
@@ -106,8 +114,9 @@ class GameDriver {
     std::map<std::string, Command> commands_;
     std::function<void(nlohmann::json&)> stateHook_;
     std::function<void(engine::GameObject*, nlohmann::json&)> findHook_;
-    std::vector<nlohmann::json> pending_;  // since the last "events"
-    std::vector<nlohmann::json> inFrame_;  // during the current step, for "until"
+    std::deque<nlohmann::json> pending_;   // since the last "events", the latest only
+    size_t dropped_ = 0;                   // lost from pending_ since the last answer told
+    std::vector<nlohmann::json> inFrame_;  // during the current frame, for "until"
     bool quit_ = false;
     long lineNo_ = 0;  // lines handled so far, for errors
 };

@@ -83,10 +83,19 @@ struct Layout {
     Box Star(int i) const { return Centred(-280 + 140 * float(i), 20, 120, 120); }
     Box NotNow() const { return Centred(0, -170, 300, 100); }
 
+    // Sizes on the reference: a full-width banner 100 high, the standard banner 480 x 75 and
+    // the medium rectangle 450 x 375 (320 x 50 and 300 x 250 at 1.5 pixels a point).
     Box Banner(const sdk::ads::AdPresentation::Banner& b) const {
         using sdk::ads::AdPosition;
-        bool full = b.size == sdk::ads::BannerSize::AnchoredAdaptiveFullWidth;
-        float w = full ? W : 450 * s, h = (full ? 100 : 375) * s;
+        using sdk::ads::BannerSize;
+        float w = 450 * s, h = 375 * s;
+        if (b.size == BannerSize::AnchoredAdaptiveFullWidth) {
+            w = W;
+            h = 100 * s;
+        } else if (b.size == BannerSize::Standard) {
+            w = 480 * s;
+            h = 75 * s;
+        }
         float left = 0.5f * (W - w), right = W - w, top = H - h, middle = 0.5f * (H - h);
         switch (b.position) {
             case AdPosition::Top:
@@ -265,6 +274,10 @@ void ServiceOverlays::Draw(const engine::Viewport& vp, std::vector<DrawCommand>&
             p.Text(corner, std::to_string(int(std::ceil(fs.secondsLeft))), 60, kWhite);
         }
     }
+}
+
+Box ServiceOverlays::BannerBox(const sdk::ads::AdPresentation::Banner& banner, Vector2 screenSize) {
+    return Layout(screenSize).Banner(banner);
 }
 
 ServiceOverlays::Control ServiceOverlays::ControlAt(Vector2 screen, Vector2 screenSize) const {

@@ -4,7 +4,7 @@
 //
 // Drawing (Draw, appended after the UI; layout on a 1920 x 1080 reference scaled to the
 // viewport's height):
-//   - banner strips at their positions (an empty strip while the banner has no ad);
+//   - banner strips at their positions (a banner without an ad shows nothing);
 //   - the in-app review dialog: a dimmed screen, a panel with five stars and "Not now";
 //   - the purchase confirm dialog: a dimmed screen, "Remove ads?" (the product's title), its
 //     price, "Buy" and "Cancel";
@@ -28,6 +28,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/input/PointerEvents.h"
+#include "sdk/ads/AdPresentation.h"
 
 namespace engine {
 class World;
@@ -72,6 +73,11 @@ class ServiceOverlays : public engine::PointerTargetProvider {
     Control ControlAt(engine::Vector2 screen, engine::Vector2 screenSize) const;
     // Carries out a click on a control (nothing when it does not apply now).
     void Act(Control control);
+    // Where the service draws a banner strip on a screen of that size (pixels, origin
+    // bottom-left): a full-width banner across the top or bottom edge, a standard banner or a
+    // medium rectangle at its edge or corner.
+    static Box BannerBox(const sdk::ads::AdPresentation::Banner& banner,
+                         engine::Vector2 screenSize);
 
     // --- PointerTargetProvider ---
     int priority() const override { return kPriority; }

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 #include "engine/core/ErrorBoundary.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -120,7 +121,7 @@ void Application::SetFocus(bool focused) {
 }
 
 void Application::SetPaused(bool paused) {
-    if (covered_) paused = true;
+    if (isCovered()) paused = true;
     if (paused == paused_) return;
     paused_ = paused;
     world_.SetPaused(paused);
@@ -128,15 +129,32 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::SetCovered(bool covered) {
-    if (covered == covered_) return;
-    covered_ = covered;
-    if (covered) {
-        SetFocus(false);
-        SetPaused(true);
-    } else if (state_ == AppState::Foreground) {
-        SetPaused(false);
-        SetFocus(true);
-    }
+    if (covered)
+        Cover(this);
+    else
+        Uncover(this);
+}
+
+bool Application::isCoveredBy(const void* holder) const {
+    return std::find(covers_.begin(), covers_.end(), holder) != covers_.end();
+}
+
+void Application::Cover(const void* holder) {
+    if (isCoveredBy(holder)) return;
+    const bool was = isCovered();
+    covers_.push_back(holder);
+    if (was) return;
+    SetFocus(false);
+    SetPaused(true);
+}
+
+void Application::Uncover(const void* holder) {
+    auto it = std::find(covers_.begin(), covers_.end(), holder);
+    if (it == covers_.end()) return;
+    covers_.erase(it);
+    if (isCovered() || state_ != AppState::Foreground) return;
+    SetPaused(false);
+    SetFocus(true);
 }
 
 void Application::SetAppState(AppState s) {
@@ -147,7 +165,7 @@ void Application::SetAppState(AppState s) {
     if (s == AppState::Background) {
         SetFocus(false);
         SetPaused(true);
-    } else if (!covered_) {
+    } else if (!isCovered()) {
         SetPaused(false);
         SetFocus(true);
     }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -82,8 +83,17 @@ class Application {
     // Another screen covers the game (a full-screen ad), as on a phone: covering loses focus
     // and pauses; uncovering resumes and regains focus unless the app is in the background.
     // The foreground notice is not raised: the app itself never left.
+    //
+    // Each cover belongs to a holder (the ads service's ad on screen, the game's own
+    // full-screen native ad): the game stays covered while any holder holds its cover, and a
+    // holder's second Cover or an Uncover it does not hold changes nothing, so one screen
+    // going away never uncovers the game under another.
+    void Cover(const void* holder);
+    void Uncover(const void* holder);
+    bool isCovered() const { return !covers_.empty(); }
+    bool isCoveredBy(const void* holder) const;
+    // Covers or uncovers for the application itself as holder.
     void SetCovered(bool covered);
-    bool isCovered() const { return covered_; }
     // Going to the background also pauses and loses focus; coming back resumes both (unless
     // covered).
     void SetAppState(AppState s);
@@ -104,7 +114,7 @@ class Application {
     bool quitRequested_ = false;
     bool focused_ = true;
     bool paused_ = false;
-    bool covered_ = false;
+    std::vector<const void*> covers_;  // the holders of a cover, in order
     AppState state_ = AppState::Foreground;
 };
 

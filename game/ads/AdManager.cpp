@@ -10,10 +10,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/ads/CanvasNative.h"
 #include "game/ads/GameConfig.h"
 #include "game/ads/GoogleAdmobMediation.h"
+#include "game/ads/IAdAnalytics.h"
 #include "game/ads/INativeAdPresenter.h"
+#include "game/ads/NativeInter.h"
 #include "sdk/ads/MobileAds.h"
 #include "sdk/ads/NetworkReachability.h"
 
@@ -32,6 +36,11 @@ std::string OneDecimal(double v) {
 
 bool IsBannerKind(AdType t) {
     return t == AdType::Banner || t == AdType::MREC;
+}
+
+bool IsFullScreenKind(AdType t) {
+    return t == AdType::Interstitial || t == AdType::InterstitialOpen || t == AdType::Rewarded ||
+           t == AdType::AppOpen;
 }
 
 const char kRewardCallbackKey = 0;
@@ -84,6 +93,12 @@ bool AdManager::ServiceUp() {
 }
 
 bool AdManager::MayRequest(const std::string& what) {
+    if (GameConfig::InReview) {
+        // Review mode asks for no ad of any kind: none of the manager's units, no native view
+        // and no overlay.
+        Log::Info(Str("[AdManager] ", what, " skipped: review mode."));
+        return false;
+    }
     if (ServiceUp()) return true;
     Log::Info(Str("[AdManager] ", what,
                   " skipped: the ads service has not been started (no consent, offline or "
@@ -136,6 +151,26 @@ void AdManager::OnAppStateChanged(sdk::ads::AppState) {
 }
 
 void AdManager::OnServiceInitialized() {
+    if (analytics_ && analytics_->RemoteConfigPending()) {
+        // Review mode comes with the remote settings: no ad is asked for before they are
+        // known (or have failed, or kRemoteSettingsWait has passed).
+        Log::Info("[AdManager] The ads service is up; waiting for the remote settings.");
+        StartRoutine(AwaitRemoteSettings());
+        return;
+    }
+    OnServiceReady();
+}
+
+engine::Routine AdManager::AwaitRemoteSettings() {
+    float waited = 0;
+    while (analytics_ && analytics_->RemoteConfigPending() && waited < kRemoteSettingsWait) {
+        waited += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    OnServiceReady();
+}
+
+void AdManager::OnServiceReady() {
     isAdServiceInitialized = true;
     if (!GameConfig::InReview) {
         if (world().activeScene().buildIndex == 0)
@@ -265,10 +300,10 @@ void AdManager::TriggerAdFailedToLoad(AdType type, const sdk::ads::LoadAdError& 
     float delay = 0;
     for (AdUnit* u : units)
         delay = std::max(delay, globalAdRetryController.GetRetryDelay(type, u->GetAdName()));
-    StartRoutine(DelayedRetry(type, delay));
+    StartRetry(type, delay, /*unlessLoading=*/false);
 }
 
-engine::Routine AdManager::DelayedRetry(AdType type, float delay) {
+engine::Routine AdManager::DelayedRetry(AdType type, float delay, bool unlessLoading) {
     if (type == AdType::AppOpen) co_return;
     float timer = 0;
     while (timer < delay) {
@@ -277,6 +312,7 @@ engine::Routine AdManager::DelayedRetry(AdType type, float delay) {
         co_await engine::NextFrame{};
     }
     if (IsAdReady(type)) co_return;
+    if (unlessLoading && IsLoading(type)) co_return;  // that load tries every unit already
     Log::Info(Str("[AdManager] Retry loading ", AdUnitConfig::TypeName(type), " after ",
                   OneDecimal(delay), "s"));
     LoadAdSequentially(type);
@@ -307,16 +343,45 @@ void AdManager::OnNetworkRestored() {
         u->ResetPenalty();
         globalAdRetryController.ResetRetry(u->GetAdType(), u->GetAdName());
     }
-    for (AdType type : {AdType::Interstitial, AdType::InterstitialOpen, AdType::Rewarded}) {
+    // What is missing is loaded again, each unit once: one retry per type (its sequential
+    // load tries every unloaded unit in turn), replacing the retries still pending from the
+    // outage, and none while the type is loading or already has an ad. The opening
+    // interstitial belongs to the loading screen, which has long handed over: it is not
+    // reloaded.
+    for (AdType type : {AdType::Interstitial, AdType::Rewarded}) {
+        StopPendingRetries(type);
+        if (IsAdReady(type) || IsLoading(type)) continue;
+        float delay = 0;
+        std::vector<AdUnit*> missing;
         for (AdUnit* u : UnitsOf(type)) {
             if (u->IsLoaded()) continue;
-            float delay = globalAdRetryController.GetRetryDelay(type, u->GetAdName());
+            missing.push_back(u);
+            delay = std::max(delay, globalAdRetryController.GetRetryDelay(type, u->GetAdName()));
+        }
+        if (missing.empty()) continue;
+        for (AdUnit* u : missing)
             Log::Info(Str("[AdManager] Scheduling retry for Ad: ", u->GetAdName(), " after ",
                           OneDecimal(delay), "s"));
-            StartRoutine(DelayedRetry(type, delay));
-        }
+        StartRetry(type, delay, /*unlessLoading=*/true);
     }
     LoadAdManual();
+}
+
+bool AdManager::IsLoading(AdType type) const {
+    auto it = loadingRoutines.find(type);
+    return it != loadingRoutines.end() && world().routines().IsRunning(it->second.id);
+}
+
+void AdManager::StartRetry(AdType type, float delay, bool unlessLoading) {
+    std::erase_if(pendingRetries_,
+                  [this](const auto& r) { return !world().routines().IsRunning(r.second.id); });
+    pendingRetries_.emplace_back(type, StartRoutine(DelayedRetry(type, delay, unlessLoading)));
+}
+
+void AdManager::StopPendingRetries(AdType type) {
+    for (auto& [t, handle] : pendingRetries_)
+        if (t == type && world().routines().IsRunning(handle.id)) StopRoutine(handle);
+    std::erase_if(pendingRetries_, [type](const auto& r) { return r.first == type; });
 }
 
 void AdManager::NoteLoadStarted(const AdUnit& unit) {
@@ -339,13 +404,24 @@ void AdManager::ShowAd(AdType adType, const std::string& position) {
         if (IsBannerKind(adType)) LoadAdSequentially(adType);
         return;
     }
+    if (IsFullScreenKind(adType) && IsFullScreenShowing()) {
+        // One full-screen ad at a time: the one on screen, its cover and the cool-downs stay
+        // as they are.
+        Log::Warning(Str("[AdManager] A full-screen ad is on screen: the ",
+                         AdUnitConfig::TypeName(adType), " show is refused."));
+        trace_.Emit("refused", adType, unit->GetAdName());
+        return;
+    }
     Log::Info(Str("[AdManager] Showing ad of type ", AdUnitConfig::TypeName(adType), " from unit ",
                   unit->GetAdName()));
     if (adType != AdType::Native) {
+        if (IsFullScreenKind(adType)) {
+            fullScreenOnScreen_ = adType;
+            goneFor_ = 0;
+        }
+        // The opening, rewarded and app-open ads restart the cool-down when they open
+        // (TriggerAdShown): a show the ads service refuses restarts nothing.
         unit->ShowAd();
-        if (adType == AdType::InterstitialOpen || adType == AdType::Rewarded ||
-            adType == AdType::AppOpen)
-            UpdateTimeShow();
         return;
     }
     if (!IsDurationCollapsePass()) return;
@@ -415,7 +491,37 @@ void AdManager::ReloadNativeAd() {
 
 // --- triggers -------------------------------------------------------------------------------
 
+bool AdManager::IsFullScreenShowing() const {
+    if (fullScreenOnScreen_) return true;
+    CanvasNative* canvas = CanvasNative::Instance();
+    return canvas && canvas->nativeInterstitial && canvas->nativeInterstitial->isShowing();
+}
+
+void AdManager::Update() {
+    // The watchdog: a full-screen ad taken as on screen while nothing covers the game any more
+    // (its close never came) stops counting after kGoneAdSeconds, so later shows are not
+    // refused for ever.
+    if (!fullScreenOnScreen_) return;
+    if (world().Service<engine::Application>().isCovered()) {
+        goneFor_ = 0;
+        return;
+    }
+    goneFor_ += engine::Time::deltaTime();
+    if (goneFor_ < kGoneAdSeconds) return;
+    Log::Warning(Str("[AdManager] The ", AdUnitConfig::TypeName(*fullScreenOnScreen_),
+                     " ad left the screen without closing; it no longer counts as shown."));
+    fullScreenOnScreen_.reset();
+}
+
+void AdManager::TriggerAdFailedToShow(AdType type, const sdk::ads::LoadAdError& error) {
+    Log::Warning(Str("[AdManager] The ", AdUnitConfig::TypeName(type),
+                     " ad could not be shown: ", error.message));
+    trace_.Emit("show_failed", type, {}, {}, error.message);
+    if (fullScreenOnScreen_ == type) fullScreenOnScreen_.reset();
+}
+
 void AdManager::TriggerAdClosed(AdType type) {
+    if (fullScreenOnScreen_ == type) fullScreenOnScreen_.reset();
     if (type == AdType::Rewarded || type == AdType::Interstitial) {
         for (AdUnit* u : UnitsOf(type)) globalAdRetryController.ResetRetry(type, u->GetAdName());
         LoadAdSequentially(type);
@@ -426,6 +532,8 @@ void AdManager::TriggerAdClosed(AdType type) {
 }
 
 void AdManager::TriggerAdShown(AdType type) {
+    if (type == AdType::InterstitialOpen || type == AdType::Rewarded || type == AdType::AppOpen)
+        UpdateTimeShow();
     trace_.Emit("shown", type);
     Raise<AdType>("OnAdShown", OnAdShown, type);
 }

@@ -3,16 +3,18 @@
 //
 // Life: created (configuration list loaded) -> Init (consent and service start-up through
 // GoogleAdmobMediation) -> first frame (one AdUnit per record, network monitor started) ->
-// service ready (initial loads unless in review) -> running until the run ends.
+// service up -> service ready once the remote settings are known (initial loads unless in
+// review) -> running until the run ends.
 //
 // Loading: LoadAdSequentially(type) tries the type's units in priority order, one at a time,
 // each with a 10 s time-out; failures penalise the whole type and schedule a back-off retry
 // (GlobalAdRetryController); a connection back and stable for 2 s resets penalties and
-// reloads the full-screen types. Nothing is ever loaded before the mediation's start-up is
-// done (no consent, offline first start or a failed start: every load path logs why and does
-// nothing). Showing: ShowAd / ShowReward under the review, remove-ads, cool-down and collapse
-// rules. Waits run on game time; cool-downs on the wall clock (engine::Clock), so time spent
-// in the background counts.
+// reloads the interstitial and rewarded types, each missing unit once. Nothing is ever
+// loaded before the mediation's start-up is done (no consent, offline first start or a
+// failed start: every load path logs why and does nothing). Showing: ShowAd / ShowReward
+// under the review, remove-ads, cool-down and collapse rules, one full-screen ad at a time.
+// Waits run on game time; cool-downs on the wall clock (engine::Clock), so time spent in the
+// background counts.
 //
 // Gameplay, menus and the plug-in facade never talk to ad units; they call ShowAd,
 // ShowReward and IsAdReady here.
@@ -21,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,14 +47,22 @@ class IAdAnalytics;
 
 class AdManager : public SDKSingleton<AdManager> {
   public:
+    // Game seconds the first loads wait at most for the remote settings once the ads
+    // service is up.
+    static constexpr float kRemoteSettingsWait = 5.0f;
+    // Game seconds a full-screen ad may be off the screen without its close before it no
+    // longer counts as shown.
+    static constexpr float kGoneAdSeconds = 5.0f;
+
     AdManager();
     ~AdManager() override;
 
     // The ad manager the start-up made, or null; never creates one (gameplay, menus, the
     // purchase and the plug-in facade ask for ads only when the ads service is running).
     static AdManager* Running();
-    // True once the running manager's ads service is up; otherwise logs that `what` is
-    // skipped. Every ad request (units, native views, overlays) asks this first.
+    // True once the running manager's ads service is up and the game is not in review mode;
+    // otherwise logs that `what` is skipped. Every ad request (units, native views, overlays)
+    // asks this first.
     static bool MayRequest(const std::string& what);
     // The same without the log line (for a check made every frame).
     static bool ServiceUp();
@@ -75,6 +86,9 @@ class AdManager : public SDKSingleton<AdManager> {
     bool IsDurationCollapsePass() const;
     bool IsDurationPanelBreak() const;
     void ShowInterBreak();
+    // A full-screen ad (one of the service's, or the native interstitial) is on screen; while
+    // it is, every other full-screen show is refused (logged) and changes nothing.
+    bool IsFullScreenShowing() const;
     void UpdateTimeShow();
     void HideBanner();
     void HideMREC();
@@ -87,6 +101,8 @@ class AdManager : public SDKSingleton<AdManager> {
     void TriggerAdLoaded(AdType type);
     void TriggerAdFailedToLoad(AdType type, const sdk::ads::LoadAdError& error);
     void TriggerAdClosed(AdType type);
+    // The ads service refused to show a full-screen ad, or could not.
+    void TriggerAdFailedToShow(AdType type, const sdk::ads::LoadAdError& error);
     void TriggerAdShown(AdType type);
     void TriggerAdClicked(AdType type);
     void TriggerUserEarnedReward();
@@ -125,6 +141,7 @@ class AdManager : public SDKSingleton<AdManager> {
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -135,10 +152,18 @@ class AdManager : public SDKSingleton<AdManager> {
     AdUnit* BestLoaded(AdType type) const;
     void OnActiveSceneChanged(const engine::Scene& from, const engine::Scene& to);
     void OnServiceInitialized();
+    engine::Routine AwaitRemoteSettings();
+    // The service is up and the remote settings are known: the first loads (unless in
+    // review), then OnAdServiceInitDoneEvent.
+    void OnServiceReady();
     void OnAppStateChanged(sdk::ads::AppState state);
     void OnNetworkRestored();
     engine::Routine SequentialLoad(AdType type);
-    engine::Routine DelayedRetry(AdType type, float delay);
+    // unlessLoading: the retry gives way to a load of the type already running.
+    engine::Routine DelayedRetry(AdType type, float delay, bool unlessLoading);
+    void StartRetry(AdType type, float delay, bool unlessLoading);
+    void StopPendingRetries(AdType type);
+    bool IsLoading(AdType type) const;
     engine::Routine NetworkMonitor();
     template <class... A>
     void Raise(const char* name, engine::Event<A...>& ev, A... args);
@@ -146,10 +171,13 @@ class AdManager : public SDKSingleton<AdManager> {
     AdConfigList adConfigList;
     std::vector<std::unique_ptr<AdUnit>> adUnits;  // list order; names unique
     std::map<AdType, engine::RoutineHandle> loadingRoutines;
+    std::vector<std::pair<AdType, engine::RoutineHandle>> pendingRetries_;  // delayed retries
     GlobalAdRetryController globalAdRetryController;
     bool isAdServiceInitialized = false;
     double lastAdShow_ = -std::numeric_limits<double>::infinity();
     bool lastInternetReachable = true;
+    std::optional<AdType> fullScreenOnScreen_;  // shown and not closed yet
+    float goneFor_ = 0;                         // game seconds it has not covered the game
     std::unique_ptr<GoogleAdmobMediation> mediation_;
     sdk::ads::AdsService* appStateSource_ = nullptr;
     IAdAnalytics* analytics_ = nullptr;

@@ -33,6 +33,17 @@ AdManager* AdUnit::manager() const {
     return adManager.get();
 }
 
+sdk::ads::BannerSize AdUnit::BannerSizeFor(const AdUnitConfig& c) {
+    using sdk::ads::AdPosition;
+    using sdk::ads::BannerSize;
+    if (c.adType == AdType::MREC) return BannerSize::MediumRectangle;
+    // A full-width banner across the top or the bottom edge; in a corner, where a full-width
+    // strip would lie over the game's buttons or its tools, the standard banner.
+    return c.position == AdPosition::Top || c.position == AdPosition::Bottom
+               ? BannerSize::AnchoredAdaptiveFullWidth
+               : BannerSize::Standard;
+}
+
 bool AdUnit::IsBannerKind() const {
     return config.adType == AdType::Banner || config.adType == AdType::MREC;
 }
@@ -87,11 +98,8 @@ void AdUnit::LoadAd() {
         case AdType::MREC: {
             engine::Log::Info(">>>>>>>>>>>>>>>>>LoadBannerOrMREC<<<<<<<<<<<<<<");
             DestroyBannerView();
-            bannerView = service.CreateBannerView(
-                config.adUnitId,
-                config.adType == AdType::Banner ? sdk::ads::BannerSize::AnchoredAdaptiveFullWidth
-                                                : sdk::ads::BannerSize::MediumRectangle,
-                config.position);
+            bannerView =
+                service.CreateBannerView(config.adUnitId, BannerSizeFor(config), config.position);
             bannerView->OnBannerAdLoaded.Add<&AdUnit::OnLoaded>(this);
             bannerView->OnBannerAdLoadFailed.Add<&AdUnit::OnLoadFailed>(this);
             bannerView->OnAdFullScreenContentOpened.Add<&AdUnit::OnOpened>(this);
@@ -153,6 +161,7 @@ void AdUnit::OnFullScreenLoaded(std::shared_ptr<FullScreenAd> ad, const LoadAdEr
 void AdUnit::Subscribe(FullScreenAd& ad) {
     ad.OnAdFullScreenContentOpened.Add<&AdUnit::OnOpened>(this);
     ad.OnAdFullScreenContentClosed.Add<&AdUnit::OnClosed>(this);
+    ad.OnAdFullScreenContentFailed.Add<&AdUnit::OnShowFailed>(this);
     ad.OnAdClicked.Add<&AdUnit::OnClicked>(this);
     ad.OnAdPaid.Add<&AdUnit::OnPaid>(this);
 }
@@ -161,11 +170,13 @@ void AdUnit::Unsubscribe(FullScreenAd* ad) {
     if (!ad) return;
     ad->OnAdFullScreenContentOpened.RemoveOwner(this);
     ad->OnAdFullScreenContentClosed.RemoveOwner(this);
+    ad->OnAdFullScreenContentFailed.RemoveOwner(this);
     ad->OnAdClicked.RemoveOwner(this);
     ad->OnAdPaid.RemoveOwner(this);
 }
 
 void AdUnit::OnLoaded() {
+    bannerFilled_ = true;
     if (AdManager* m = manager()) m->TriggerAdLoaded(config.adType);
 }
 
@@ -193,6 +204,12 @@ void AdUnit::OnClosed() {
     m->TriggerAdClosed(config.adType);
     if (config.adType != AdType::AppOpen)
         if (IAdAnalytics* a = m->analytics()) a->ShowAd(config.adType, config.adName);
+}
+
+void AdUnit::OnShowFailed(const LoadAdError& error) {
+    // The ad that was to be shown never came on screen: no close will follow.
+    ReleaseShowing();
+    if (AdManager* m = manager()) m->TriggerAdFailedToShow(config.adType, error);
 }
 
 void AdUnit::ReleaseShowing() {
@@ -228,6 +245,11 @@ void AdUnit::ShowAd() {
     switch (config.adType) {
         case AdType::Banner:
         case AdType::MREC:
+            if (!bannerFilled_) {
+                // An empty view is never made visible: nothing to see, nothing to tap.
+                engine::Log::Info("Show " + config.adName + " skipped: its view has no ad");
+                break;
+            }
             engine::Log::Info("Show " + config.adName + " with ID: " + config.adUnitId);
             bannerView->Show();
             if (AdManager* m = manager()) m->TriggerAdShown(config.adType);
@@ -262,6 +284,7 @@ void AdUnit::DestroyBannerView() {
     bannerView->OnAdPaid.RemoveOwner(this);
     bannerView->Destroy();
     bannerView.reset();
+    bannerFilled_ = false;
 }
 
 void AdUnit::HideBanner() {

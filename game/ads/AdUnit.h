@@ -44,6 +44,11 @@ class AdUnit : public engine::Object {
     void HideMREC();    // MREC units only: destroys the view
     // Destroys the held native ad through the service and drops it.
     void DestroyNativeAd();
+    // A banner kind's view size for its record: the medium rectangle for MREC; for Banner the
+    // full-width adaptive banner at the top or bottom edge, the standard banner elsewhere.
+    static sdk::ads::BannerSize BannerSizeFor(const AdUnitConfig& config);
+    // A banner kind's view has an ad to show (its last load succeeded).
+    bool HasBannerAd() const { return bannerView && bannerFilled_; }
 
     const AdUnitConfig config;
     int MAX_RETRY = 3;
@@ -72,6 +77,7 @@ class AdUnit : public engine::Object {
     void OnNativeLoaded(std::shared_ptr<sdk::ads::NativeAd> ad);
     void OnOpened();
     void OnClosed();
+    void OnShowFailed(const sdk::ads::LoadAdError& error);
     void OnClicked();
     void OnPaid(const sdk::ads::AdValue& value);
 
@@ -82,6 +88,9 @@ class AdUnit : public engine::Object {
     // new ad in the slot but never drops this one, so its close, reward and paid events arrive.
     std::shared_ptr<sdk::ads::FullScreenAd> showingAd_;
     int penaltyScore = 0;
+    // The banner view's load succeeded: only then is the view made visible, so a failed
+    // banner leaves nothing on screen (it still counts as loaded until hidden).
+    bool bannerFilled_ = false;
 };
 
 }  // namespace game::ads

@@ -34,6 +34,8 @@ void NativeAdPresenter::Read(const engine::Settings& s) {
     s.Get("adBadge", badgePath_);
     s.Get("nativePanel", panelPath_);
     s.Get("closeButton", closePath_);
+    s.Get("hiddenY", hiddenY_);
+    s.Get("shownY", shownY_);
 }
 
 void NativeAdPresenter::Awake() {
@@ -54,7 +56,7 @@ void NativeAdPresenter::Awake() {
         boundClose_ = pressable;
     }
     if (nativePanel) nativePanel->gameObject()->SetActive(false);
-    SlideTo(HIDDEN_Y, SLIDE_OUT);
+    SlideTo(hiddenY_, SLIDE_OUT);
 }
 
 void NativeAdPresenter::OnDestroy() {
@@ -89,7 +91,7 @@ void NativeAdPresenter::BindNativeAd(std::shared_ptr<sdk::ads::NativeAd> ad) {
     if (!ad->GetAdvertiserText().empty())
         NativeLayout::Register(*ad, "advertiser", txtAdvertiser.get());
     if (nativePanel) nativePanel->gameObject()->SetActive(true);
-    SlideTo(SHOWN_Y, SLIDE_IN);
+    SlideTo(shownY_, SLIDE_IN);
     if (CanvasNative* canvas = CanvasNative::Instance(); canvas && canvas->nativeBanner)
         canvas->nativeBanner->Hide();
     NativeLayout::Analytics(world(), services::SentData::AD_NATIVE_COLLAPSE_SHOW);
@@ -97,7 +99,7 @@ void NativeAdPresenter::BindNativeAd(std::shared_ptr<sdk::ads::NativeAd> ad) {
 }
 
 void NativeAdPresenter::Hide() {
-    SlideTo(HIDDEN_Y, SLIDE_OUT);
+    SlideTo(hiddenY_, SLIDE_OUT);
     if (nativePanel) nativePanel->gameObject()->SetActive(false);
     if (AdManager* m = AdManager::Running()) {
         m->lastAdShowCollapse = m->Now();

@@ -39,11 +39,7 @@ void NativeBanner::Awake() {
 }
 
 void NativeBanner::OnDestroy() {
-    for (auto& l : loaders_) {
-        l->OnNativeAdLoaded.RemoveOwner(this);
-        l->OnAdFailedToLoad.RemoveOwner(this);
-    }
-    loaders_.clear();
+    loads_.Clear();
 }
 
 void NativeBanner::Show() {
@@ -59,10 +55,7 @@ void NativeBanner::Refreshad() {
     auto loader =
         NativeLayout::NewLoader("requested native banner", NativeAdUnitIds::NATIVE_BANNER_ANDROID);
     if (!loader) return;
-    loader->OnNativeAdLoaded.Add<&NativeBanner::OnLoaded>(this);
-    loader->OnAdFailedToLoad.Add<&NativeBanner::OnFailed>(this);
-    loaders_.push_back(loader);
-    loader->LoadAd({});
+    loads_.Start(std::move(loader));
 }
 
 void NativeBanner::OnLoaded(std::shared_ptr<sdk::ads::NativeAd> ad) {

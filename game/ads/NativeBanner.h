@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/ads/NativeLoads.h"
 #include "sdk/ads/NativeAd.h"
 #include "sdk/ads/NativeAdLoader.h"
 
@@ -44,12 +45,16 @@ class NativeBanner : public engine::Component {
     void Read(const engine::Settings& s) override;
     void Awake() override;
     void OnDestroy() override;
+    // Native ad loaders still held (those in flight, and the last answered ones).
+    size_t loadersHeld() const { return loads_.held(); }
 
   private:
     void OnLoaded(std::shared_ptr<sdk::ads::NativeAd> ad);
     void OnFailed(const sdk::ads::LoadAdError& error);
 
-    std::vector<std::shared_ptr<sdk::ads::NativeAdLoader>> loaders_;
+    // The loads of this view; loaders that have answered go at the next request.
+    NativeLoads loads_{[this](std::shared_ptr<sdk::ads::NativeAd> ad) { OnLoaded(std::move(ad)); },
+                       [this](const sdk::ads::LoadAdError& e) { OnFailed(e); }};
     std::string titlePath_, ctaPath_, iconPath_, choicesPath_, descPath_, ratingPath_, panelPath_;
 };
 

@@ -102,11 +102,7 @@ void NativeInter::OnDestroy() {
         if (AdManager* m = AdManager::Running()) m->OnAdClosed.RemoveOwner(this);
         subscribed_ = false;
     }
-    for (auto& l : loaders_) {
-        l->OnNativeAdLoaded.RemoveOwner(this);
-        l->OnAdFailedToLoad.RemoveOwner(this);
-    }
-    loaders_.clear();
+    loads_.Clear();
     if (engine::Button* b = boundClose_.get()) b->onClick.RemoveOwner(this);
     boundClose_.reset();
     StopCountdown();
@@ -164,10 +160,7 @@ void NativeInter::RequestNativeAd() {
     auto loader = NativeLayout::NewLoader("requested native inter........",
                                           NativeAdUnitIds::NATIVE_INTER_ANDROID);
     if (!loader) return;
-    loader->OnNativeAdLoaded.Add<&NativeInter::OnLoaded>(this);
-    loader->OnAdFailedToLoad.Add<&NativeInter::OnFailed>(this);
-    loaders_.push_back(loader);
-    loader->LoadAd({});
+    loads_.Start(std::move(loader));
 }
 
 void NativeInter::OnLoaded(std::shared_ptr<sdk::ads::NativeAd> ad) {
@@ -243,8 +236,13 @@ void NativeInter::Hide() {
 void NativeInter::Cover(bool on) {
     if (on == covering_) return;
     covering_ = on;
-    // Covers the game as a full-screen ad does: game time holds until the close button.
-    world().Service<engine::Application>().SetCovered(on);
+    // Covers the game as a full-screen ad does: game time holds until the close button. The
+    // cover is this view's own, so an ad of the service closing meanwhile leaves it in place.
+    auto& app = world().Service<engine::Application>();
+    if (on)
+        app.Cover(this);
+    else
+        app.Uncover(this);
 }
 
 }  // namespace game::ads

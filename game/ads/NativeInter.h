@@ -2,7 +2,7 @@
 // The full-screen native ad of CanvasNative, shown right after an interstitial or rewarded ad
 // has closed. It loads its ad ahead (with its own unit identifier) and keeps it bound and
 // hidden; when a full-screen ad closes it shows the panel, which covers the game as the other
-// full-screen ads do (game time holds, engine::Application::SetCovered), and hides the banner.
+// full-screen ads do (game time holds, engine::Application::Cover), and hides the banner.
 // Its close button (Hide) uncovers the game, restarts the interstitial cool-down, loads the
 // next native ad and shows the banner again. With no ad held when a full-screen ad closes, it
 // only asks for one.
@@ -27,6 +27,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/input/PointerEvents.h"
 #include "game/ads/AdUnitConfig.h"
+#include "game/ads/NativeLoads.h"
 #include "sdk/ads/NativeAd.h"
 #include "sdk/ads/NativeAdLoader.h"
 
@@ -65,6 +66,8 @@ class NativeInter : public engine::Component {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Native ad loaders still held (those in flight, and the last answered ones).
+    size_t loadersHeld() const { return loads_.held(); }
 
   private:
     // Runs the countdown while the game is held (components do not update then), and lets
@@ -91,7 +94,9 @@ class NativeInter : public engine::Component {
     void OnFailed(const sdk::ads::LoadAdError& error);
     void Cover(bool on);
 
-    std::vector<std::shared_ptr<sdk::ads::NativeAdLoader>> loaders_;
+    // The loads of this view; loaders that have answered go at the next request.
+    NativeLoads loads_{[this](std::shared_ptr<sdk::ads::NativeAd> ad) { OnLoaded(std::move(ad)); },
+                       [this](const sdk::ads::LoadAdError& e) { OnFailed(e); }};
     std::string iconPath_, headlinePath_, bodyPath_, ctaPath_, pricePath_, storePath_, choicesPath_,
         imagePath_, ratingPath_, badgePath_, panelPath_, closePath_;
     engine::Ref<engine::Button> boundClose_;

@@ -40,11 +40,7 @@ void NativeMREC::Awake() {
 }
 
 void NativeMREC::OnDestroy() {
-    for (auto& l : loaders_) {
-        l->OnNativeAdLoaded.RemoveOwner(this);
-        l->OnAdFailedToLoad.RemoveOwner(this);
-    }
-    loaders_.clear();
+    loads_.Clear();
 }
 
 void NativeMREC::Show() {
@@ -60,10 +56,7 @@ void NativeMREC::RequestNativeAd() {
     auto loader = NativeLayout::NewLoader("requested native mrec........",
                                           NativeAdUnitIds::NATIVE_MREC_ANDROID);
     if (!loader) return;
-    loader->OnNativeAdLoaded.Add<&NativeMREC::OnLoaded>(this);
-    loader->OnAdFailedToLoad.Add<&NativeMREC::OnFailed>(this);
-    loaders_.push_back(loader);
-    loader->LoadAd({});
+    loads_.Start(std::move(loader));
 }
 
 void NativeMREC::OnLoaded(std::shared_ptr<sdk::ads::NativeAd> ad) {

@@ -16,11 +16,21 @@
 // One watchdog serves the whole run: it keeps its (root) object across scene loads, and a
 // second one destroys its object at once.
 //
+// Where the card lies: the menus and the waiting room show the big card in the middle of the
+// screen. A level's play must stay free (the treatment never needs the network), so in the
+// scenes listed in compactScenes the card is the compact one, which that layout puts in a
+// corner the levels leave free; presses beside it reach the game, and a child who cannot read
+// simply plays on. A scene change while the card shows swaps the two at once, at full size.
+//
 // Scene file: { "type": "NetworkPopupManager", "popupPanel": "Popup",
-//               "okButton": "Popup/OkButton", "checkInterval": 0.1 }
-//   (paths below this object; the button object carries an engine Button)
+//               "okButton": "Popup/OkButton", "checkInterval": 0.1,
+//               "compactPanel": "CompactPopup", "compactButton": "CompactPopup/OkButton",
+//               "compactScenes": ["HIPPO_SCENE", ...] }
+//   (paths below this object; the button objects carry an engine Button; the compact card is
+//   optional)
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -30,6 +40,7 @@
 namespace engine {
 class Button;
 class GameObject;
+struct Scene;
 }  // namespace engine
 
 namespace sdk::ads {
@@ -60,20 +71,31 @@ class NetworkPopupManager : public engine::Component {
 
     bool isConnected() const { return isConnected_; }
     float checkInterval() const { return checkInterval_; }
+    // The card of the current scene and its button.
     engine::GameObject* popupPanel() const { return popupPanel_.get(); }
     engine::Button* okButton() const { return okButton_.get(); }
+    // The big and the compact card (null without one).
+    engine::GameObject* fullPanel() const { return fullPanel_.get(); }
+    engine::GameObject* compactPanel() const { return compactPanel_.get(); }
     // The running scale animation, if any.
     bool isAnimating() const { return popupTween_.IsActive(); }
 
   private:
     engine::Routine CheckNetworkRoutine();
     void OnAppStateChanged(sdk::ads::AppState state);
+    void OnActiveSceneChanged(const engine::Scene& from, const engine::Scene& to);
+    // Takes the card for the active scene; a card on screen is swapped for it at once.
+    void PickCard();
 
     static engine::Ref<NetworkPopupManager> s_instance;
 
     std::string popupPath_ = "Popup";
     std::string buttonPath_ = "Popup/OkButton";
-    engine::Ref<engine::GameObject> popupPanel_;
+    std::string compactPath_, compactButtonPath_;
+    std::vector<std::string> compactScenes_;
+    engine::Ref<engine::GameObject> fullPanel_, compactPanel_;
+    engine::Ref<engine::Button> fullButton_, compactButton_;
+    engine::Ref<engine::GameObject> popupPanel_;  // the card in use
     engine::Ref<engine::Button> okButton_;
     float checkInterval_ = 0.1f;
     bool isConnected_ = true;

@@ -80,6 +80,11 @@ void PanelOpenAds::OnAppStateChanged(sdk::ads::AppState state) {
     if (!ads || !ads->IsDurationInterstitialPass() || !foreground ||
         !sdk::ads::NetworkReachability::IsOnline())
         return;
+    if (ads->IsFullScreenShowing()) {
+        // Back to a full-screen ad still on screen: no app-open ad over it, and no panel.
+        engine::Log::Info("App Open Ad skipped: a full-screen ad is on screen");
+        return;
+    }
     if (ads->IsAdReady(AdType::AppOpen)) {
         engine::Log::Info("App is in Foreground, showing App Open Ad");
         ResetSlider();
@@ -131,7 +136,12 @@ void PanelOpenAds::Update() {
 void PanelOpenAds::OnAdLoaded(AdType type) {
     if (type != AdType::AppOpen) return;
     engine::Log::Info("App Open Ad loaded successfully");
-    if (isRunning && _ads) _ads->ShowAd(AdType::AppOpen);
+    if (!isRunning || !_ads) return;
+    if (_ads->IsFullScreenShowing()) {
+        HidePopup();  // another full-screen ad came first: this one waits for the next return
+        return;
+    }
+    _ads->ShowAd(AdType::AppOpen);
 }
 
 void PanelOpenAds::OnAdFailedToLoad(AdType type, const sdk::ads::LoadAdError&) {

@@ -91,6 +91,7 @@ void FirebaseManager::OnDependencies(sdk::analytics::DependencyStatus status) {
     if (!isFirebaseReady) {
         engine::Log::Error(std::string("❌ Firebase failed to initialise: ") +
                            sdk::analytics::DependencyStatusName(status));
+        remoteConfigSettled_ = true;  // no remote settings this run: the defaults hold
         return;
     }
     engine::Log::Info("✅ Firebase initialised.");
@@ -203,6 +204,7 @@ void FirebaseManager::InitRemoteConfig() {
 void FirebaseManager::OnFetched(bool ok) {
     if (!ok) {
         engine::Log::Error("❌ Failed to fetch remote config.");
+        remoteConfigSettled_ = true;
         return;
     }
     engine::Ref<FirebaseManager> self(this);
@@ -214,6 +216,7 @@ void FirebaseManager::OnFetched(bool ok) {
 
 void FirebaseManager::OnActivated() {
     isRemoteConfigFetched = true;
+    remoteConfigSettled_ = true;
     engine::Log::Info("✅ Remote Config Fetched and Activated.");
     auto& rc = RemoteConfigService::Get();
     GameConfig::IsRetryLoadAds = rc.GetValue("IsRetryLoadAds").BooleanValue();

@@ -57,6 +57,8 @@ class FirebaseManager : public ads::SDKSingleton<FirebaseManager>, public ads::I
     // The standard "select_content" event, straight to the service (never queued).
     void PlayGame(const std::string& roomId);
     void OnAdRevenuePaidEvent(double revenue, const sdk::ads::ResponseInfo& info) override;
+    // Until the remote configuration is active, or its fetch (or the services' start) failed.
+    bool RemoteConfigPending() const override { return !remoteConfigSettled_; }
 
     std::optional<std::string> GetRemoteConfigString(const std::string& key) const;
     int GetRemoteConfigInt(const std::string& key) const;
@@ -81,6 +83,7 @@ class FirebaseManager : public ads::SDKSingleton<FirebaseManager>, public ads::I
     void InitRemoteConfig();
     void OnFetched(bool ok);
     void OnActivated();
+    bool remoteConfigSettled_ = false;
     void InitMessaging();
     void StopMessaging();
     void OnTokenReceived(const std::string& token);

@@ -21,7 +21,7 @@ struct AdPresentation {
         std::string adUnitId;
         BannerSize size = BannerSize::AnchoredAdaptiveFullWidth;
         AdPosition position = AdPosition::Bottom;
-        bool loaded = false;  // false: an empty strip (load pending or failed)
+        bool loaded = false;  // the service lists only banners with an ad (true)
     };
     // The service's native overlay on screen (loaded and not hidden).
     struct NativeOverlay {

@@ -20,7 +20,9 @@ enum class AdPosition : int32_t {
     Center = 6
 };
 
-enum class BannerSize { AnchoredAdaptiveFullWidth, MediumRectangle };
+// Standard is the fixed 320 x 50 banner, for an edge's corner where a full-width banner
+// would lie over the game's buttons.
+enum class BannerSize { AnchoredAdaptiveFullWidth, MediumRectangle, Standard };
 
 // The three full-screen formats the service loads and shows.
 enum class FullScreenFormat { Interstitial, Rewarded, AppOpen };

@@ -80,8 +80,9 @@ class SandboxAdsService::Banner : public BannerView, public std::enable_shared_f
             b->OnAdPaid.Raise(AdValue{o.unit.valueMicros, "USD"});
         });
     }
+    // A view without an ad (its load pending or failed) shows nothing, as on a phone.
     void Show() override {
-        if (!destroyed_) visible_ = true;
+        if (!destroyed_ && loaded_) visible_ = true;
     }
     void Hide() override { visible_ = false; }
     void Destroy() override {
@@ -90,7 +91,7 @@ class SandboxAdsService::Banner : public BannerView, public std::enable_shared_f
     }
     ResponseInfo GetResponseInfo() const override { return response_; }
 
-    bool onScreen() const { return !destroyed_ && visible_; }
+    bool onScreen() const { return !destroyed_ && visible_ && loaded_; }
     AdPresentation::Banner Describe() const { return {id_, size_, position_, loaded_}; }
 
   private:
@@ -120,6 +121,8 @@ class SandboxAdsService::Interstitial : public FullScreenAd,
             LoadAdError e{kErrorInternal,
                           shown_ ? "The ad has already been shown." : "Another ad is showing.",
                           "sandbox.ads"};
+            // One full-screen ad at a time: the one on screen and its cover stay as they are.
+            engine::Log::Warning("Ads sandbox: show of " + id_ + " refused: " + e.message);
             std::weak_ptr<Interstitial> self = weak_from_this();
             service_->After(0, [self, e] {
                 if (auto a = self.lock()) a->OnAdFullScreenContentFailed.Raise(e);
@@ -160,7 +163,11 @@ class SandboxAdsService::Native : public NativeAd {
     std::vector<std::string> GetImageTextures() const override { return {"ads/native_image"}; }
     double GetStarRating() const override { return 4.5; }
     void RegisterAssetObject(const std::string& asset, const std::string& path) override {
-        if (service_) service_->nativeRegistrations_.push_back({id_, asset, path});
+        if (!service_) return;
+        auto& records = service_->nativeRegistrations_;
+        if (records.size() >= 2 * kRecordsKept)
+            records.erase(records.begin(), records.begin() + kRecordsKept);
+        records.push_back({id_, asset, path});
     }
     void Destroy() override {
         if (!destroyed_ && service_) ++service_->nativeAdsDestroyed_;
@@ -257,6 +264,7 @@ SandboxAdsService::SandboxAdsService(engine::World& world) : world_(world) {
 
 SandboxAdsService::~SandboxAdsService() {
     world_.Service<engine::Application>().appStateChanged.RemoveOwner(this);
+    world_.Service<engine::Application>().Uncover(this);
     world_.RemoveSystem(this);
 }
 
@@ -279,6 +287,13 @@ void SandboxAdsService::After(double seconds, std::function<void()> fn) {
 void SandboxAdsService::Update() {
     int64_t now = NowUs();
     due_.RunDue(now, "Ads sandbox");
+    // The watchdog: an ad on screen whose object is gone can never be closed; its cover is
+    // released once it has been gone for kGoneAdSeconds.
+    if (!showing_ || !showing_->ad.expired()) return;
+    if (!showing_->goneSinceUs) showing_->goneSinceUs = now;
+    if (now - *showing_->goneSinceUs < static_cast<int64_t>(kGoneAdSeconds * 1e6)) return;
+    engine::Log::Warning("Ads sandbox: the ad on screen is gone; its cover is released");
+    FinishShow(false);
 }
 
 void SandboxAdsService::Initialize(InitCallback done) {
@@ -306,6 +321,8 @@ void SandboxAdsService::SetRequestConfiguration(const RequestConfiguration& conf
 SandboxAdsService::Outcome SandboxAdsService::Decide(const std::string& format,
                                                      const std::string& adUnitId) {
     bool online = NetworkReachability::IsOnline();
+    if (requests_.size() >= 2 * kRecordsKept)
+        requests_.erase(requests_.begin(), requests_.begin() + kRecordsKept);
     requests_.push_back({format, adUnitId, config_, world_.time().timeUs / 1e6, online});
     Outcome o;
     o.unit = settings_.ForUnit(adUnitId);
@@ -402,9 +419,9 @@ void SandboxAdsService::BeginShow(const std::shared_ptr<Interstitial>& ad,
                                   std::function<void(const Reward&)> onReward) {
     uint64_t serial = nextShowSerial_++;
     int64_t closeUs = static_cast<int64_t>(std::llround(ad->unit().closeAfterSeconds * 1e6));
-    showing_ = Showing{ad, std::move(onReward), NowUs() + closeUs, serial};
+    showing_ = Showing{ad, std::move(onReward), NowUs() + closeUs, serial, std::nullopt};
     // The ad covers the game as another screen: the game is paused until it closes.
-    world_.Service<engine::Application>().SetCovered(true);
+    world_.Service<engine::Application>().Cover(this);
     std::weak_ptr<Interstitial> weak = ad;
     int64_t value = ad->unit().valueMicros;
     After(0, [weak, value] {
@@ -423,7 +440,7 @@ void SandboxAdsService::BeginShow(const std::shared_ptr<Interstitial>& ad,
 void SandboxAdsService::FinishShow(bool watchedToEnd) {
     Showing s = std::move(*showing_);
     showing_.reset();
-    world_.Service<engine::Application>().SetCovered(false);
+    world_.Service<engine::Application>().Uncover(this);
     auto ad = s.ad.lock();
     if (!ad) return;
     bool reward = watchedToEnd && ad->format() == FullScreenFormat::Rewarded && s.onReward;

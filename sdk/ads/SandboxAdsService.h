@@ -12,17 +12,22 @@
 //   every load fails after its latency with a network error. An empty unit identifier fails
 //   as an invalid request.
 // - Full-screen ads: showing opens an overlay whose countdown is the unit's
-//   closeAfterSeconds. While it shows it covers the game (Application::SetCovered): game time
-//   holds until it closes. Headless (auto-close on, the default) it closes by itself when the
-//   countdown ends, counting as watched to the end; CloseFullScreenAd closes it at any time,
-//   and a rewarded ad grants its reward only if the countdown had run out.
+//   closeAfterSeconds. While it shows it covers the game (Application::Cover): game time
+//   holds until it closes. One full-screen ad shows at a time: a show while another is on
+//   screen is refused (logged, the ad's failed-to-show event) and leaves the one on screen
+//   and its cover alone. An ad on screen whose object is dropped (nothing can close it any
+//   more) is taken off, and its cover released, kGoneAdSeconds later. Headless (auto-close
+//   on, the default) it closes by itself when the countdown ends, counting as watched to the
+//   end; CloseFullScreenAd closes it at any time, and a rewarded ad grants its reward only if
+//   the countdown had run out.
 // - Banners show as strips at their position once loaded.
 // - Native overlays (the service's own presentation of a native ad) load like native ads and
 //   are on screen from their load until hidden or destroyed (Presentation().nativeOverlay).
 // - Native ads carry made-up assets (texts, a 4.5-star rating, an icon, a main image and an
 //   AdChoices logo: the sprites under assets/sprites/ads/); every object a view registers
 //   with one is recorded (nativeRegistrations), and so is every destroyed native ad.
-// - Every request is recorded with the request configuration in force when it was made.
+// - Every request is recorded with the request configuration in force when it was made (the
+//   latest kRecordsKept at least).
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +52,11 @@ class SandboxAdsService : public AdsService,
                           public engine::WorldSystem,
                           public engine::Object {
   public:
+    static constexpr double kGoneAdSeconds = 5.0;
+    // The records of requests and native registrations keep at least this many of the latest
+    // entries and never more than twice as many, so a long session stays flat.
+    static constexpr size_t kRecordsKept = 10000;
+
     struct RequestRecord {
         std::string format;  // "banner", "mrec", "interstitial", "rewarded", "app_open", "native",
                              // "native_overlay"
@@ -125,6 +135,7 @@ class SandboxAdsService : public AdsService,
         std::function<void(const Reward&)> onReward;
         int64_t closableAtUs = 0;
         uint64_t serial = 0;
+        std::optional<int64_t> goneSinceUs;  // frame clock when the ad object was seen gone
     };
 
     int64_t NowUs() const;

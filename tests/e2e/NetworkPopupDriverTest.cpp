@@ -41,18 +41,23 @@ json UntilScene(DriverSession& s, const std::string& name, int frames) {
         {"cmd", "until"}, {"ev", "scene"}, {"match", {{"name", name}}}, {"maxFrames", frames}});
 }
 
+// In a level the card is the compact one, down in the corner the level leaves free; the big
+// card in the middle stays away.
 TEST(NetworkPopupDriver, TheCardComesWithALostConnectionInALevelAndGoesWithItsReturn) {
     DriverSession s({"--scene", "HIPPO_SCENE"});
     Step(s, 60);
-    EXPECT_EQ(Find(s, "NetworkPopup/Popup")["active"], false);
+    EXPECT_EQ(Find(s, "NetworkPopup/CompactPopup")["active"], false);
     const json before = s.Send(R"({"cmd":"state"})");
 
     SetOnline(s, false);
     Step(s, 60);
-    json card = Find(s, "NetworkPopup/Popup");
+    json card = Find(s, "NetworkPopup/CompactPopup");
     EXPECT_EQ(card["active"], true);
     EXPECT_EQ(card["scale"][0], 1.0);
-    EXPECT_TRUE(card.contains("screen")) << "the card is not drawn: " << card.dump();
+    ASSERT_TRUE(card.contains("screen")) << "the card is not drawn: " << card.dump();
+    EXPECT_LT(card["screen"][0].get<double>(), 1920 / 4.0) << "left quarter";
+    EXPECT_LT(card["screen"][1].get<double>(), 1080 / 4.0) << "bottom quarter";
+    EXPECT_EQ(Find(s, "NetworkPopup/Popup")["active"], false);
 
     // The level goes on under the card.
     Step(s, 120);
@@ -62,7 +67,7 @@ TEST(NetworkPopupDriver, TheCardComesWithALostConnectionInALevelAndGoesWithItsRe
 
     SetOnline(s, true);
     Step(s, 60);
-    EXPECT_EQ(Find(s, "NetworkPopup/Popup")["active"], false);
+    EXPECT_EQ(Find(s, "NetworkPopup/CompactPopup")["active"], false);
     EXPECT_EQ(s.Send(R"({"cmd":"quit"})")["ok"], true);
 }
 

@@ -24,6 +24,18 @@ def card(s):
     s.line("M500 225 L530 255 M530 225 L500 255", k=1.6, color="#FFFFFF")
 
 
+def compact_card(s):
+    """The card as a level shows it: small, in a corner, its sign on the left."""
+    s.rect(12, 18, 416, 230, 44, "#000000", stroke=False, extra='opacity="0.13"')
+    s.rect(12, 12, 416, 230, 44, s.lin("#FFFFFF", P["mist"]))
+    s.shine("M46 60 Q52 30 96 26 L200 26 Q110 40 66 90 Z", 0.8)
+    s.circle(100, 100, 62, s.lin(P["sky"], P["sky_d"]))
+    s.shine("M56 76 Q68 48 96 42 Q74 60 66 88 Z", 0.5)
+    wifi(s, 100, 134, 0.56, "#FFFFFF", k=1.6)
+    s.circle(148, 140, 24, s.lin(P["coral"], P["coral_d"]))
+    s.line("M139 131 L157 149 M157 131 L139 149", k=1.1, color="#FFFFFF")
+
+
 def button(s):
     s.rect(10, 18, 380, 130, 60, "#000000", stroke=False, extra='opacity="0.15"')
     s.rect(10, 10, 380, 130, 60, s.lin(P["lime"], P["lime_d"]))
@@ -35,6 +47,7 @@ def button(s):
 def build():
     for rel, (w, h, fn) in {
         "network/popup_card": (860, 570, card),
+        "network/card_compact": (440, 260, compact_card),
         "network/button_settings": (400, 160, button),
     }.items():
         s = Svg(rel, w, h)

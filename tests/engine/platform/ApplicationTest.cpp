@@ -146,6 +146,38 @@ TEST_F(ApplicationTest, ACoveringScreenPausesWithoutLeavingAndHoldsThePauseUntil
                                                  "pause", "Background", "resume", "Foreground"}));
 }
 
+// Two screens over the game (an ad of the service and the game's own full-screen ad): the
+// game stays covered until both have gone, whichever goes first; a holder's second cover and
+// an uncover by one that holds none change nothing. One pause, one resume.
+TEST_F(ApplicationTest, EachCoverHasItsHolderAndTheGameStaysCoveredUntilTheLastGoes) {
+    int pauses = 0, resumes = 0;
+    app.pauseChanged.Add(
+        Handler<bool>::Fn(this, nullptr, [&](bool p) { ++(p ? pauses : resumes); }));
+    const char ad = 0, native = 0, stranger = 0;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool covered;
+    };
+    const Step steps[] = {
+        {"the ad covers", [&] { app.Cover(&ad); }, true},
+        {"the native ad covers too", [&] { app.Cover(&native); }, true},
+        {"the ad covers again", [&] { app.Cover(&ad); }, true},
+        {"the ad goes", [&] { app.Uncover(&ad); }, true},
+        {"the ad goes again", [&] { app.Uncover(&ad); }, true},
+        {"a stranger uncovers", [&] { app.Uncover(&stranger); }, true},
+        {"the native ad goes", [&] { app.Uncover(&native); }, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(app.isCovered(), s.covered);
+        EXPECT_EQ(app.isPaused(), s.covered);
+    }
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
+}
+
 TEST_F(ApplicationTest, ReachabilityNoticeOnChangeOnly) {
     int notices = 0;
     app.reachabilityChanged.Add(

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "AdsFixture.h"
@@ -160,7 +162,10 @@ TEST_F(AdManagerLoading, OfflineLoadsFailWithANetworkError) {
     EXPECT_TRUE(log.Contains("OnAdFailedToLoad:Rewarded, error:Network error."));
 }
 
-TEST_F(AdManagerLoading, StableReconnectionResetsPenaltiesAndSchedulesTheFullScreenReloads) {
+// A connection back and stable for 2 s resets every penalty and reloads what is missing:
+// the interstitial and rewarded types, each of their units once (the retries left over from
+// the outage give way), never the opening interstitial, whose moment has passed.
+TEST_F(AdManagerLoading, StableReconnectionResetsPenaltiesAndReloadsEachMissingUnitOnce) {
     struct Case {
         const char* name;
         double secondsBackBeforeDrop;  // < 0: stays online
@@ -171,12 +176,15 @@ TEST_F(AdManagerLoading, StableReconnectionResetsPenaltiesAndSchedulesTheFullScr
         Restart();
         online = true;
         Configure(ads_testing::Unit("Inter", "Interstitial", "inter") + "," +
+                      ads_testing::Unit("Inter2", "Interstitial", "inter2", 1) + "," +
                       ads_testing::Unit("Open", "InterstitialOpen", "open") + "," +
                       ads_testing::Unit("Reward", "Rewarded", "reward") + "," +
                       ads_testing::Unit("Banner", "Banner", "banner"),
-                  ads_testing::SandboxJson(R"("inter": {"fillRate": 0}, "open": {"fillRate": 0},
-                                              "reward": {"fillRate": 0})"));
-        AdManager& m = StartUp();
+                  ads_testing::SandboxJson(R"("inter": {"fillRate": 0}, "inter2": {"fillRate": 0},
+                                              "open": {"fillRate": 0}, "reward": {"fillRate": 0})"));
+        AdManager& m = StartUp("LOADING");
+        m.LoadAdManual();  // as the first scene change after the loading screen does
+        Scene("_1_CHOOSE_LEVEL");
         Seconds(2);
         online = false;
         Seconds(12);  // the monitor has seen the outage
@@ -196,20 +204,26 @@ TEST_F(AdManagerLoading, StableReconnectionResetsPenaltiesAndSchedulesTheFullScr
         if (!c.restored) continue;
         EXPECT_TRUE(log.Contains(
             "[AdManager] Network restored. Resetting penalties and retrying ad loads."));
-        for (const char* name : {"Inter", "Open", "Reward", "Banner"}) {
+        for (const char* name : {"Inter", "Inter2", "Open", "Reward", "Banner"}) {
             EXPECT_TRUE(log.Contains(
                 std::string("[AdManager] Resetting penalty and retry for Ad: ") + name));
         }
-        for (const char* name : {"Inter", "Open", "Reward"})
-            EXPECT_TRUE(log.Contains(std::string("[AdManager] Scheduling retry for Ad: ") + name +
-                                     " after "))
+        for (const char* name : {"Inter", "Inter2", "Reward"})
+            EXPECT_EQ(
+                log.Count(std::string("[AdManager] Scheduling retry for Ad: ") + name + " after "),
+                1)
                 << name;
+        EXPECT_FALSE(log.Contains("Scheduling retry for Ad: Open"));
         EXPECT_FALSE(log.Contains("Scheduling retry for Ad: Banner"));
         EXPECT_EQ(m.FindUnit("Inter")->GetPenaltyScore(), 0);
         EXPECT_EQ(m.retryController().GetRetryCount(AdType::Rewarded, "Reward"), 0);
-        int openBefore = RequestsFor("open");
-        Seconds(3.1);  // the scheduled reloads fire within 2 to 3 s
-        EXPECT_EQ(RequestsFor("open"), openBefore + 1);
+        std::map<std::string, int> before;
+        for (const char* id : {"inter", "inter2", "open", "reward"}) before[id] = RequestsFor(id);
+        Seconds(5);  // the reload fires within 2 to 3 s; each unit answers in 1 s
+        EXPECT_EQ(RequestsFor("inter"), before["inter"] + 1);
+        EXPECT_EQ(RequestsFor("inter2"), before["inter2"] + 1);
+        EXPECT_EQ(RequestsFor("reward"), before["reward"] + 1);
+        EXPECT_EQ(RequestsFor("open"), before["open"]) << "the opening interstitial came again";
     }
 }
 
@@ -244,6 +258,47 @@ TEST_F(AdManagerLoading, ReviewModeLoadsNothingAtStartUpAndShowsNothing) {
     Seconds(1.5);
     m.ShowAd(AdType::Rewarded);
     EXPECT_FALSE(log.Contains("[AdManager] Showing ad"));
+}
+
+}  // namespace
+
+namespace {
+
+// Review mode comes with the remote settings, so the first loads wait for them once the ads
+// service is up (0.5 s here): no longer than the settings take, never more than the wait's
+// bound, not at all once their fetch has failed.
+TEST_F(AdManagerLoading, TheFirstLoadsWaitForTheRemoteSettings) {
+    struct Case {
+        const char* what;
+        const char* remote;
+        double from, to;  // game seconds at which the service counts as up
+    };
+    const Case cases[] = {
+        {"known before the service is up", R"({"fetchSeconds": 0.1, "activateSeconds": 0.1})", 0.45,
+         0.55},
+        {"known later", R"({"fetchSeconds": 2.0, "activateSeconds": 0.1})", 2.15, 2.3},
+        {"never known", R"({"fetchSeconds": 60.0})", 0.5 + AdManager::kRemoteSettingsWait - 0.05,
+         0.5 + AdManager::kRemoteSettingsWait + 0.1},
+        {"fetch failed", R"({"fetchSeconds": 1.0, "fetchFails": true})", 1.05, 1.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Configure(ads_testing::Unit("Reward", "Rewarded", "reward"));
+        assets.Write("config/remote_config.json", c.remote);
+        Restart();
+        Scene("_1_CHOOSE_LEVEL");
+        game::ads::SDKManager::Instance()->Init();
+        AdManager* m = AdManager::Instance();
+        double upAt = -1;
+        for (int i = 0; i < 60 * 8 && upAt < 0; ++i) {
+            EXPECT_EQ(RequestsFor("reward"), 0) << "asked before the settings were known";
+            world->Step();
+            if (m->IsServiceAdInitialized()) upAt = Now();
+        }
+        EXPECT_GE(upAt, c.from);
+        EXPECT_LE(upAt, c.to);
+        EXPECT_EQ(RequestsFor("reward"), 1);
+    }
 }
 
 }  // namespace

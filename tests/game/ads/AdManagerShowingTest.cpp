@@ -71,6 +71,7 @@ TEST_F(AdManagerShowing, RewardedAndOpeningAdsRestartTheCoolDownWhenShown) {
         ASSERT_TRUE(m.IsAdReady(t));
         EXPECT_TRUE(m.IsDurationInterstitialPass());
         m.ShowAd(t);
+        world->Step();  // the ad opens
         EXPECT_FALSE(m.IsDurationInterstitialPass());
         EXPECT_NEAR(m.lastAdShow(), m.Now(), 1e-9);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/Application.h"
 #include "game/ads/IAdAnalytics.h"
+#include "game/ads/PanelOpenAds.h"
+#include "sdk/ads/MobileAds.h"
 
 using game::ads::AdManager;
 using game::ads::AdType;
@@ -209,6 +212,157 @@ TEST_F(AdSafety, TheInterstitialCoolDownCountsTimeInTheBackground) {
         m.ShowAd(AdType::Interstitial);
         EXPECT_EQ(sandbox().Presentation().fullScreen.has_value(), c.granted);
     }
+}
+
+// The app-open panel's scene (as the loading scene keeps it).
+constexpr const char* kPanelScene = R"({"objects": [
+  {"name": "Panel", "components": [{"type": "PanelOpenAds", "panelContent": "Content",
+                                    "slider": "Content/Slider"}],
+   "children": [{"name": "Content", "children": [
+     {"name": "Slider", "components": [{"type": "Slider", "max": 1}]}]}]}]})";
+
+class OneAdAtATime : public AdSafety {
+  protected:
+    // The ads service up, the app-open panel in its scene, ads waiting for the player's close
+    // (as in a window), and the pause notices counted.
+    AdManager& Begin() {
+        Configure(AllUnits());
+        AdManager& m = StartUp();
+        EXPECT_TRUE(world->LoadSceneFromJson("_1_CHOOSE_LEVEL", kPanelScene));
+        content = world->Find("Panel/Content");
+        EXPECT_NE(content, nullptr);
+        world->Step();
+        sandbox().SetAutoClose(false);
+        app().pauseChanged.Add(engine::Handler<bool>::Fn(
+            this, nullptr, [this](bool paused) { ++(paused ? pauses : resumes); }));
+        m.OnAdClosed.Add(
+            engine::Handler<AdType>::Fn(this, nullptr, [this](AdType t) { closes.push_back(t); }));
+        m.LoadAdSequentially(AdType::AppOpen);
+        Seconds(1.5);  // every type has loaded
+        return m;
+    }
+    void AwayAndBack(double seconds) {
+        app().SetAppState(engine::AppState::Background);
+        Seconds(seconds);
+        app().SetAppState(engine::AppState::Foreground);
+        Seconds(1);
+    }
+    engine::GameObject* content = nullptr;
+    int pauses = 0, resumes = 0;
+    std::vector<AdType> closes;
+};
+
+// A full-screen ad on screen, the app sent away and brought back after the cool-down: no
+// app-open ad is fetched or shown over it, no panel comes, and any other show is refused
+// without touching the cover or the cool-down. Its close uncovers the game once.
+TEST_F(OneAdAtATime, NothingComesOverAFullScreenAdAndItsCloseUncoversTheGameOnce) {
+    for (AdType first : {AdType::AppOpen, AdType::Interstitial}) {
+        SCOPED_TRACE(game::ads::AdUnitConfig::TypeName(first));
+        Restart();
+        closes.clear();
+        pauses = resumes = 0;
+        AdManager& m = Begin();
+        m.ShowAd(first);
+        world->Step();
+        ASSERT_TRUE(app().isCovered());
+        ASSERT_TRUE(m.IsFullScreenShowing());
+        const double coolDownFrom = m.lastAdShow();
+        const int appOpenRequests = RequestsFor("appopen");
+
+        AwayAndBack(40);  // longer than the cool-down
+        EXPECT_EQ(RequestsFor("appopen"), appOpenRequests) << "an app-open ad was fetched";
+        EXPECT_FALSE(content->activeSelf()) << "a loading panel came over the ad";
+        for (AdType t : {AdType::AppOpen, AdType::Interstitial, AdType::Rewarded}) {
+            if (t == first) continue;
+            log.Clear();
+            m.ShowAd(t);
+            Seconds(0.5);
+            EXPECT_TRUE(
+                log.Contains(std::string("[AdManager] A full-screen ad is on screen: the ") +
+                             game::ads::AdUnitConfig::TypeName(t) + " show is refused."));
+            EXPECT_TRUE(m.IsAdReady(t)) << "the refused ad was used up";
+        }
+        EXPECT_EQ(m.lastAdShow(), coolDownFrom);
+        ASSERT_TRUE(sandbox().Presentation().fullScreen.has_value());
+        EXPECT_TRUE(app().isCovered());
+
+        ASSERT_TRUE(sandbox().CloseFullScreenAd());
+        Seconds(0.5);
+        EXPECT_FALSE(app().isCovered());
+        EXPECT_FALSE(m.IsFullScreenShowing());
+        EXPECT_EQ(closes, std::vector<AdType>{first});
+        EXPECT_EQ(pauses, 1);
+        EXPECT_EQ(resumes, 1);
+        Seconds(8);
+        EXPECT_FALSE(content->activeSelf()) << "a panel was left on screen";
+    }
+}
+
+// A show the ads service itself refuses (another ad is on screen that the manager did not
+// show) restarts no cool-down and leaves that ad's cover alone.
+TEST_F(OneAdAtATime, AShowTheServiceRefusesRestartsNoCoolDown) {
+    AdManager& m = Begin();
+    std::shared_ptr<sdk::ads::FullScreenAd> other;
+    sdk::ads::MobileAds::Get().LoadFullScreenAd(
+        sdk::ads::FullScreenFormat::Interstitial, "elsewhere", {},
+        [&](std::shared_ptr<sdk::ads::FullScreenAd> ad, const sdk::ads::LoadAdError*) {
+            other = std::move(ad);
+        });
+    Seconds(1.5);
+    ASSERT_TRUE(other);
+    other->Show();
+    world->Step();
+    ASSERT_TRUE(app().isCovered());
+    const double coolDownFrom = m.lastAdShow();
+    log.Clear();
+    m.ShowAd(AdType::Rewarded);
+    Seconds(0.5);
+    EXPECT_TRUE(log.Contains("Ads sandbox: show of reward refused: Another ad is showing."));
+    EXPECT_TRUE(log.Contains("[AdManager] The Rewarded ad could not be shown"));
+    EXPECT_EQ(m.lastAdShow(), coolDownFrom);
+    EXPECT_FALSE(m.IsFullScreenShowing()) << "the refused ad still counts as shown";
+    EXPECT_TRUE(app().isCovered());
+    ASSERT_TRUE(sandbox().CloseFullScreenAd());
+    Seconds(0.5);
+    EXPECT_FALSE(app().isCovered());
+    EXPECT_EQ(resumes, 1);
+}
+
+// The watchdogs: an ad on screen whose object is gone (nothing can close it) has its cover
+// released 5 s later; an ad taken as shown whose screen went away without a close stops
+// counting 5 s later, and the next show goes through.
+TEST_F(OneAdAtATime, WatchdogsReleaseWhatAGoneAdLeftBehind) {
+    AdManager& m = Begin();
+    {
+        std::shared_ptr<sdk::ads::FullScreenAd> lost;
+        sdk::ads::MobileAds::Get().LoadFullScreenAd(
+            sdk::ads::FullScreenFormat::Interstitial, "lost", {},
+            [&](std::shared_ptr<sdk::ads::FullScreenAd> ad, const sdk::ads::LoadAdError*) {
+                lost = std::move(ad);
+            });
+        Seconds(1.5);
+        ASSERT_TRUE(lost);
+        lost->Show();
+        world->Step();
+        ASSERT_TRUE(app().isCovered());
+    }  // the only holder lets go while it shows
+    Seconds(sdk::ads::SandboxAdsService::kGoneAdSeconds - 0.2);
+    EXPECT_TRUE(app().isCovered());
+    Seconds(0.4);
+    EXPECT_FALSE(app().isCovered());
+    EXPECT_TRUE(log.Contains("Ads sandbox: the ad on screen is gone; its cover is released"));
+    EXPECT_EQ(resumes, 1);
+
+    m.ShowAd(AdType::AppOpen);
+    world->Step();
+    ASSERT_TRUE(m.IsFullScreenShowing());
+    app().Uncover(&sandbox());  // its screen went away, no close came
+    Seconds(AdManager::kGoneAdSeconds - 0.2);
+    EXPECT_TRUE(m.IsFullScreenShowing());
+    Seconds(0.4);
+    EXPECT_FALSE(m.IsFullScreenShowing());
+    m.ShowAd(AdType::Rewarded);
+    EXPECT_TRUE(log.Contains("[AdManager] Showing ad of type Rewarded"));
 }
 
 }  // namespace

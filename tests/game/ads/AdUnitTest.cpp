@@ -11,6 +11,7 @@
 using game::ads::AdManager;
 using game::ads::AdType;
 using game::ads::AdUnit;
+using game::ads::AdUnitConfig;
 
 namespace {
 
@@ -29,7 +30,9 @@ class RecordingAnalytics : public game::ads::IAdAnalytics {
 
 class AdUnitTest : public ads_testing::AdsTest {};
 
-TEST_F(AdUnitTest, FailedBannerKeepsItsViewUntilHidden) {
+// A failed banner keeps its view (it counts as loaded until hidden), but the view is never
+// made visible: nothing of it is on screen, neither at once nor when shown again.
+TEST_F(AdUnitTest, FailedBannerKeepsItsViewUntilHiddenAndShowsNothing) {
     Configure(ads_testing::Unit("Banner", "Banner", "banner") + "," +
                   ads_testing::Unit("Mrec", "MREC", "mrec"),
               ads_testing::SandboxJson(R"("banner": {"fillRate": 0}, "mrec": {"fillRate": 0})"));
@@ -45,14 +48,43 @@ TEST_F(AdUnitTest, FailedBannerKeepsItsViewUntilHidden) {
         EXPECT_EQ(RequestsFor(u->config.adUnitId), 1);
         EXPECT_TRUE(log.Contains(u->GetAdName() + " loaded............"));
     }
-    EXPECT_EQ(sandbox().Presentation().banners.size(), 2u);
-    EXPECT_FALSE(sandbox().Presentation().banners[0].loaded);
+    EXPECT_TRUE(sandbox().Presentation().banners.empty());
+    m.ShowAd(AdType::Banner);
+    m.ShowAd(AdType::MREC);
+    EXPECT_TRUE(sandbox().Presentation().banners.empty());
+    EXPECT_TRUE(log.Contains("Show Banner skipped: its view has no ad"));
+    EXPECT_FALSE(m.FindUnit("Banner")->HasBannerAd());
     m.FindUnit("Banner")->HideMREC();  // wrong kind: nothing
     EXPECT_TRUE(m.FindUnit("Banner")->IsLoaded());
     m.HideMREC();
     EXPECT_FALSE(m.FindUnit("Mrec")->IsLoaded());
     EXPECT_TRUE(log.Contains("MREC Mrec hidden"));
-    EXPECT_EQ(sandbox().Presentation().banners.size(), 1u);
+}
+
+// Full-width banners go across the top or bottom edge; a corner takes the standard banner.
+TEST_F(AdUnitTest, BannerSizeFollowsItsPosition) {
+    using sdk::ads::AdPosition;
+    using sdk::ads::BannerSize;
+    struct Case {
+        AdType type;
+        AdPosition position;
+        BannerSize size;
+    };
+    const Case cases[] = {
+        {AdType::Banner, AdPosition::Bottom, BannerSize::AnchoredAdaptiveFullWidth},
+        {AdType::Banner, AdPosition::Top, BannerSize::AnchoredAdaptiveFullWidth},
+        {AdType::Banner, AdPosition::BottomRight, BannerSize::Standard},
+        {AdType::Banner, AdPosition::TopLeft, BannerSize::Standard},
+        {AdType::Banner, AdPosition::Center, BannerSize::Standard},
+        {AdType::MREC, AdPosition::Bottom, BannerSize::MediumRectangle},
+        {AdType::MREC, AdPosition::BottomRight, BannerSize::MediumRectangle},
+    };
+    for (const Case& c : cases) {
+        AdUnitConfig config;
+        config.adType = c.type;
+        config.position = c.position;
+        EXPECT_EQ(AdUnit::BannerSizeFor(config), c.size) << static_cast<int>(c.position);
+    }
 }
 
 TEST_F(AdUnitTest, FullScreenAdIsNoLongerLoadedOnceShown) {

@@ -54,6 +54,12 @@ class AdsTest : public ::testing::Test {
         engine::PlayerPrefs::Install(&prefs);
         sdk::ads::NetworkReachability::Install([this] { return online; });
         assets.Write("scenes/build.json", R"(["LOADING", "_1_CHOOSE_LEVEL", "HIPPO_SCENE"])");
+        // The remote settings arrive before the ads service is up (the first loads wait for
+        // them).
+        assets.Write("config/analytics_sandbox.json",
+                     R"({"dependencySeconds": 0.1, "dependencyStatus": "Available"})");
+        assets.Write("config/remote_config.json",
+                     R"({"fetchSeconds": 0.1, "activateSeconds": 0.1, "values": {}})");
         world = std::make_unique<testing_support::TestWorld>();
     }
     ~AdsTest() override {
@@ -84,6 +90,8 @@ class AdsTest : public ::testing::Test {
         game::ads::SDKManager::Instance()->Init();
         Seconds(0.6);
         auto* m = game::ads::AdManager::Instance();
+        // The first loads also wait for the remote settings.
+        for (int i = 0; i < 180 && m && !m->IsServiceAdInitialized(); ++i) world->Step();
         EXPECT_TRUE(m && m->IsServiceAdInitialized());
         return *m;
     }

@@ -251,6 +251,34 @@ TEST_F(NativeAds, ANativeInterstitialFailureOnlyLogsAndTheNextCloseAsksAgain) {
     EXPECT_EQ(RequestsFor("sandbox-native-inter"), asked + 1);
 }
 
+// A long session: every native view asks again and again (the banner at every way back to
+// the room, the MREC at every end panel, the full-screen native ad after every close), filled
+// or not, and holds no more loaders than the loads in flight and the last answered one.
+TEST_F(NativeAds, NativeViewsLetGoOfTheLoadersThatHaveAnswered) {
+    ConfigureUnits(ads_testing::SandboxJson(
+        R"("sandbox-native-banner": {"fillRate": 0.5}, "sandbox-native-mrec": {"fillRate": 0.5},
+           "sandbox-native-inter": {"fillRate": 0.5})"));
+    StartWithCanvas();
+    Seconds(2);
+    auto& c = canvas();
+    for (int round = 0; round < 40; ++round) {
+        c.ShowMREC();
+        c.nativeInterstitial->Hide();  // its close asks for the next one, and for a banner
+        Seconds(2);                    // every load has answered
+        c.HideMREC();
+        EXPECT_LE(c.nativeBanner->loadersHeld(), 1u);
+        EXPECT_LE(c.nativeMREC->loadersHeld(), 1u);
+        EXPECT_LE(c.nativeInterstitial->loadersHeld(), 1u);
+    }
+    // Asked twice before an answer: both loads are in flight and both answers arrive.
+    c.ShowBanner();
+    c.ShowBanner();
+    EXPECT_EQ(c.nativeBanner->loadersHeld(), 2u);
+    log.Clear();
+    Seconds(2);
+    EXPECT_EQ(log.Count("Native ad loaded.") + log.Count("Native Load banner Fail"), 2);
+}
+
 TEST_F(NativeAds, TheRatingBarIsHiddenAtZeroAndFilledByTheRatingOverFive) {
     ConfigureUnits();
     StartWithCanvas();
@@ -312,16 +340,18 @@ TEST_F(NativeAds, TheCollapsiblePanelSlidesInAndItsCloseStartsTheCoolDownAndRelo
     ASSERT_NE(presenter, nullptr);
     auto* panel = presenter->nativePanel.get();
     EXPECT_FALSE(panel->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, game::ads::NativeAdPresenter::HIDDEN_Y);
+    // The level's layout places the panel: off screen below, slid in to its corner.
+    const float hidden = presenter->hiddenY(), shown = presenter->shownY();
+    EXPECT_LT(hidden, shown);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, hidden);
 
     m.ShowAd(AdType::Native);
     ASSERT_TRUE(panel->gameObject()->activeSelf());
     Seconds(0.25);
     float halfway = panel->anchoredPosition().y;
-    EXPECT_GT(halfway, -430.0f);
-    EXPECT_LT(halfway, 376.0f);
+    EXPECT_NEAR(halfway, (hidden + shown) / 2, (shown - hidden) * 0.1f) << "a linear slide";
     Seconds(0.3);
-    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, 376.0f);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, shown);
     EXPECT_TRUE(log.Contains("[NativeAdPresenter] Native ad bound to UI successfully."));
 
     int collapseRequests = RequestsFor("collapse");
@@ -331,7 +361,7 @@ TEST_F(NativeAds, TheCollapsiblePanelSlidesInAndItsCloseStartsTheCoolDownAndRelo
     EXPECT_FALSE(m.IsDurationCollapsePass());
     EXPECT_EQ(RequestsFor("collapse"), collapseRequests + 1);
     Seconds(0.2);
-    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, -430.0f);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, hidden);
 }
 
 TEST_F(NativeAds, TheEndPanelThePurchaseAndThePlugInReachTheNativeViews) {

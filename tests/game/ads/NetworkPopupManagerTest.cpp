@@ -235,6 +235,61 @@ TEST_F(NetworkPopupTest, PressesBesideTheCardReachTheGameAndPressesOnItDoNot) {
     EXPECT_EQ(middle, 1) << "the hidden card still took the press";
 }
 
+// The menus show the big card in the middle; a level shows the compact one in its corner, so
+// the middle of the screen (the mouth) stays free to play. A scene change while offline swaps
+// one for the other at once, at full size, and the card in use follows the scene.
+TEST_F(NetworkPopupTest, ALevelShowsTheCompactCardInItsCornerAndTheMenusTheBigOne) {
+    Boot(false);
+    StepSeconds(1);
+    engine::GameObject* big = manager->fullPanel();
+    engine::GameObject* compact = manager->compactPanel();
+    ASSERT_NE(compact, nullptr);
+    EXPECT_TRUE(big->activeSelf());
+    EXPECT_FALSE(compact->activeSelf());
+
+    for (const char* scene : {"HIPPO_SCENE", "LION_SCENE"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(world().LoadSceneFromJson(scene, Level()));
+        world().Step();
+        EXPECT_FALSE(big->activeSelf());
+        EXPECT_TRUE(compact->activeSelf());
+        EXPECT_EQ(compact->transform()->localScale().x, 1.0f);
+        EXPECT_EQ(manager->popupPanel(), compact);
+        EXPECT_EQ(manager->okButton()->gameObject()->transform()->parent(), compact->transform());
+        // In the bottom-left corner, clear of the middle.
+        auto* rect = compact->GetComponent<engine::RectTransform>();
+        engine::UiRect r = rect->canvasRect();
+        EXPECT_LT(r.max.x, 1920 / 4.0f);
+        EXPECT_LT(r.max.y, 1080 / 3.0f);
+        int middle = 0;
+        auto* middleButton = world().Find("Canvas/MiddleButton")->GetComponent<engine::Button>();
+        middleButton->onClick.Add(engine::Handler<>::Fn(this, &middle, [&] { ++middle; }));
+        Press(middleButton->gameObject());
+        EXPECT_EQ(middle, 1) << "the middle of a level is the play's";
+    }
+
+    // Its button asks for the settings through the gate as the big card's does.
+    Press(manager->okButton()->gameObject());
+    StepSeconds(0.5);
+    EXPECT_EQ(gate_test::AskedFor(), "network_settings");
+    gate_test::CloseGate();
+    StepSeconds(0.5);
+
+    // Back online in the level: the compact card shrinks away; offline again in a menu, the
+    // big card grows in.
+    SetOnline(true);
+    StepSeconds(1);
+    EXPECT_FALSE(compact->activeSelf());
+    ASSERT_TRUE(world().LoadSceneFromJson("_1_CHOOSE_LEVEL", Level()));
+    world().Step();
+    EXPECT_FALSE(big->activeSelf());
+    SetOnline(false);
+    StepSeconds(1);
+    EXPECT_TRUE(big->activeSelf());
+    EXPECT_FALSE(compact->activeSelf());
+    EXPECT_EQ(big->transform()->localScale().x, 1.0f);
+}
+
 TEST_F(NetworkPopupTest, OneWatchdogServesTheRunAcrossSceneLoads) {
     Boot(true);
     ASSERT_TRUE(world().LoadSceneFromJson("Next", Level()));
