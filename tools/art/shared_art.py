@@ -152,6 +152,15 @@ def hint_outline():
     save("shared/hint_outline", s)
 
 
+def tool_glow():
+    # the warm glow under a tool that the hint points at: soft sun light, no outline
+    g = Svg("shared/tool_glow", 260, 170)
+    g.ellipse(130, 85, 126, 81, g.rad("#FFFFFF", P["sun"], 0.5, 0.5, 0.5, 0.95, 0), stroke=False)
+    g.ellipse(130, 85, 96, 58, g.rad("#FFFDE8", "#FFF3A0", 0.5, 0.5, 0.5, 0.9, 0.2), stroke=False)
+    g.ellipse(130, 85, 112, 71, "none", k=0.7, stroke="#FFFFFF", extra='stroke-dasharray="14 12" opacity="0.9"')
+    save("shared/tool_glow", g)
+
+
 def ui():
     fp = Svg("shared/fade_panel", 1920, 1080)
     fp.rect(0, 0, 1920, 1080, 0, P["night"], stroke=False)
@@ -249,5 +258,6 @@ def build():
     bin_()
     progress()
     hint_outline()
+    tool_glow()
     ui()
     particles()
