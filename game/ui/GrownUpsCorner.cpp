@@ -36,6 +36,7 @@ void GrownUpsCorner::Read(const engine::Settings& s) {
     s.Get("soundSwitch", soundPath_);
     s.Get("musicSwitch", musicPath_);
     s.Get("analyticsSwitch", analyticsPath_);
+    s.Get("relaxedSwitch", relaxedPath_);
     s.Get("privacyButton", privacyButtonPath_);
     s.Get("privacyBackButton", privacyBackPath_);
 }
@@ -48,6 +49,7 @@ void GrownUpsCorner::Awake() {
     sound_ = engine::Require<engine::Image>(ObjectPath::Require(this, soundPath_));
     music_ = engine::Require<engine::Image>(ObjectPath::Require(this, musicPath_));
     analytics_ = engine::Require<engine::Image>(ObjectPath::Require(this, analyticsPath_));
+    relaxed_ = engine::Require<engine::Image>(ObjectPath::Require(this, relaxedPath_));
     panel_->SetActive(false);
     privacy_->SetActive(false);
 }
@@ -67,6 +69,7 @@ void GrownUpsCorner::Start() {
     Bind(sound_->gameObject(), &GrownUpsCorner::ToggleSound);
     Bind(music_->gameObject(), &GrownUpsCorner::ToggleMusic);
     Bind(analytics_->gameObject(), &GrownUpsCorner::ToggleAnalytics);
+    Bind(relaxed_->gameObject(), &GrownUpsCorner::ToggleRelaxed);
     Bind(ObjectPath::Require(this, privacyButtonPath_), &GrownUpsCorner::ShowPrivacy);
     Bind(ObjectPath::Require(this, privacyBackPath_), &GrownUpsCorner::HidePrivacy);
 }
@@ -162,10 +165,17 @@ void GrownUpsCorner::ToggleAnalytics() {
     Trace("switch", "analytics", ParentSettings::AnalyticsOn());
 }
 
+void GrownUpsCorner::ToggleRelaxed() {
+    ParentSettings::SetRelaxedPlay(!ParentSettings::RelaxedPlay());
+    ShowSwitches();
+    Trace("switch", "relaxed", ParentSettings::RelaxedPlay());
+}
+
 void GrownUpsCorner::ShowSwitches() {
     sound_->SetSprite(ParentSettings::SoundOn() ? SWITCH_ON : SWITCH_OFF);
     music_->SetSprite(ParentSettings::MusicOn() ? SWITCH_ON : SWITCH_OFF);
     analytics_->SetSprite(ParentSettings::AnalyticsOn() ? SWITCH_ON : SWITCH_OFF);
+    relaxed_->SetSprite(ParentSettings::RelaxedPlay() ? SWITCH_ON : SWITCH_OFF);
 }
 
 void GrownUpsCorner::Trace(const char* op, const char* what, bool on) const {

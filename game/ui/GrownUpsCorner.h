@@ -7,8 +7,9 @@
 //     (GameApplication::SetStateBtnRemove) each time it opens, so the button is hidden once
 //     advertising is removed, after a restart too;
 //   - restore purchases (IAPManager::Restore), with a line saying how it went;
-//   - sound, music and usage-data sharing switches (ParentSettings, stored at once), whose
-//     pictures show the state;
+//   - sound, music and usage-data sharing switches and relaxed play (no countdown, three
+//     stars for every healed patient) (ParentSettings, stored at once), whose pictures show
+//     the state;
 //   - a privacy page saying in plain words what the game sends and what it never does, with
 //     a button back to the card;
 //   - a close button. Closing needs no answer.
@@ -19,8 +20,8 @@
 //   { "type": "GrownUpsCorner", "lockButton": "/Canvas/LockButton" }
 // Other paths (below the corner's object) have defaults matching the prefab: "panel",
 // "privacy", "closeButton", "removeAdsButton", "restoreButton", "status", "soundSwitch",
-// "musicSwitch", "analyticsSwitch", "privacyButton", "privacyBackButton". The lock button and
-// every button carry an engine Button; the switches an Image, "status" a Text.
+// "musicSwitch", "analyticsSwitch", "relaxedSwitch", "privacyButton", "privacyBackButton". The lock
+// button and every button carry an engine Button; the switches an Image, "status" a Text.
 
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ class GrownUpsCorner : public engine::Component {
     void ToggleSound();
     void ToggleMusic();
     void ToggleAnalytics();
+    void ToggleRelaxed();
     void ShowSwitches();
     void Bind(engine::GameObject* go, void (GrownUpsCorner::*action)());
     void Trace(const char* op, const char* what = nullptr, bool on = false) const;
@@ -87,6 +89,7 @@ class GrownUpsCorner : public engine::Component {
     std::string soundPath_ = "Panel/Card/SoundRow/Switch";
     std::string musicPath_ = "Panel/Card/MusicRow/Switch";
     std::string analyticsPath_ = "Panel/Card/AnalyticsRow/Switch";
+    std::string relaxedPath_ = "Panel/Card/RelaxedRow/Switch";
     std::string privacyButtonPath_ = "Panel/Card/PrivacyButton";
     std::string privacyBackPath_ = "Privacy/Card/BackButton";
 
@@ -94,7 +97,7 @@ class GrownUpsCorner : public engine::Component {
     engine::Ref<engine::GameObject> privacy_;
     engine::Ref<C_Button> removeAds_;
     engine::Ref<engine::Text> status_;
-    engine::Ref<engine::Image> sound_, music_, analytics_;
+    engine::Ref<engine::Image> sound_, music_, analytics_, relaxed_;
     std::vector<engine::Ref<engine::Button>> bound_;
     engine::Ref<services::IAPManager> restoreSource_;
 };
