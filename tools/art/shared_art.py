@@ -153,11 +153,12 @@ def hint_outline():
 
 
 def tool_glow():
-    # the warm glow under a tool that the hint points at: soft sun light, no outline
+    # the warm glow under a tool that the hint points at: sun light with a white heart and a
+    # dashed ring, no outline
     g = Svg("shared/tool_glow", 260, 170)
-    g.ellipse(130, 85, 126, 81, g.rad("#FFFFFF", P["sun"], 0.5, 0.5, 0.5, 0.95, 0), stroke=False)
-    g.ellipse(130, 85, 96, 58, g.rad("#FFFDE8", "#FFF3A0", 0.5, 0.5, 0.5, 0.9, 0.2), stroke=False)
-    g.ellipse(130, 85, 112, 71, "none", k=0.7, stroke="#FFFFFF", extra='stroke-dasharray="14 12" opacity="0.9"')
+    g.ellipse(130, 85, 126, 81, g.rad(P["sun"], P["sun"], 0.5, 0.5, 0.5, 0.9, 0), stroke=False)
+    g.ellipse(130, 85, 92, 56, g.rad("#FFFFFF", "#FFE27A", 0.5, 0.5, 0.5, 1, 0.6), stroke=False)
+    g.ellipse(130, 85, 112, 71, "none", k=0.9, stroke="#FFFFFF", extra='stroke-dasharray="14 12"')
     save("shared/tool_glow", g)
 
 
