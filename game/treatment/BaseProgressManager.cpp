@@ -83,6 +83,8 @@ void BaseProgressManager::SetNextStateAfterPending() {
 }
 
 void BaseProgressManager::SetTargetObject(engine::GameObject* obj) {
+    // The page and its controller both pass a pick-up on: the hint hears it once.
+    const bool newPickUp = obj && _targetTool.get() != obj;
     _targetTool = obj;
     if (!obj) {
         _isCorrectTool = false;
@@ -91,6 +93,7 @@ void BaseProgressManager::SetTargetObject(engine::GameObject* obj) {
     _isCorrectTool = HoldsStepTool();
     _currentTime = 0;
     _idleTime = 0;
+    if (!newPickUp) return;
     _hint->TookUp(obj);
     if (_toolInPlay) _hint->WrongTool(obj);
 }
