@@ -12,6 +12,7 @@
 #include "game/core/Game.h"
 #include "game/core/ITimerManager.h"
 #include "game/core/IUIManager.h"
+#include "game/tools/StepToolReach.h"
 #include "game/tools/ToolHint.h"
 #include "game/treatment/IGamepageFunctionality.h"
 #include "game/ui/C_Audio.h"
@@ -26,13 +27,20 @@ engine::Transform* Child(engine::Transform* parent, const char* name) {
 }
 }  // namespace
 
-BaseProgressManager::BaseProgressManager() : _hint(std::make_unique<tools::ToolHint>()) {}
+BaseProgressManager::BaseProgressManager()
+    : _hint(std::make_unique<tools::ToolHint>()),
+      _reach(std::make_unique<tools::StepToolReach>()) {}
+
+bool BaseProgressManager::ToolInReach() const {
+    return _toolInPlay && _reach->InReach();
+}
 
 BaseProgressManager::~BaseProgressManager() = default;
 
 void BaseProgressManager::PhaseCompleted() {
     _toolInPlay = false;
     _hint->SetStepTool("");
+    _reach->SetStepTool("");
 }
 
 void BaseProgressManager::Init() {
@@ -168,6 +176,7 @@ void BaseProgressManager::ProgressMotion(const core::TimerParameters&) {
         if (_gamepage) _gamepage->SetToolUsage(step->IconPath);
         _toolInPlay = !step->IconPath.empty();
         _hint->SetStepTool(step->IconPath);
+        _reach->SetStepTool(step->IconPath);
         // The step's first reminder comes at once; the hint waits for a whole period.
         _currentTime = _coolDownTimer;
         _idleTime = 0;
@@ -178,6 +187,7 @@ void BaseProgressManager::ChangeStateTimer(const core::TimerParameters&) {
     _changePending = false;
     _toolInPlay = false;
     _hint->SetStepTool("");
+    _reach->SetStepTool("");
     if (_changesAfterPending > 0) {
         --_changesAfterPending;
         SetNextState();

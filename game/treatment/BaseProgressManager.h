@@ -25,7 +25,9 @@
 //   tool stops it, and a press on another tool while the step's tool is in play says "not
 //   yet". None of it changes the reminder's clock.
 // - Tool in play (ToolInPlay): from the moment the page is told a step's tool until the
-//   gameplay manager completes that step's phase; the level countdown runs only then.
+//   gameplay manager completes that step's phase. In reach (ToolInReach): in play, and one
+//   of the step's tools can be used in this frame (StepToolReach); the level countdown runs
+//   only then.
 
 #include <initializer_list>
 #include <memory>
@@ -50,8 +52,9 @@ class ITimerManager;
 }
 
 namespace game::tools {
+class StepToolReach;
 class ToolHint;
-}
+}  // namespace game::tools
 
 namespace game::treatment {
 
@@ -74,6 +77,7 @@ class BaseProgressManager : public IPlayerProgressManager {
     void SetTargetObject(engine::GameObject* obj) override;
     void PhaseCompleted() override;
     bool ToolInPlay() const override { return _toolInPlay; }
+    bool ToolInReach() const override;
 
     // --- IManager ---
     bool IsInited() const override { return _isInited; }
@@ -130,6 +134,7 @@ class BaseProgressManager : public IPlayerProgressManager {
     // start: a reminder after a full period of it is the 8 s one, which brings the hint.
     float _idleTime = 0;
     std::unique_ptr<tools::ToolHint> _hint;
+    std::unique_ptr<tools::StepToolReach> _reach;
     bool _changePending = false;
     bool _toolInPlay = false;
     int _changesAfterPending = 0;

@@ -25,6 +25,10 @@ class IPlayerProgressManager : public core::IManager {
     // The current step's tool is in the child's reach: the level has handed it over and its
     // work is not yet done. False in the opening, between steps and parts, and at the end.
     virtual bool ToolInPlay() const = 0;
+    // The player can act with the step's tool in this frame: it is in play and one of its
+    // tools can be taken or worked now (not gliding home, not busy with an action of its
+    // own). The level countdown counts only then.
+    virtual bool ToolInReach() const = 0;
 };
 
 }  // namespace game::treatment

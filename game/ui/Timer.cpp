@@ -69,7 +69,7 @@ void Timer::ChangeState() {
 
 bool Timer::Counting() const {
     auto* progress = core::Game::Instance().GetManager<treatment::IPlayerProgressManager>();
-    return !progress || progress->ToolInPlay();
+    return !progress || progress->ToolInReach();
 }
 
 engine::Routine Timer::Countdown() {

@@ -3,12 +3,14 @@
 // in, halted at the closing zoom-out and read by the level's end panel. It counts whole
 // seconds from 200 and shows them in timeText; after 0 it stops at -1.
 //
-// It counts only the time the child can act: while the level's step tool is in play
-// (IPlayerProgressManager::ToolInPlay) and the game runs. A 200 s countdown that also ran
-// through the opening, the table changes between parts and the closing made three stars
-// (120 s left) out of reach even for the quickest child; it now holds there, and the
-// display holds with it. Without a progress manager (no level around it) it counts all the
-// time.
+// It counts only the time the child can act: while the level's step tool is in reach
+// (IPlayerProgressManager::ToolInReach: handed over, its work not done, and the tool can be
+// taken or worked in this frame) and the game runs. A 200 s countdown that also ran through
+// the opening, the table changes between parts, the tools' own actions (a spoon pressing its
+// filling in, a pulled tooth flying into the bin, a tool gliding home) and the closing made
+// three stars (120 s left) out of reach even for the quickest child; it now holds there, and
+// the display holds with it. A tool lying ready on its table counts: a child who idles loses
+// time. Without a progress manager (no level around it) it counts all the time.
 //
 // Its seconds are whole seconds of its own running time, summed in microseconds of frame
 // time: a tick that falls late by part of a frame is not added to the next one, so at

@@ -28,6 +28,7 @@ class PlayGate : public game::treatment::IPlayerProgressManager {
     void SetTargetObject(engine::GameObject*) override {}
     void PhaseCompleted() override { inPlay = false; }
     bool ToolInPlay() const override { return inPlay; }
+    bool ToolInReach() const override { return inPlay; }
     bool IsInited() const override { return inited; }
     void SetIsInited(bool value) override { inited = value; }
     void Init() override { inited = true; }
