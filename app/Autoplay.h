@@ -83,6 +83,9 @@ class Autoplay {
     bool SpotDone(engine::GameObject* spot) const;
     engine::GameObject* NextSpot(const ToolPlan& plan) const;
     void Carry(engine::Vector2 from, engine::Vector2 to);
+    // The finger takes the tool through its plan's via object (a bottle that loads it) and
+    // rests there a moment; nothing when the plan has none.
+    void PassVia();
     void Push(Waypoint::Kind kind, engine::Vector2 at, bool screen = false) {
         queue_.push_back({kind, at, screen});
     }
@@ -98,6 +101,10 @@ class Autoplay {
     bool ToolAtRest(const std::string& tool);
     void Finish(int code, const std::string& why);
     double Now() const;
+    // The length of a frame, and how many frames a hand's move of that many seconds takes:
+    // the hand moves at the same pace at any frame rate.
+    double FrameSeconds() const;
+    int Frames(double seconds) const;
 
     engine::World& world_;
     std::ostream& out_;
@@ -119,9 +126,9 @@ class Autoplay {
     engine::Ref<engine::GameObject> tool_;  // the tool in hand
     double spotSince_ = 0;
     double idleUntil_ = 0;
-    int strokePhase_ = 0;
+    double strokePhase_ = 0;  // radians along the brushing stroke
     std::map<std::string, engine::Vector3> lastToolPos_;
-    std::map<std::string, int> toolStill_;
+    std::map<std::string, double> toolStillSince_;  // when each tool last moved
 };
 
 }  // namespace app
