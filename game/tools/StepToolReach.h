@@ -6,7 +6,7 @@
 //   - is not gliding home (a tool can't be taken while it glides);
 //   - when held, still follows the finger (a tool frozen by its own action does not);
 //   - has no part at work on its own (IToolAtWork: the spoon pressing its filling in, the
-//     clip pulling a tooth or the tooth flying into the bin).
+//     clip pulling a tooth or the tooth flying into the bin, the x-ray screen scanning).
 // A tool that a press on another object brings (the hippo's x-ray screen comes down when
 // its machine is tapped) counts as in reach while it is not in the scene yet and that object
 // can be pressed (switched on, its collider on).
