@@ -263,6 +263,12 @@ bool Autoplay::Stuck() {
 }
 
 void Autoplay::BeforeFrame() {
+    // Frames the autoplay was not let play (a driver holding the hand back) are no time it
+    // was stuck in.
+    const double now = Now();
+    if (lastPlayed_ >= 0 && now - lastPlayed_ > 1.5 * FrameSeconds())
+        lastProgress_ += now - lastPlayed_ - FrameSeconds();
+    lastPlayed_ = now;
     if (exitCode_ || Stuck()) return;
     switch (state_) {
         case State::Idle:

@@ -41,7 +41,9 @@ class Autoplay {
 
     Autoplay(engine::World& world, TraceRecorder& trace, std::ostream& out);
 
-    // Decides this frame's pointer actions; call before each World::Frame.
+    // Decides this frame's pointer actions; call before each World::Frame. Frames it is not
+    // called for are the hand resting (a test's child that idles): they do not count
+    // towards being stuck.
     void BeforeFrame();
     // True once every animal is done (exit 0) or play is stuck (exit 1).
     bool finished() const { return exitCode_.has_value(); }
@@ -114,6 +116,7 @@ class Autoplay {
     int step_ = -1;
     double sceneStart_ = 0;
     double lastProgress_ = 0;
+    double lastPlayed_ = -1;  // game time of the last BeforeFrame
     bool endPanel_ = false;
     std::optional<int> exitCode_;
 
