@@ -8,7 +8,10 @@
 //     grown-ups' lock, the site or store links, and it closes the parent gate unanswered
 //     when one shows (after the rating's five stars);
 //   - on the end panel it waits.
-// One summary line per animal ("hippo: completed in 142.3 s, 3 stars"); exit 0 when every
+// In a level it plays as a quick, sure child: it reaches for a tool once the tool has lain
+// still 0.15 s, rests 0.3 s after each let-go, and its hand moves at the same pace in seconds
+// at any frame rate; so it keeps the level's three stars (about 150 s of the countdown left).
+// One summary line per animal ("hippo: completed in 75.9 s, 3 stars"); exit 0 when every
 // animal whose scene exists is done, exit 1 when nothing has progressed for 60 s of game
 // time (naming the step and tool it was stuck on).
 
