@@ -27,6 +27,7 @@ void StepToolReach::SetStepTool(std::string_view tool) {
     _tool = tool;
     _tools.clear();
     _bringer.reset();
+    _done = false;
     engine::World* world = engine::World::Current();
     if (_tool.empty() || !world) return;
     if (std::string_view bringer = BringerOf(_tool); !bringer.empty()) {
@@ -59,6 +60,11 @@ bool StepToolReach::Usable(const Tool& tool) {
 }
 
 bool StepToolReach::InReach() const {
+    if (_done) {
+        for (const Tool& tool : _tools)
+            if (DragHandler* drag = tool.drag.get(); drag && drag->isHeld()) return true;
+        return false;
+    }
     bool anyInScene = false;
     for (const Tool& tool : _tools) {
         if (Usable(tool)) return true;

@@ -10,6 +10,9 @@
 // A tool that a press on another object brings (the hippo's x-ray screen comes down when
 // its machine is tapped) counts as in reach while it is not in the scene yet and that object
 // can be pressed (switched on, its collider on).
+// Once the step's work is done (StepDone) the only move left with its tools is to let go of
+// one still in the hand (the level waits for it at the end of a part): in reach exactly
+// while one is held.
 // The level countdown counts only such frames; a tool lying at rest on its table counts, so a
 // child who idles loses time.
 
@@ -33,6 +36,8 @@ class StepToolReach {
     // The step's tool by object name ("" for a step without a tool: never in reach).
     void SetStepTool(std::string_view tool);
     const std::string& stepTool() const { return _tool; }
+    // The step's work is done: from now on in reach only while one of its tools is held.
+    void StepDone() { _done = true; }
     bool InReach() const;
 
   private:
@@ -46,6 +51,7 @@ class StepToolReach {
     std::string _tool;
     std::vector<Tool> _tools;
     engine::Ref<engine::GameObject> _bringer;
+    bool _done = false;
 };
 
 }  // namespace game::tools

@@ -32,7 +32,9 @@ BaseProgressManager::BaseProgressManager()
       _reach(std::make_unique<tools::StepToolReach>()) {}
 
 bool BaseProgressManager::ToolInReach() const {
-    return _toolInPlay && _reach->InReach();
+    // In play: the step's tools as the child can use them; after the step's work: one of
+    // them still in the hand (see StepToolReach).
+    return _reach->InReach();
 }
 
 BaseProgressManager::~BaseProgressManager() = default;
@@ -40,7 +42,7 @@ BaseProgressManager::~BaseProgressManager() = default;
 void BaseProgressManager::PhaseCompleted() {
     _toolInPlay = false;
     _hint->SetStepTool("");
-    _reach->SetStepTool("");
+    _reach->StepDone();
 }
 
 void BaseProgressManager::Init() {
@@ -187,7 +189,7 @@ void BaseProgressManager::ChangeStateTimer(const core::TimerParameters&) {
     _changePending = false;
     _toolInPlay = false;
     _hint->SetStepTool("");
-    _reach->SetStepTool("");
+    _reach->StepDone();
     if (_changesAfterPending > 0) {
         --_changesAfterPending;
         SetNextState();

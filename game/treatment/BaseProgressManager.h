@@ -26,8 +26,8 @@
 //   yet". None of it changes the reminder's clock.
 // - Tool in play (ToolInPlay): from the moment the page is told a step's tool until the
 //   gameplay manager completes that step's phase. In reach (ToolInReach): in play, and one
-//   of the step's tools can be used in this frame (StepToolReach); the level countdown runs
-//   only then.
+//   of the step's tools can be used in this frame, or the step is done and one of its tools
+//   is still in the hand (StepToolReach); the level countdown runs only then.
 
 #include <initializer_list>
 #include <memory>

@@ -27,7 +27,8 @@ class IPlayerProgressManager : public core::IManager {
     virtual bool ToolInPlay() const = 0;
     // The player can act with the step's tool in this frame: it is in play and one of its
     // tools can be taken or worked now (not gliding home, not busy with an action of its
-    // own). The level countdown counts only then.
+    // own), or the step's work is done and one of its tools is still in the hand (the move
+    // left is to let go). The level countdown counts only then.
     virtual bool ToolInReach() const = 0;
 };
 

@@ -9,8 +9,9 @@
 // the opening, the table changes between parts, the tools' own actions (a spoon pressing its
 // filling in, a pulled tooth flying into the bin, a tool gliding home) and the closing made
 // three stars (120 s left) out of reach even for the quickest child; it now holds there, and
-// the display holds with it. A tool lying ready on its table counts: a child who idles loses
-// time. Without a progress manager (no level around it) it counts all the time.
+// the display holds with it. A tool lying ready on its table counts, and so does a finished
+// step's tool the child still holds (the level waits for it to be let go): a child who idles
+// loses time. Without a progress manager (no level around it) it counts all the time.
 //
 // Its seconds are whole seconds of its own running time, summed in microseconds of frame
 // time: a tick that falls late by part of a frame is not added to the next one, so at

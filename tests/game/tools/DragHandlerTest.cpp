@@ -172,6 +172,28 @@ TEST_F(DragHandlerTest, TheStepsToolIsInReachOnlyWhileItCanBeTakenOrWorked) {
     EXPECT_FALSE(reach.InReach());
 }
 
+// After the step's work the child's one move with its tool is to let go of it (the level
+// waits for it to come home): the countdown counts while it is still held, and holds once it
+// glides home or lies on its table.
+TEST_F(DragHandlerTest, AFinishedStepsToolIsInReachOnlyWhileStillHeld) {
+    DragHandler* drag = Get<DragHandler>("Table/Tool");
+    game::tools::StepToolReach reach;
+    reach.SetStepTool("Tool");
+    reach.StepDone();
+    EXPECT_FALSE(reach.InReach()) << "lying on its table";
+    Press({0.3f, -3});
+    Frames(2);
+    ASSERT_TRUE(drag->isHeld());
+    EXPECT_TRUE(reach.InReach()) << "still in the hand";
+    drag->isDragActive = false;  // frozen after its phase: letting go is still the move
+    EXPECT_TRUE(reach.InReach());
+    Release({0.3f, -3});
+    Frames(1);
+    EXPECT_FALSE(reach.InReach()) << "let go";
+    reach.SetStepTool("Tool");  // the next step with the same tool
+    EXPECT_TRUE(reach.InReach());
+}
+
 TEST_F(DragHandlerTest, FrozenToolLiftsAndGlidesHomeButDoesNotFollow) {
     engine::GameObject* frozen = Find("Table/Frozen");
     DragThrough({3, -3}, {{3.5f, -2}, {4, -1}, {4.5f, 0}});
