@@ -38,7 +38,10 @@ bool IsAnimalScene(const std::string& scene) {
 
 constexpr float kCarrySpeed = 9.0f;    // scene units per second while carrying a tool
 constexpr float kStrokeWidth = 0.35f;  // half the width of a brushing stroke
-constexpr double kFrame = 1.0 / 60.0;
+// A quick child's pauses in a level: a tool must have lain still this long before the hand
+// reaches for it, and after a let-go the hand rests this long before its next move.
+constexpr double kRestSeconds = 0.15;
+constexpr double kReachSeconds = 0.3;
 
 }  // namespace
 
@@ -51,6 +54,14 @@ Autoplay::Autoplay(engine::World& world, TraceRecorder& trace, std::ostream& out
     if (IsAnimalScene(scene_)) sceneStart_ = Now();
     lastProgress_ = Now();
     if (remaining_.empty()) Finish(0, "no animal scene to play");
+}
+
+double Autoplay::FrameSeconds() const {
+    return static_cast<double>(std::max<int64_t>(world_.time().deltaUs, 1000)) / 1e6;
+}
+
+int Autoplay::Frames(double seconds) const {
+    return std::max(1, static_cast<int>(std::lround(seconds / FrameSeconds())));
 }
 
 double Autoplay::Now() const {
@@ -123,12 +134,16 @@ bool Autoplay::ToolSpent() const {
 bool Autoplay::ToolAtRest(const std::string& tool) {
     GameObject* go = FindTool(tool);
     if (!go) return false;
+    // Looked at every frame while the hand waits for it: still for a moment, as a child sees
+    // a tool has settled on its table before reaching for it.
     engine::Vector3 p = go->transform()->position();
     auto it = lastToolPos_.find(tool);
-    bool same = it != lastToolPos_.end() && it->second == p;
-    lastToolPos_[tool] = p;
-    toolStill_[tool] = same ? toolStill_[tool] + 1 : 0;
-    return toolStill_[tool] >= 8;
+    if (it == lastToolPos_.end() || !(it->second == p)) {
+        lastToolPos_[tool] = p;
+        toolStillSince_[tool] = Now();
+        return false;
+    }
+    return Now() - toolStillSince_[tool] >= kRestSeconds;
 }
 
 bool Autoplay::SpotDone(GameObject* spot) const {
@@ -156,7 +171,7 @@ GameObject* Autoplay::NextSpot(const ToolPlan& plan) const {
 void Autoplay::Carry(Vector2 from, Vector2 to) {
     // A gentle arc, as a hand lifts a tool over the teeth.
     float dist = (to - from).magnitude();
-    int frames = std::max(6, static_cast<int>(dist / (kCarrySpeed * kFrame)));
+    int frames = std::max(Frames(0.1), static_cast<int>(dist / (kCarrySpeed * FrameSeconds())));
     Vector2 mid = (from + to) * 0.5f + Vector2{0, std::min(1.5f, dist * 0.25f)};
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(frames);
@@ -225,15 +240,18 @@ void Autoplay::PlanLevel() {
         return;
     }
     state_ = State::Working;
-    if (GameObject* via = plan_.via.empty() ? nullptr : world_.Find(plan_.via)) {
-        // Rest a moment there, so the tool has caught up with the finger at any frame rate.
-        Carry(home_, Aim(via));
-        const double dt = std::max<int64_t>(world_.time().deltaUs, 1000) / 1e6;
-        for (int i = 0; i < static_cast<int>(0.3 / dt) + 1; ++i) Push(Waypoint::Move, pen_);
-    }
+    PassVia();
     Carry(pen_, Aim(spot_.get()));
-    spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
+    spotSince_ = Now() + static_cast<double>(queue_.size()) * FrameSeconds();
     strokePhase_ = 0;
+}
+
+void Autoplay::PassVia() {
+    GameObject* via = plan_.via.empty() ? nullptr : world_.Find(plan_.via);
+    if (!via) return;
+    // Rest a moment there, so the tool has caught up with the finger at any frame rate.
+    Carry(pen_, Aim(via));
+    for (int i = 0; i < Frames(0.3) + 1; ++i) Push(Waypoint::Move, pen_);
 }
 
 bool Autoplay::Stuck() {
@@ -245,6 +263,12 @@ bool Autoplay::Stuck() {
 }
 
 void Autoplay::BeforeFrame() {
+    // Frames the autoplay was not let play (a driver holding the hand back) are no time it
+    // was stuck in.
+    const double now = Now();
+    if (lastPlayed_ >= 0 && now - lastPlayed_ > 1.5 * FrameSeconds())
+        lastProgress_ += now - lastPlayed_ - FrameSeconds();
+    lastPlayed_ = now;
     if (exitCode_ || Stuck()) return;
     switch (state_) {
         case State::Idle:
@@ -293,7 +317,9 @@ void Autoplay::PlanGesture() {
         PlanLevel();
     else
         PlanTaps();
-    if (state_ == State::Idle) idleUntil_ = Now() + 0.25;
+    // In a level the hand looks again next frame (it watches for its tool to settle); in the
+    // menus a moment later.
+    if (state_ == State::Idle) idleUntil_ = Now() + (IsAnimalScene(scene_) ? 0.0 : 0.25);
 }
 
 void Autoplay::LetGoOverBin() {
@@ -310,7 +336,7 @@ void Autoplay::WorkSpot() {
         // Its share is done: wait a moment for the bin to come, then throw it away.
         spot_.reset();
         state_ = State::Dropping;
-        for (int i = 0; i < 45; ++i) Push(Waypoint::Move, pen_);
+        for (int i = 0; i < Frames(0.75); ++i) Push(Waypoint::Move, pen_);
         return;
     }
     // Working on a spot: until it is done, then the next one, then home.
@@ -320,8 +346,10 @@ void Autoplay::WorkSpot() {
         if (timedOut && spot_ == nextSpot) nextSpot = nullptr;
         spot_ = nextSpot;
         if (nextSpot) {
+            // A tool loaded at a bottle (the syringe) is loaded again on the way.
+            PassVia();
             Carry(pen_, Aim(nextSpot));
-            spotSince_ = Now() + static_cast<double>(queue_.size()) * kFrame;
+            spotSince_ = Now() + static_cast<double>(queue_.size()) * FrameSeconds();
         } else {
             state_ = State::Moving;
             Carry(pen_, home_);
@@ -332,8 +360,10 @@ void Autoplay::WorkSpot() {
     Vector2 c = Aim(spot_.get());
     switch (plan_.gesture) {
         case Gesture::Stroke:
-            for (int i = 0; i < 8; ++i, ++strokePhase_) {
-                float a = static_cast<float>(strokePhase_) * 0.6f;
+            // Back and forth about 5.7 times a second, whatever the frame rate.
+            for (int i = 0; i < Frames(0.13); ++i) {
+                strokePhase_ += 36.0 * FrameSeconds();
+                float a = static_cast<float>(strokePhase_);
                 Push(Waypoint::Move,
                      c + Vector2{kStrokeWidth * std::sin(a), 0.12f * std::sin(2 * a)});
             }
@@ -344,7 +374,7 @@ void Autoplay::WorkSpot() {
         case Gesture::Touch:
             Carry(c, c + Vector2{0, 0.9f});
             Carry(pen_, c);
-            for (int i = 0; i < 3; ++i) Push(Waypoint::Move, c);
+            for (int i = 0; i < Frames(0.05); ++i) Push(Waypoint::Move, c);
             break;
         case Gesture::DropOn:
             Push(Waypoint::Up, c);
@@ -357,8 +387,9 @@ void Autoplay::WorkSpot() {
             const Vector2 bottom = c - Vector2{0, 1.3f};
             const Vector2 side{1.8f, 0};
             Carry(pen_, top);
-            for (int i = 1; i <= 24; ++i)
-                Push(Waypoint::Move, top + (bottom - top) * (static_cast<float>(i) / 24));
+            const int steps = Frames(0.4);
+            for (int i = 1; i <= steps; ++i)
+                Push(Waypoint::Move, top + (bottom - top) * (static_cast<float>(i) / steps));
             pen_ = bottom;
             Carry(bottom, bottom + side);
             Carry(pen_, top + side);
@@ -392,7 +423,7 @@ void Autoplay::PlayWaypoint() {
         state_ = State::Idle;
         spot_.reset();
         tool_.reset();
-        idleUntil_ = Now() + 1.0;
+        idleUntil_ = Now() + (IsAnimalScene(scene_) ? kReachSeconds : 1.0);
     }
 }
 

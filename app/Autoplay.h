@@ -8,7 +8,10 @@
 //     grown-ups' lock, the site or store links, and it closes the parent gate unanswered
 //     when one shows (after the rating's five stars);
 //   - on the end panel it waits.
-// One summary line per animal ("hippo: completed in 142.3 s, 3 stars"); exit 0 when every
+// In a level it plays as a quick, sure child: it reaches for a tool once the tool has lain
+// still 0.15 s, rests 0.3 s after each let-go, and its hand moves at the same pace in seconds
+// at any frame rate; so it keeps the level's three stars (about 150 s of the countdown left).
+// One summary line per animal ("hippo: completed in 75.9 s, 3 stars"); exit 0 when every
 // animal whose scene exists is done, exit 1 when nothing has progressed for 60 s of game
 // time (naming the step and tool it was stuck on).
 
@@ -41,7 +44,9 @@ class Autoplay {
 
     Autoplay(engine::World& world, TraceRecorder& trace, std::ostream& out);
 
-    // Decides this frame's pointer actions; call before each World::Frame.
+    // Decides this frame's pointer actions; call before each World::Frame. Frames it is not
+    // called for are the hand resting (a test's child that idles): they do not count
+    // towards being stuck.
     void BeforeFrame();
     // True once every animal is done (exit 0) or play is stuck (exit 1).
     bool finished() const { return exitCode_.has_value(); }
@@ -83,6 +88,9 @@ class Autoplay {
     bool SpotDone(engine::GameObject* spot) const;
     engine::GameObject* NextSpot(const ToolPlan& plan) const;
     void Carry(engine::Vector2 from, engine::Vector2 to);
+    // The finger takes the tool through its plan's via object (a bottle that loads it) and
+    // rests there a moment; nothing when the plan has none.
+    void PassVia();
     void Push(Waypoint::Kind kind, engine::Vector2 at, bool screen = false) {
         queue_.push_back({kind, at, screen});
     }
@@ -98,6 +106,10 @@ class Autoplay {
     bool ToolAtRest(const std::string& tool);
     void Finish(int code, const std::string& why);
     double Now() const;
+    // The length of a frame, and how many frames a hand's move of that many seconds takes:
+    // the hand moves at the same pace at any frame rate.
+    double FrameSeconds() const;
+    int Frames(double seconds) const;
 
     engine::World& world_;
     std::ostream& out_;
@@ -107,6 +119,7 @@ class Autoplay {
     int step_ = -1;
     double sceneStart_ = 0;
     double lastProgress_ = 0;
+    double lastPlayed_ = -1;  // game time of the last BeforeFrame
     bool endPanel_ = false;
     std::optional<int> exitCode_;
 
@@ -119,9 +132,9 @@ class Autoplay {
     engine::Ref<engine::GameObject> tool_;  // the tool in hand
     double spotSince_ = 0;
     double idleUntil_ = 0;
-    int strokePhase_ = 0;
+    double strokePhase_ = 0;  // radians along the brushing stroke
     std::map<std::string, engine::Vector3> lastToolPos_;
-    std::map<std::string, int> toolStill_;
+    std::map<std::string, double> toolStillSince_;  // when each tool last moved
 };
 
 }  // namespace app

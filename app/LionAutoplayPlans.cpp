@@ -23,8 +23,8 @@ const bool registered = [] {
     brush.reach = {-0.34f, 0.53f};
     add(brush);
 
-    // A full syringe numbs one spot; each trip goes through the medicine bottle first, which
-    // refills an empty one.
+    // A full syringe numbs one spot; the way to each spot goes through the medicine bottle,
+    // which refills an empty one.
     ToolPlan syringe{"Syringe", {"Target"}, Gesture::Hold};
     syringe.reach = {-0.23f, -0.87f};
     syringe.via = "MedicineBottle";
@@ -39,10 +39,12 @@ const bool registered = [] {
     clip.workSeconds = 4.0f;
     add(clip);
 
-    // The new teeth lie on their table in the order of the gaps they fit.
+    // The new teeth lie on their table in the order of the gaps they fit; a tooth stays in
+    // its gap, and the next gap gets the next tooth from the table.
     ToolPlan tooth{"NewTooth", {"NewTeeth"}, Gesture::Hold};
     tooth.reach = {0.0f, -0.43f};
     tooth.workSeconds = 2.0f;
+    tooth.oneSpotPerTrip = true;
     add(tooth);
 
     // The cream fills a crack in a second of contact; the crack is out of reach for a second

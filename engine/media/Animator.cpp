@@ -148,6 +148,9 @@ void Animator::Read(const Settings& s) {
         if (!ss.Get("name", st.name)) ss.Fail("a state needs a \"name\"", "name");
         if (StateIndex(st.name) >= 0) ss.Fail("state \"" + st.name + "\" is named twice", "name");
         st.clip = AnimationClip::Read(ss);
+        // Room for the clip's targets now, so a state's first play allocates nothing.
+        st.targets.assign(st.clip.tracks().size(), Ref<GameObject>());
+        st.reported.assign(st.clip.tracks().size(), false);
         states_.push_back(std::move(st));
     }
     for (size_t i = 0; i < stateSettings.size(); ++i) {

@@ -6,8 +6,8 @@ namespace game::services {
 
 namespace {
 
-bool Read(const char* key) {
-    return engine::PlayerPrefs::GetInt(key, 1) != 0;
+bool Read(const char* key, int missing = 1) {
+    return engine::PlayerPrefs::GetInt(key, missing) != 0;
 }
 
 void Write(const char* key, bool on) {
@@ -26,6 +26,9 @@ bool ParentSettings::MusicOn() {
 bool ParentSettings::AnalyticsOn() {
     return Read(ANALYTICS_KEY);
 }
+bool ParentSettings::RelaxedPlay() {
+    return Read(RELAXED_KEY, 0);
+}
 
 void ParentSettings::SetSoundOn(bool on) {
     Write(SOUND_KEY, on);
@@ -35,6 +38,10 @@ void ParentSettings::SetMusicOn(bool on) {
 }
 void ParentSettings::SetAnalyticsOn(bool on) {
     Write(ANALYTICS_KEY, on);
+}
+
+void ParentSettings::SetRelaxedPlay(bool on) {
+    Write(RELAXED_KEY, on);
 }
 
 }  // namespace game::services

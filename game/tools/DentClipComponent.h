@@ -25,6 +25,7 @@
 #include "engine/core/Object.h"
 #include "game/core/OnTimerHandler.h"
 #include "game/tools/IEndOfDragHold.h"
+#include "game/tools/IToolAtWork.h"
 
 namespace engine {
 class Animator;
@@ -35,7 +36,7 @@ namespace game::tools {
 
 class DentClipDragComponent;
 
-class DentClipComponent : public engine::Component, public IEndOfDragHold {
+class DentClipComponent : public engine::Component, public IEndOfDragHold, public IToolAtWork {
   public:
     static constexpr int SORTING_ORDER = -10;
 
@@ -45,6 +46,8 @@ class DentClipComponent : public engine::Component, public IEndOfDragHold {
 
     // --- IEndOfDragHold: a pulling clip stays where it is let go ---
     bool HoldsToolInPlace() const override { return !canReturn; }
+    // --- IToolAtWork: pulling a tooth, or the pulled tooth flying into the bin ---
+    bool AtWork() const override { return !canReturn || partFlying(); }
 
     // Teeth that have landed in the bin.
     int counter() const { return _counter; }

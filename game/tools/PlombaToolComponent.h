@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "game/core/OnTimerHandler.h"
 #include "game/tools/IEndOfDragHold.h"
+#include "game/tools/IToolAtWork.h"
 
 namespace engine {
 class Animator;
@@ -25,13 +26,15 @@ namespace game::tools {
 
 class PlombaToolDragComponent;
 
-class PlombaToolComponent : public engine::Component, public IEndOfDragHold {
+class PlombaToolComponent : public engine::Component, public IEndOfDragHold, public IToolAtWork {
   public:
     bool IsUsable = false;
     // While true the drag handle keeps the tool where it was let go.
     bool IsIgnoreEndOfDrag = false;
 
     bool HoldsToolInPlace() const override { return IsIgnoreEndOfDrag; }
+    // --- IToolAtWork: pressing its filling in, until it glides home ---
+    bool AtWork() const override { return IsIgnoreEndOfDrag; }
 
     void Start() override;
     void Update() override;

@@ -66,6 +66,7 @@ void XRayScreenComponent::OnTriggerStay2D(engine::Collider2D* other) {
 }
 
 void XRayScreenComponent::ScanEnd(const core::TimerParameters&) {
+    _scanned = true;
     ToolLinks::Report(Disease::PHLUS_SCAN);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/OnTimerHandler.h"
+#include "game/tools/IToolAtWork.h"
 
 namespace engine {
 class Animator;
@@ -17,11 +18,13 @@ class GameObject;
 
 namespace game::tools {
 
-class XRayScreenComponent : public engine::Component {
+class XRayScreenComponent : public engine::Component, public IToolAtWork {
   public:
     engine::Ref<engine::Animator> anim;
 
     bool isUsed() const { return _isUsed; }
+    // --- IToolAtWork: scanning, held or let go, until the scan is reported ---
+    bool AtWork() const override { return _isUsed && !_scanned; }
 
     void Start() override;
     void Update() override;
@@ -36,6 +39,7 @@ class XRayScreenComponent : public engine::Component {
 
     engine::Ref<engine::GameObject> _tool;
     bool _isUsed = false;
+    bool _scanned = false;
     float _currentTime = 0;
     float _targetTime = 0.5f;
     bool _canBeUsed = false;

@@ -82,6 +82,7 @@ void BaseGameplayManager::SetNextGamePhase() {
         if (count > 0) TracePhase(_currentGamePhase, GetCurrentGameState(), true);
         if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Interstitial, "");
     }
+    if (_progress) _progress->PhaseCompleted();
     if (auto* ads = ads::AdManager::Running()) ads->ShowAd(ads::AdType::Native, "");
 }
 

@@ -12,6 +12,8 @@
 #include "game/core/Game.h"
 #include "game/core/ITimerManager.h"
 #include "game/core/IUIManager.h"
+#include "game/tools/StepToolReach.h"
+#include "game/tools/ToolHint.h"
 #include "game/treatment/IGamepageFunctionality.h"
 #include "game/ui/C_Audio.h"
 
@@ -24,6 +26,24 @@ engine::Transform* Child(engine::Transform* parent, const char* name) {
     return engine::Require(parent, name)->transform();
 }
 }  // namespace
+
+BaseProgressManager::BaseProgressManager()
+    : _hint(std::make_unique<tools::ToolHint>()),
+      _reach(std::make_unique<tools::StepToolReach>()) {}
+
+bool BaseProgressManager::ToolInReach() const {
+    // In play: the step's tools as the child can use them; after the step's work: one of
+    // them still in the hand (see StepToolReach).
+    return _reach->InReach();
+}
+
+BaseProgressManager::~BaseProgressManager() = default;
+
+void BaseProgressManager::PhaseCompleted() {
+    _toolInPlay = false;
+    _hint->SetStepTool("");
+    _reach->StepDone();
+}
 
 void BaseProgressManager::Init() {
     engine::GameObject* game = engine::World::Get().Find("Game");
@@ -73,6 +93,8 @@ void BaseProgressManager::SetNextStateAfterPending() {
 }
 
 void BaseProgressManager::SetTargetObject(engine::GameObject* obj) {
+    // The page and its controller both pass a pick-up on: the hint hears it once.
+    const bool newPickUp = obj && _targetTool.get() != obj;
     _targetTool = obj;
     if (!obj) {
         _isCorrectTool = false;
@@ -80,6 +102,10 @@ void BaseProgressManager::SetTargetObject(engine::GameObject* obj) {
     }
     _isCorrectTool = HoldsStepTool();
     _currentTime = 0;
+    _idleTime = 0;
+    if (!newPickUp) return;
+    _hint->TookUp(obj);
+    if (_toolInPlay) _hint->WrongTool(obj);
 }
 
 bool BaseProgressManager::HoldsStepTool() const {
@@ -92,13 +118,20 @@ void BaseProgressManager::Update() {
     // Judged against the step of this frame: a tool taken up just before its step began is
     // the right one from the moment the step is there.
     _isCorrectTool = HoldsStepTool();
-    if (!_isCorrectTool) _currentTime += engine::Time::deltaTime();
+    const float dt = engine::Time::deltaTime();
+    _hint->Update(dt);
+    if (!_isCorrectTool) {
+        _currentTime += dt;
+        _idleTime += dt;
+    }
     if (_currentTime <= _coolDownTimer) return;
     const ProgressData* step = Step(_currentState);
     if (!step || step->IconPath.empty() || !_iconAnimation) return;
     ui::C_Audio::f_PlayOneShot(7);
     _iconAnimation->SetTrigger("PlayAnim");
+    if (_idleTime > _coolDownTimer && _toolInPlay) _hint->Show();
     _currentTime -= _coolDownTimer;
+    _idleTime = _currentTime;
 }
 
 void BaseProgressManager::ReDrawProgress() {
@@ -143,12 +176,20 @@ void BaseProgressManager::ProgressMotion(const core::TimerParameters&) {
         else
             _gamepage = nullptr;
         if (_gamepage) _gamepage->SetToolUsage(step->IconPath);
+        _toolInPlay = !step->IconPath.empty();
+        _hint->SetStepTool(step->IconPath);
+        _reach->SetStepTool(step->IconPath);
+        // The step's first reminder comes at once; the hint waits for a whole period.
         _currentTime = _coolDownTimer;
+        _idleTime = 0;
     }
 }
 
 void BaseProgressManager::ChangeStateTimer(const core::TimerParameters&) {
     _changePending = false;
+    _toolInPlay = false;
+    _hint->SetStepTool("");
+    _reach->StepDone();
     if (_changesAfterPending > 0) {
         --_changesAfterPending;
         SetNextState();

@@ -20,8 +20,17 @@
 //   _coolDownTimer off the clock. Picking up any tool restarts the clock; holding the step's
 //   tool stops it (also when the tool was taken up before its step began); letting go lets
 //   it run on from where it was.
+// - Hint: the reminder that follows a whole period without progress (not the one just after
+//   a step starts) also makes the step's tool wiggle on its table (ToolHint); taking up a
+//   tool stops it, and a press on another tool while the step's tool is in play says "not
+//   yet". None of it changes the reminder's clock.
+// - Tool in play (ToolInPlay): from the moment the page is told a step's tool until the
+//   gameplay manager completes that step's phase. In reach (ToolInReach): in play, and one
+//   of the step's tools can be used in this frame, or the step is done and one of its tools
+//   is still in the hand (StepToolReach); the level countdown runs only then.
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,12 +51,20 @@ namespace game::core {
 class ITimerManager;
 }
 
+namespace game::tools {
+class StepToolReach;
+class ToolHint;
+}  // namespace game::tools
+
 namespace game::treatment {
 
 class IGamepageFunctionality;
 
 class BaseProgressManager : public IPlayerProgressManager {
   public:
+    BaseProgressManager();
+    ~BaseProgressManager() override;
+
     static constexpr const char* TOOLS_FOLDER = "ToolsIcons/";
 
     // --- IPlayerProgressManager ---
@@ -58,6 +75,9 @@ class BaseProgressManager : public IPlayerProgressManager {
     bool StepChangePending() const { return _changePending; }
     void DeactivateListeners() override {}
     void SetTargetObject(engine::GameObject* obj) override;
+    void PhaseCompleted() override;
+    bool ToolInPlay() const override { return _toolInPlay; }
+    bool ToolInReach() const override;
 
     // --- IManager ---
     bool IsInited() const override { return _isInited; }
@@ -77,6 +97,8 @@ class BaseProgressManager : public IPlayerProgressManager {
     const std::vector<ProgressData>& StateData() const { return stateData; }
     float barSpeed() const { return _barSpeed; }
     void SetBarSpeed(float speed) { _barSpeed = speed; }
+    // The hint at the tool itself (see ToolHint.h).
+    tools::ToolHint& hint() { return *_hint; }
     float coolDownTimer() const { return _coolDownTimer; }
     void SetCoolDownTimer(float seconds) { _coolDownTimer = seconds; }
 
@@ -108,7 +130,13 @@ class BaseProgressManager : public IPlayerProgressManager {
     bool _isCorrectTool = false;
     float _coolDownTimer = 8.0f;
     float _currentTime = 0;
+    // Seconds the reminder clock has run since it was last restarted by a pick-up or a step
+    // start: a reminder after a full period of it is the 8 s one, which brings the hint.
+    float _idleTime = 0;
+    std::unique_ptr<tools::ToolHint> _hint;
+    std::unique_ptr<tools::StepToolReach> _reach;
     bool _changePending = false;
+    bool _toolInPlay = false;
     int _changesAfterPending = 0;
 
     engine::Transform* _block = nullptr;

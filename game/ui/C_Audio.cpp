@@ -48,7 +48,7 @@ const std::pair<Scene, const char*> kMusic[] = {
     {Scene::GORILLA_SCENE, "Audio/Music/5_MusicGorila"},
 };
 
-// The 45 slots; the empty ones name a folder and hold no clip.
+// The 46 slots; the empty ones name a folder and hold no clip.
 const char* const kSounds[C_Audio::SLOT_COUNT] = {
     "Audio/Sounds/0_Common/0_selectAnimal",
     "Audio/Sounds/0_Common/1_DoorOpen",
@@ -95,6 +95,7 @@ const char* const kSounds[C_Audio::SLOT_COUNT] = {
     "Audio/Sounds/4_Monkey/2_BraketOK",
     "Audio/Sounds/Monkey/",
     "Audio/Sounds/Monkey/",
+    "Audio/Sounds/0_Common/45_NotYet",
 };
 
 AudioSource* Live(const engine::Ref<AudioSource>& r) {

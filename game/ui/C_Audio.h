@@ -2,8 +2,9 @@
 // The game's one sound player. It lives on a kept-alive object of the first scene that holds
 // it, owns seven channels (audio sources on objects found by name: "au_music", "au_sound",
 // "au_sound2", "au_sound3", "au_soundLoop", "au_soundLoopVolume", "au_soundPeriod") and two
-// tables loaded once at start: music by scene and 45 numbered sound slots. Everything else
-// plays sounds through the class-wide operations below; with no live player they do nothing.
+// tables loaded once at start: music by scene and 46 numbered sound slots
+// (slot 45, the soft "not yet" of a tool pressed too early, came after the first 45). Everything
+// else plays sounds through the class-wide operations below; with no live player they do nothing.
 //
 // A music change fades the old music out (0.61 per second), pauses 0.377 s and fades the new
 // one in (0.89 per second); requests made during a change wait, and only the last one runs.
@@ -32,7 +33,7 @@ namespace game::ui {
 
 class C_Audio : public engine::Component {
   public:
-    static constexpr int SLOT_COUNT = 45;
+    static constexpr int SLOT_COUNT = 46;
 
     // Requests the music of scene _indexMusic (a GameScene value). The first request after
     // start changes nothing: the choose-animal music already plays.

@@ -18,6 +18,8 @@
 #include "game/ads/CanvasNative.h"
 #include "game/core/Game.h"
 #include "game/core/ISceneManager.h"
+#include "game/services/ParentSettings.h"
+#include "game/services/PatientRecords.h"
 #include "game/ui/ObjectPath.h"
 #include "game/ui/Timer.h"
 
@@ -96,15 +98,24 @@ engine::Routine EndPanel::Show() {
     if (timePanel) timePanel->SetActive(false);
     // This level's own countdown (see Timer.h); a scene without one counts as time run out.
     Timer* timer = Timer::instance();
+    const bool relaxed = timer ? timer->relaxed() : services::ParentSettings::RelaxedPlay();
     int remaining = timer ? timer->remainingDuration : 0;
-    if (timeText) timeText->SetText("Time Remain: " + std::to_string(remaining));
-    SetStars(remaining);
+    int earned = relaxed ? MOST_STARS : StarsFor(remaining);
+    if (relaxed)
+        ShowWellDone();
+    else {
+        if (timeText) timeText->SetText("Time Remain: " + std::to_string(remaining));
+        SetStars(remaining);
+    }
+    RecordPatient(earned);
     flag = false;
     if (auto* canvas = ads::CanvasNative::Instance()) canvas->ShowMREC();
-    if (engine::Trace::enabled())
-        engine::Trace::Emit(engine::TraceEvent("end_panel")
-                                .Int("remaining", remaining)
-                                .Int("stars", StarsFor(remaining)));
+    if (engine::Trace::enabled()) {
+        engine::TraceEvent e("end_panel");
+        e.Int("remaining", remaining).Int("stars", earned);
+        if (relaxed) e.Bool("relaxed", true);
+        engine::Trace::Emit(e);
+    }
     if (button) button->SetActive(false);
     co_await engine::WaitSeconds{BUTTON_DELAY};
     if (button) button->SetActive(true);
@@ -118,6 +129,20 @@ void EndPanel::SetStars(int remaining) {
     int earned = StarsFor(remaining);
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < earned);
+}
+
+void EndPanel::ShowWellDone() {
+    if (timeText) timeText->SetText(WELL_DONE);
+    if (timeSlider) timeSlider->gameObject()->SetActive(false);
+    for (auto& star : stars)
+        if (star) star->SetActive(true);
+}
+
+void EndPanel::RecordPatient(int earned) {
+    auto scene = treatment::Enumerators::SceneByName(world().activeScene().name);
+    services::PatientRecords::AnimalTypes animal{};
+    if (scene && services::PatientRecords::AnimalOf(*scene, animal))
+        services::PatientRecords::RecordStars(animal, earned);
 }
 
 void EndPanel::GotoMenu() {

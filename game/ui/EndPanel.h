@@ -6,7 +6,12 @@
 //
 // Stars by seconds left: 120 or more: 3; 60 to 119: 2; 1 to 59: 1; 0 or less: none. The
 // seconds come from the countdown of this panel's own level (SceneSingleton<Timer>); with no
-// countdown in the scene the panel shows 0 and no star.
+// countdown in the scene the panel shows 0 and no star. In relaxed play (the countdown began
+// relaxed, see Timer.h) every finished patient gets three stars and "Well done!" in place of
+// the time, without the slider.
+//
+// The stars shown are the patient's record in the waiting room (PatientRecords, kept when
+// better than before), for the animal of the level scene the panel belongs to.
 //
 // The native MREC shows beside the panel when it opens; leaving hides it and shows the banner
 // again (CanvasNative, when the run has one).
@@ -41,6 +46,8 @@ class EndPanel : public core::SceneSingleton<EndPanel> {
     static constexpr float BUTTON_DELAY = 5.0f;  // seconds before the button shows
     static constexpr float LEAVE_DELAY = 10.0f;  // further seconds before leaving
     static constexpr float SLIDER_TIME = 0.7f;   // slider tween
+    static constexpr int MOST_STARS = 3;
+    static constexpr const char* WELL_DONE = "Well done!";
 
     // Number of stars earned with `remaining` seconds left (0 to 3).
     static int StarsFor(int remaining);
@@ -66,6 +73,9 @@ class EndPanel : public core::SceneSingleton<EndPanel> {
   private:
     engine::Routine Show();
     void SetStars(int remaining);
+    // The relaxed look: the words in place of the time, no slider, all stars.
+    void ShowWellDone();
+    void RecordPatient(int earned);
     void BindButton();
 
     std::string _panelPath, _textPath, _timePanelPath, _sliderPath, _buttonPath;

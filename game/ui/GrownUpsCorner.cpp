@@ -41,6 +41,7 @@ void GrownUpsCorner::Read(const engine::Settings& s) {
     s.Get("soundSwitch", soundPath_);
     s.Get("musicSwitch", musicPath_);
     s.Get("analyticsSwitch", analyticsPath_);
+    s.Get("relaxedSwitch", relaxedPath_);
     s.Get("privacyButton", privacyButtonPath_);
     s.Get("privacyBackButton", privacyBackPath_);
     s.Get("privacyText", privacyTextPath_);
@@ -67,6 +68,7 @@ void GrownUpsCorner::Awake() {
         text.replace(at, std::string_view(SENT_PLACE).size(), services::SentData::PageList());
     }
     page->SetText(text);
+    relaxed_ = engine::Require<engine::Image>(ObjectPath::Require(this, relaxedPath_));
     panel_->SetActive(false);
     privacy_->SetActive(false);
     world().Service<engine::Application>().appStateChanged.Add<&GrownUpsCorner::OnAppState>(this);
@@ -89,6 +91,7 @@ void GrownUpsCorner::Start() {
     Bind(sound_->gameObject(), &GrownUpsCorner::ToggleSound);
     Bind(music_->gameObject(), &GrownUpsCorner::ToggleMusic);
     Bind(analytics_->gameObject(), &GrownUpsCorner::ToggleAnalytics);
+    Bind(relaxed_->gameObject(), &GrownUpsCorner::ToggleRelaxed);
     Bind(ObjectPath::Require(this, privacyButtonPath_), &GrownUpsCorner::ShowPrivacy);
     Bind(ObjectPath::Require(this, privacyBackPath_), &GrownUpsCorner::HidePrivacy);
 }
@@ -225,6 +228,12 @@ void GrownUpsCorner::ToggleAnalytics() {
     Trace("switch", "analytics", ParentSettings::AnalyticsOn());
 }
 
+void GrownUpsCorner::ToggleRelaxed() {
+    ParentSettings::SetRelaxedPlay(!ParentSettings::RelaxedPlay());
+    ShowSwitches();
+    Trace("switch", "relaxed", ParentSettings::RelaxedPlay());
+}
+
 void GrownUpsCorner::ShowSwitches() {
     auto show = [](engine::Image* picture, bool on) {
         const char* sprite = on ? SWITCH_ON : SWITCH_OFF;
@@ -233,6 +242,7 @@ void GrownUpsCorner::ShowSwitches() {
     show(sound_.get(), ParentSettings::SoundOn());
     show(music_.get(), ParentSettings::MusicOn());
     show(analytics_.get(), ParentSettings::AnalyticsOn());
+    show(relaxed_.get(), ParentSettings::RelaxedPlay());
 }
 
 void GrownUpsCorner::Trace(const char* op, const char* what, bool on, const char* by) const {

@@ -9,8 +9,9 @@
 //     say that ads are off ("adsOff"); a purchase or restore made while the card shows
 //     swaps them at once;
 //   - restore purchases (IAPManager::Restore), with a line saying how it went;
-//   - sound, music and usage-data sharing switches (ParentSettings, stored at once), whose
-//     pictures show the state;
+//   - sound, music and usage-data sharing switches and relaxed play (no countdown, three
+//     stars for every healed patient) (ParentSettings, stored at once), whose pictures show
+//     the state;
 //   - a privacy page saying in plain words what the game sends and what it never does, with
 //     a button back to the card; its text ("privacyText") holds "{sent}" where the list of
 //     what goes out while sharing is on is written, from the list the code sends from
@@ -28,10 +29,9 @@
 //   { "type": "GrownUpsCorner", "lockButton": "/Canvas/LockButton" }
 // Other paths (below the corner's object) have defaults matching the prefab: "panel",
 // "privacy", "closeButton", "removeAdsButton", "adsOff", "restoreButton", "status",
-// "soundSwitch", "musicSwitch", "analyticsSwitch", "privacyButton", "privacyBackButton",
-// "privacyText". The
-// lock button and every button carry an engine Button; the switches an Image, "status" and
-// "adsOff"'s "Label" a Text.
+// "soundSwitch", "musicSwitch", "analyticsSwitch", "relaxedSwitch", "privacyButton",
+// "privacyBackButton", "privacyText". The lock button and every button carry an engine
+// Button; the switches an Image, "status" and "adsOff"'s "Label" a Text.
 
 #include <string>
 #include <vector>
@@ -96,6 +96,7 @@ class GrownUpsCorner : public engine::Component {
     void ToggleSound();
     void ToggleMusic();
     void ToggleAnalytics();
+    void ToggleRelaxed();
     void ShowSwitches();
     void Bind(engine::GameObject* go, void (GrownUpsCorner::*action)());
     void Trace(const char* op, const char* what = nullptr, bool on = false,
@@ -112,6 +113,7 @@ class GrownUpsCorner : public engine::Component {
     std::string soundPath_ = "Panel/Card/SoundRow/Switch";
     std::string musicPath_ = "Panel/Card/MusicRow/Switch";
     std::string analyticsPath_ = "Panel/Card/AnalyticsRow/Switch";
+    std::string relaxedPath_ = "Panel/Card/RelaxedRow/Switch";
     std::string privacyButtonPath_ = "Panel/Card/PrivacyButton";
     std::string privacyBackPath_ = "Privacy/Card/BackButton";
     std::string privacyTextPath_ = "Privacy/Card/Text";
@@ -121,7 +123,7 @@ class GrownUpsCorner : public engine::Component {
     engine::Ref<C_Button> removeAds_;
     engine::Ref<engine::GameObject> adsOff_;
     engine::Ref<engine::Text> status_;
-    engine::Ref<engine::Image> sound_, music_, analytics_;
+    engine::Ref<engine::Image> sound_, music_, analytics_, relaxed_;
     std::vector<engine::Ref<engine::Button>> bound_;
     engine::Ref<services::IAPManager> restoreSource_;
     double lastPress_ = 0;  // frame-clock seconds of the last press while the card shows

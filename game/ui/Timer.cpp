@@ -9,6 +9,9 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/core/Game.h"
+#include "game/services/ParentSettings.h"
+#include "game/treatment/IPlayerProgressManager.h"
 #include "game/ui/ObjectPath.h"
 
 namespace game::ui {
@@ -48,12 +51,15 @@ bool Timer::BelongsToActiveScene() const {
 
 void Timer::Begin() {
     _begun = true;
+    _relaxed = services::ParentSettings::RelaxedPlay();
     remainingDuration = START_DURATION;
+    StopRoutine(_counting);
+    _counting = {};
     if (TimerPanel) {
         TimerPanel->SetActive(false);
-        TimerPanel->SetActive(true);
+        TimerPanel->SetActive(!_relaxed);
     }
-    StopRoutine(_counting);
+    if (_relaxed) return;
     _counting = StartRoutine(Countdown());
 }
 
@@ -61,11 +67,24 @@ void Timer::ChangeState() {
     stop = !stop;
 }
 
+bool Timer::Counting() const {
+    auto* progress = core::Game::Instance().GetManager<treatment::IPlayerProgressManager>();
+    return !progress || progress->ToolInReach();
+}
+
 engine::Routine Timer::Countdown() {
-    while (remainingDuration >= 0 && !stop) {
+    constexpr int64_t kSecondUs = 1000000;
+    _runningUs = 0;
+    for (int64_t tick = 1; remainingDuration >= 0 && !stop; ++tick) {
         if (engine::Text* text = timeText.get()) text->SetText(std::to_string(remainingDuration));
         remainingDuration -= 1;
-        co_await engine::WaitSeconds{1.0f};
+        // The next second falls due at a whole second of running time, however long the
+        // frames are; paused frames never get here, so the game's pause holds it too.
+        while (_runningUs < tick * kSecondUs) {
+            co_await engine::NextFrame{};
+            if (stop) co_return;
+            if (Counting()) _runningUs += world().time().deltaUs;
+        }
     }
 }
 

@@ -3,6 +3,23 @@
 // in, halted at the closing zoom-out and read by the level's end panel. It counts whole
 // seconds from 200 and shows them in timeText; after 0 it stops at -1.
 //
+// It counts only the time the child can act: while the level's step tool is in reach
+// (IPlayerProgressManager::ToolInReach: handed over, its work not done, and the tool can be
+// taken or worked in this frame) and the game runs. A 200 s countdown that also ran through
+// the opening, the table changes between parts, the tools' own actions (a spoon pressing its
+// filling in, a pulled tooth flying into the bin, a tool gliding home) and the closing made
+// three stars (120 s left) out of reach even for the quickest child; it now holds there, and
+// the display holds with it. A tool lying ready on its table counts, and so does a finished
+// step's tool the child still holds (the level waits for it to be let go): a child who idles
+// loses time. Without a progress manager (no level around it) it counts all the time.
+//
+// Its seconds are whole seconds of its own running time, summed in microseconds of frame
+// time: a tick that falls late by part of a frame is not added to the next one, so at
+// 30, 60, 144 or 240 frames a second it shows 200 minus its running seconds within a frame.
+//
+// Relaxed play (the grown-ups' switch, read at Begin): the panel stays hidden and nothing
+// counts; remainingDuration stays 200.
+//
 // One countdown per level. The crocodile, hippo and gorilla levels reach it through
 // PersistentSingleton<Timer>, which keeps its object across scene loads, while the lion
 // level, the zoom-out and the end panel use SceneSingleton<Timer>. A countdown remembers the
@@ -13,6 +30,7 @@
 // Scene files: { "type": "Timer", "TimerPanel": "TimerPanel", "timeText": "TimerPanel/Text" }
 // (object paths below this object, or from the scene root when they start with "/").
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -36,6 +54,10 @@ class Timer : public core::SceneSingleton<Timer> {
     void Begin();
     // Toggles `stop`. A halted countdown ends and does not resume when `stop` is cleared.
     void ChangeState();
+    // Begin found relaxed play on.
+    bool relaxed() const { return _relaxed; }
+    // Seconds the countdown has counted since Begin (its running time).
+    double runningSeconds() const { return static_cast<double>(_runningUs) / 1e6; }
 
     engine::Ref<engine::GameObject> TimerPanel;
     engine::Ref<engine::Text> timeText;
@@ -52,12 +74,16 @@ class Timer : public core::SceneSingleton<Timer> {
 
   private:
     engine::Routine Countdown();
+    // This frame counts: the level's step tool is in play (or there is no level around).
+    bool Counting() const;
     void SceneLoadedHandler(const engine::Scene& scene, engine::LoadSceneMode mode);
 
     std::string _panelPath, _textPath;
     engine::RoutineHandle _counting;
     int _ownScene = 0;  // scene handle the countdown belongs to
     bool _begun = false;
+    bool _relaxed = false;
+    int64_t _runningUs = 0;
 };
 
 }  // namespace game::ui

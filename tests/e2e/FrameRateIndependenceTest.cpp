@@ -1,6 +1,8 @@
 // The level's work is counted on fixed physics steps and its motions keep their speed in game
 // time, so every level played through by the autoplay at any frame rate a phone may run
-// finishes with the same exact reports. One case per level and frame rate, so they run side by
+// finishes with the same exact reports, and with three stars: the autoplay is the quickest
+// child, whose hand keeps its pace in seconds, and the countdown counts whole seconds of the
+// time the child can act. One case per level and frame rate, so they run side by
 // side.
 
 #include <gtest/gtest.h>
@@ -64,6 +66,8 @@ const Level kLevels[] = {
 
 struct Played {
     std::map<std::string, int> reports;  // while the level's scene was the loaded one
+    int remaining = 0;                   // the level's end panel
+    int stars = -1;
     std::string out;
 };
 
@@ -84,6 +88,10 @@ Played PlayAt(const Level& level, int hz) {
         const std::string ev = e.value("ev", "");
         if (ev == "scene") inScene = e.value("name", "") == level.scene;
         if (ev == "report" && inScene) ++played.reports[e.value("type", "")];
+        if (ev == "end_panel" && inScene) {
+            played.remaining = e.value("remaining", 0);
+            played.stars = e.value("stars", -1);
+        }
     }
     std::filesystem::remove_all(dir);
     return played;
@@ -97,6 +105,8 @@ TEST_P(FrameRateIndependence, TheLevelFinishesWithTheSameReports) {
     EXPECT_NE(played.out.find(std::string(level.animal) + ": completed"), std::string::npos)
         << played.out;
     EXPECT_EQ(played.reports, level.reports);
+    EXPECT_EQ(played.stars, 3) << played.remaining << " s left";
+    EXPECT_LE(played.remaining, 179) << "the countdown counts the child's own work";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrameRateIndependence,

@@ -161,6 +161,7 @@ constexpr Expectation kExpectations[] = {
     {40, "gorilla opening its mouth", 0.5f, 2.0f},
     {41, "gorilla's sigh of relief", 0.8f, 2.5f},
     {42, "bracket set", 0.2f, 1.5f},
+    {45, "not yet, for a tool pressed too early", 0.3f, 1.0f},
 };
 
 const Expectation* ExpectationFor(int slot) {

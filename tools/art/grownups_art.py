@@ -173,6 +173,17 @@ def icon_share(s):
     s.rect(82, 22, 22, 82, 6, s.lin(P["coral"], P["coral_d"]))
 
 
+def icon_relaxed(s):
+    # a smiling snail: taking it slowly
+    s.path("M10 96 Q10 84 24 84 L96 84 Q110 84 110 96 Q110 104 100 104 L20 104 Q10 104 10 96 Z",
+           s.lin(P["lime"], P["lime_d"]))
+    s.circle(60, 58, 30, s.lin(P["peach"], P["peach_d"]))
+    s.line("M60 58 Q60 48 68 52 Q76 60 66 70 Q52 76 46 62 Q42 44 60 38", k=0.8)
+    s.line("M96 84 L98 62 M104 84 L110 64", k=0.8)
+    s.circle(98, 60, 5, P["ink"], stroke=False)
+    s.circle(110, 62, 5, P["ink"], stroke=False)
+
+
 def build():
     for rel, (w, h, fn) in {
         "gate/card": (1300, 940, gate_card),
@@ -194,6 +205,7 @@ def build():
         "gate/icon_sound": (120, 120, icon_sound),
         "gate/icon_music": (120, 120, icon_music),
         "gate/icon_share": (120, 120, icon_share),
+        "gate/icon_relaxed": (120, 120, icon_relaxed),
     }.items():
         s = Svg(rel, w, h)
         fn(s)

@@ -217,6 +217,18 @@ def ad_badge(s):
     s.path("M52 32 L72 46 L52 60 Z", P["coral"], k=0.6)
 
 
+def star_badge(s):
+    # the plaque on a healed patient's seat that its stars sit on
+    s.rect(6, 12, 178, 52, 26, "#000000", stroke=False, extra='opacity="0.14"')
+    s.rect(6, 6, 178, 52, 26, s.lin(P["mint"], P["mint_d"]))
+    s.shine("M30 16 L160 16 Q166 16 166 22 L24 22 Q24 16 30 16 Z", 0.5)
+
+
+def star_small(s):
+    s.path(star_path(28, 30, 24, 11), s.lin(P["gold"], P["gold_d"]), k=0.9)
+    s.shine("M20 24 L27 14 L28 23 Z", 0.7)
+
+
 def title(s):
     # no lettering: a big happy tooth holding a brush, the four patients around it
     s.path(blob_path(600, 300, 250, bumps=12, amp=0.06), s.rad("#FFFFFF", "#CFF3F5", 0.5, 0.4, 0.7), k=1.0)
@@ -340,6 +352,8 @@ def build():
         "room/popup_panel": (900, 600, popup),
         "room/button_close": (120, 124, close_button),
         "room/ad_badge": (120, 92, ad_badge),
+        "room/star_badge": (190, 70, star_badge),
+        "room/star_small": (56, 56, star_small),
         "room/doctor_walk": (240, 390, doctor),
     }.items():
         origin = {"room/room": (ROOM_X0, ROOM_Y0), "menu/background": (MENU_X0, MENU_Y0)}.get(rel, (0, 0))

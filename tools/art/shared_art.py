@@ -172,6 +172,16 @@ def hint_outline():
     save("shared/hint_outline", s)
 
 
+def tool_glow():
+    # the warm glow under a tool that the hint points at: sun light with a white heart and a
+    # dashed ring, no outline
+    g = Svg("shared/tool_glow", 260, 170)
+    g.ellipse(130, 85, 126, 81, g.rad(P["sun"], P["sun"], 0.5, 0.5, 0.5, 0.9, 0), stroke=False)
+    g.ellipse(130, 85, 92, 56, g.rad("#FFFFFF", "#FFE27A", 0.5, 0.5, 0.5, 1, 0.6), stroke=False)
+    g.ellipse(130, 85, 112, 71, "none", k=0.9, stroke="#FFFFFF", extra='stroke-dasharray="14 12"')
+    save("shared/tool_glow", g)
+
+
 def ui():
     fp = Svg("shared/fade_panel", 1920, 1080)
     fp.rect(0, 0, 1920, 1080, 0, P["night"], stroke=False)
@@ -269,5 +279,6 @@ def build():
     bin_()
     progress()
     hint_outline()
+    tool_glow()
     ui()
     particles()

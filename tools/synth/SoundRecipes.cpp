@@ -238,6 +238,19 @@ Clip HintPing() {
     return c;
 }
 
+// A soft "uh-uh" for a tool that is not for now: two round, low notes stepping down,
+// quieter and duller than the reminder's ping, so it never sounds like a mistake alarm.
+Clip NotYet() {
+    Clip c(0.6f);
+    const std::vector<Partial> hum{{1.0f, 1.0f, 0.18f}, {2.0f, 0.12f, 0.08f}};
+    for (int i = 0; i < 2; ++i) {
+        Clip n = gen::Additive(0.24f, Constant(NoteHz(i == 0 ? 64 : 60)), hum, 0.02f);  // E4, C4
+        n.FadeOut(0.08f);
+        c.Mix(n, 0.2f * static_cast<float>(i), 0.8f);
+    }
+    return c;
+}
+
 Clip ParticleSparkle() {
     return Sparkle(0.8f, 22, 81);
 }
@@ -643,7 +656,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         {36, Loudness::Foley, &PusGloop},         {37, Loudness::Work, &GentleSpray},
         {38, Loudness::Work, &SwabWipe},          {39, Loudness::Work, &UvLampHum},
         {40, Loudness::Voice, &GorillaMouthOpen}, {41, Loudness::Voice, &GorillaRelief},
-        {42, Loudness::Cue, &BracketOk},
+        {42, Loudness::Cue, &BracketOk},          {45, Loudness::Cue, &NotYet},
     };
     return recipes;
 }

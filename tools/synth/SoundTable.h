@@ -1,5 +1,5 @@
 #pragma once
-// The index of every clip the sound player loads: the 45 numbered sound slots and the five
+// The index of every clip the sound player loads: the 46 numbered sound slots and the five
 // music loops, each with its resource path (no extension) and how the game plays it. The
 // synthesiser writes "<resources>/<path>.wav" for every entry that has a clip; the output
 // test reads the same table, so both always agree on the paths.
@@ -32,7 +32,7 @@ struct MusicTrack {
     std::string_view path;
 };
 
-inline constexpr int kSoundSlotCount = 45;
+inline constexpr int kSoundSlotCount = 46;
 
 inline constexpr std::array<SoundSlot, kSoundSlotCount> kSoundSlots{{
     {0, "Audio/Sounds/0_Common/0_selectAnimal", ClipUse::OneShot, 0.0f},
@@ -81,6 +81,8 @@ inline constexpr std::array<SoundSlot, kSoundSlotCount> kSoundSlots{{
     {42, "Audio/Sounds/4_Monkey/2_BraketOK", ClipUse::OneShot, 0.0f},
     {43, "Audio/Sounds/Monkey/", ClipUse::Empty, 0.0f},
     {44, "Audio/Sounds/Monkey/", ClipUse::Empty, 0.0f},
+    // Beyond the table the game started with: a press on a tool that is not for now.
+    {45, "Audio/Sounds/0_Common/45_NotYet", ClipUse::OneShot, 0.0f},
 }};
 
 // Every music loop repeats on the music channel until the scene changes.
@@ -92,7 +94,7 @@ inline constexpr std::array<MusicTrack, 5> kMusicTracks{{
     {"GORILLA_SCENE", "Audio/Music/5_MusicGorila"},
 }};
 
-// The slot numbers run 0..44 in order, so kSoundSlots[i].slot == i.
+// The slot numbers run 0..45 in order, so kSoundSlots[i].slot == i.
 constexpr bool SlotsInOrder() {
     for (int i = 0; i < kSoundSlotCount; ++i)
         if (kSoundSlots[static_cast<size_t>(i)].slot != i) return false;

@@ -55,3 +55,31 @@ TEST(ParentSettings, EachSwitchIsOnUntilSwitchedOffAndHoldsAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Relaxed play changes what the specified countdown does, so it is off until a grown-up
+// switches it on, and it holds after a restart like the others.
+TEST(ParentSettings, RelaxedPlayIsOffUntilSwitchedOnAndHoldsAfterARestart) {
+    std::filesystem::path dir = testing_support::MakeTempDir("parent-relaxed");
+    {
+        engine::PrefsStore store(dir);
+        engine::PlayerPrefs::Install(&store);
+        EXPECT_FALSE(ParentSettings::RelaxedPlay());
+        EXPECT_FALSE(store.HasKey(ParentSettings::RELAXED_KEY)) << "reading stores nothing";
+        ParentSettings::SetRelaxedPlay(true);
+        engine::PlayerPrefs::Install(nullptr);
+    }
+    {
+        engine::PrefsStore store(dir);
+        engine::PlayerPrefs::Install(&store);
+        EXPECT_TRUE(ParentSettings::RelaxedPlay());
+        EXPECT_TRUE(ParentSettings::SoundOn()) << "the other switches keep their own keys";
+        ParentSettings::SetRelaxedPlay(false);
+        EXPECT_EQ(store.GetInt(ParentSettings::RELAXED_KEY, -1), 0);
+        engine::PlayerPrefs::Install(nullptr);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "game/tools/GelTubeComponent.h"
 #include "game/tools/LaserComponent.h"
 #include "game/tools/PlombaToolComponent.h"
+#include "game/tools/StepToolReach.h"
 #include "game/tools/WaterToolComponent.h"
 #include "game/treatment/PositionHolder.h"
 #include "game/ui/C_Audio.h"
@@ -211,6 +212,25 @@ TEST_F(SpoonTest, LetGoWhileItPressesItStaysAndGlidesHomeAfterPointEightSeconds)
     EXPECT_NEAR(tool->transform()->eulerAngles().z, 143, 1e-3f);
     EXPECT_NEAR(tool->transform()->localScale().x, 0.7f, 1e-5f);
     EXPECT_EQ(gameplay->Count(Disease::CARIES_PART_3), 1);
+}
+
+// The level countdown holds while the spoon works by itself: pressing its filling in (held
+// or let go) and gliding home; it counts again once the spoon lies ready for a new load.
+TEST_F(SpoonTest, OutOfTheChildsReachWhileItPressesAndGlidesHome) {
+    game::tools::StepToolReach reach;
+    reach.SetStepTool("PlombaTool");
+    EXPECT_TRUE(reach.InReach()) << "in hand";
+    GoTo(kBottle);
+    GoTo(kCaries3, 20);
+    ASSERT_GT(RunUntil([&] { return gameplay->Count(Disease::CARIES_PART_3) == 1; }, 30), 0);
+    EXPECT_FALSE(reach.InReach()) << "pressing, held";
+    Release(ToolAt());
+    Frames(10);
+    EXPECT_FALSE(reach.InReach()) << "pressing, let go";
+    ASSERT_GT(RunUntil([&] { return !spoon->HoldsToolInPlace(); }, 40), 0);
+    EXPECT_FALSE(reach.InReach()) << "gliding home";
+    ASSERT_GT(RunUntil([&] { return reach.InReach(); }, 200), 0);
+    EXPECT_NEAR((ToolAt() - kSpoonHome).magnitude(), 0, 1e-3f) << "in reach once it is home";
 }
 
 TEST_F(SpoonTest, ASpotTakesThreePressesEachWithAFreshLoad) {

@@ -8,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/media/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
 #include "game/tools/DragHandler.h"
 #include "game/tools/PincetComponent.h"
+#include "game/tools/StepToolReach.h"
 
 namespace tools_test {
 namespace {
@@ -128,6 +130,68 @@ TEST_F(DragHandlerTest, AToolTakenOutOfPlayWhileHeldIsLetGo) {
         Tool()->transform()->SetLocalPosition(Vector3{0, 0, 0});
         Frames(1);
     }
+}
+
+// The level countdown counts while the step's tool can be taken or worked with, and holds
+// while it glides home, is frozen in the hand or is out of play.
+TEST_F(DragHandlerTest, TheStepsToolIsInReachOnlyWhileItCanBeTakenOrWorked) {
+    DragHandler* drag = Get<DragHandler>("Table/Tool");
+    auto* collider = Tool()->GetComponent<engine::Collider2D>();
+    ASSERT_NE(collider, nullptr);
+    game::tools::StepToolReach reach;
+    EXPECT_FALSE(reach.InReach()) << "no step tool";
+    reach.SetStepTool("Tool");
+    EXPECT_TRUE(reach.InReach()) << "lying ready";
+    Press({0.3f, -3});
+    Frames(2);
+    ASSERT_TRUE(drag->isHeld());
+    EXPECT_TRUE(reach.InReach()) << "in hand";
+    drag->isDragActive = false;
+    EXPECT_FALSE(reach.InReach()) << "frozen in the hand by an action of its own";
+    drag->isDragActive = true;
+    Move({2, -1});
+    Frames(10);
+    Release({2, -1});
+    Frames(1);
+    ASSERT_FALSE(drag->canDrag());
+    EXPECT_FALSE(reach.InReach()) << "gliding home";
+    ASSERT_GT(RunUntil([&] { return drag->canDrag(); }, 100), 0);
+    EXPECT_TRUE(reach.InReach()) << "home again";
+
+    collider->SetEnabled(false);
+    EXPECT_FALSE(reach.InReach()) << "its collider off";
+    collider->SetEnabled(true);
+    drag->SetEnabled(false);
+    EXPECT_FALSE(reach.InReach()) << "its handler off";
+    drag->SetEnabled(true);
+    Tool()->transform()->parent()->gameObject()->SetActive(false);
+    EXPECT_FALSE(reach.InReach()) << "its table away";
+    Tool()->transform()->parent()->gameObject()->SetActive(true);
+    EXPECT_TRUE(reach.InReach());
+    reach.SetStepTool("");
+    EXPECT_FALSE(reach.InReach());
+}
+
+// After the step's work the child's one move with its tool is to let go of it (the level
+// waits for it to come home): the countdown counts while it is still held, and holds once it
+// glides home or lies on its table.
+TEST_F(DragHandlerTest, AFinishedStepsToolIsInReachOnlyWhileStillHeld) {
+    DragHandler* drag = Get<DragHandler>("Table/Tool");
+    game::tools::StepToolReach reach;
+    reach.SetStepTool("Tool");
+    reach.StepDone();
+    EXPECT_FALSE(reach.InReach()) << "lying on its table";
+    Press({0.3f, -3});
+    Frames(2);
+    ASSERT_TRUE(drag->isHeld());
+    EXPECT_TRUE(reach.InReach()) << "still in the hand";
+    drag->isDragActive = false;  // frozen after its phase: letting go is still the move
+    EXPECT_TRUE(reach.InReach());
+    Release({0.3f, -3});
+    Frames(1);
+    EXPECT_FALSE(reach.InReach()) << "let go";
+    reach.SetStepTool("Tool");  // the next step with the same tool
+    EXPECT_TRUE(reach.InReach());
 }
 
 TEST_F(DragHandlerTest, FrozenToolLiftsAndGlidesHomeButDoesNotFollow) {

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/tools/DentClipComponent.h"
 #include "game/tools/DragHandler.h"
+#include "game/tools/StepToolReach.h"
 #include "game/tools/TeethComponent.h"
 
 namespace tools_test {
@@ -118,6 +119,25 @@ TEST_F(ExtractionTest, WhileAToothFliesIntoTheBinTheClipDoesNothing) {
     EXPECT_TRUE(clip->IsUsable);
     EXPECT_EQ(clip->counter(), 1);
     EXPECT_EQ(page->bin, (std::vector<bool>{true, false}));
+}
+
+// The level countdown holds while the clip works by itself: the pull, and the tooth's flight
+// into the bin; it counts while the clip lies ready or carries a tooth to the bin.
+TEST_F(ExtractionTest, TheClipIsOutOfTheChildsReachWhilePullingAndWhileAToothFlies) {
+    game::tools::StepToolReach reach;
+    reach.SetStepTool("DentClip");
+    EXPECT_TRUE(reach.InReach()) << "lying ready";
+    TakeJawsTo(Tooth(0)->transform()->position().xy());
+    EXPECT_TRUE(reach.InReach()) << "in hand, resting on the tooth";
+    ASSERT_GT(RunUntil([&] { return !clip->canReturn; }, 100), 0) << "never gripped";
+    EXPECT_FALSE(reach.InReach()) << "pulling";
+    ASSERT_GT(RunUntil([&] { return static_cast<bool>(clip->badToothPart); }, 100), 0);
+    EXPECT_TRUE(reach.InReach()) << "the tooth is out: the child carries it";
+    MoveJawsTo(Find("Bin")->transform()->position().xy());
+    ASSERT_TRUE(clip->partFlying());
+    EXPECT_FALSE(reach.InReach()) << "the tooth flies into the bin";
+    ASSERT_GT(RunUntil([&] { return !clip->partFlying(); }, 300), 0);
+    EXPECT_TRUE(reach.InReach()) << "landed: on to the next tooth";
 }
 
 class NewToothTest : public ToolTest {

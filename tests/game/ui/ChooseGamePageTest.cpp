@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/media/Animator.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
@@ -334,6 +336,52 @@ TEST_F(WaitingRoomPanelsTest, TheRatingPromptStepsAsideWhileTheWarningShows) {
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_TRUE(Rating()->activeSelf());
     EXPECT_EQ(prefs.GetInt("Rate_Us", 0), 0) << "nothing answered on the player's behalf";
+}
+
+// Patients remembered: after a restart the hippo healed with two stars wears a two-star
+// badge on its seat, the others none; the badge takes no press and stays clear of the
+// rewarded-ad badge.
+TEST_F(ChooseGamePageTest, HealedPatientsWearTheirBestStarsOnTheirSeats) {
+    prefs.SetInt("stars_GIPPO", 2);  // stored by an earlier run's end panel
+    prefs.SetInt("GORILLA", 1);      // the gorilla waits behind a rewarded ad
+    Boot();
+    FinishIntro();
+    auto shown = [&](const std::string& animal) {
+        int n = 0;
+        for (const char* star : {"Star1", "Star2", "Star3"})
+            n += Room("Characters/" + animal + "/StarBadge/" + star)->activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(shown("Gippo"), 2);
+    EXPECT_TRUE(Room("Characters/Gippo/StarBadge/Plaque")->activeSelf());
+    for (const char* other : {"Crocodile", "Lion", "Gorilla"}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(shown(other), 0);
+        EXPECT_FALSE(Room(std::string("Characters/") + other + "/StarBadge/Plaque")->activeSelf());
+    }
+    // Two stars centred on the plaque.
+    const float a = Room("Characters/Gippo/StarBadge/Star1")->transform()->localPosition().x;
+    const float b = Room("Characters/Gippo/StarBadge/Star2")->transform()->localPosition().x;
+    EXPECT_FLOAT_EQ(a, -b);
+    EXPECT_GT(b, 0.0f);
+
+    // The rewarded-ad badge sits at the top of the seated animal, the star badge low on the
+    // seat, drawn below it: they never cover each other.
+    engine::GameObject* adBadge = Room("Characters/Gorilla/GorillaChoice/AdBadge");
+    ASSERT_TRUE(adBadge->activeInHierarchy());
+    engine::GameObject* plaque = Room("Characters/Gorilla/StarBadge/Plaque");
+    auto* adSprite = adBadge->GetComponent<engine::SpriteRenderer>();
+    auto* plaqueSprite = plaque->GetComponent<engine::SpriteRenderer>();
+    const float adBottom = adBadge->transform()->position().y - adSprite->size().y / 2;
+    const float plaqueTop = plaque->transform()->position().y + plaqueSprite->size().y / 2;
+    EXPECT_GT(adBottom, plaqueTop);
+    EXPECT_LT(plaqueSprite->sortingOrder(), adSprite->sortingOrder());
+
+    // A press on the badge reaches the hippo behind it.
+    EXPECT_EQ(Room("Characters/Gippo/StarBadge")->GetComponent<engine::Collider2D>(), nullptr);
+    TapAt(Room("Characters/Gippo/StarBadge/Star1")->transform()->position().xy());
+    world.Step();
+    EXPECT_EQ(SoundTimes(0).size(), 1u) << "the hippo was chosen";
 }
 
 }  // namespace

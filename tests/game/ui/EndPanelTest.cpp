@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/services/ParentSettings.h"
 #include "game/ui/Timer.h"
 
 namespace {
@@ -171,6 +172,46 @@ TEST_F(EndPanelTest, WithoutACountdownTheLevelShowsNoStar) {
     EXPECT_TRUE(log.Contains("An instance of Timer is needed in the scene, but there is none."));
     EXPECT_EQ(TimeText(), "Time Remain: 0");
     EXPECT_EQ(StarsShown(), 0);
+}
+
+// Relaxed play: every finished patient gets three stars and the well-done look, however
+// slow the round, and the waiting room remembers them.
+TEST_F(EndPanelTest, RelaxedPlayGivesThreeStarsAndWellDoneInPlaceOfTheTime) {
+    ui_test::OwnPrefs prefs;
+    game::services::ParentSettings::SetRelaxedPlay(true);
+    ui_test::TraceRecorder trace("end_panel");
+    timer->Begin();
+    StepSeconds(190.0);
+    panel->isShow = true;
+    world.Step();
+    EXPECT_TRUE(Part("Panel")->activeSelf());
+    EXPECT_FALSE(Part("TimerPanel")->activeSelf());
+    EXPECT_EQ(TimeText(), EndPanel::WELL_DONE);
+    EXPECT_FALSE(Part("Slider")->activeSelf());
+    EXPECT_EQ(StarsShown(), 3);
+    ASSERT_EQ(trace.events.size(), 1u);
+    EXPECT_EQ(trace.events[0].Find("stars")->i, 3);
+    ASSERT_NE(trace.events[0].Find("relaxed"), nullptr);
+    EXPECT_EQ(prefs.store.GetInt("stars_CROCODILE"), 3);
+}
+
+// The stars shown become the patient's record for the waiting room, the best one kept.
+TEST_F(EndPanelTest, TheStarsShownAreKeptAsThePatientsBest) {
+    ui_test::OwnPrefs prefs;
+    ui_test::TraceRecorder trace("end_panel");
+    Finish(75);
+    EXPECT_EQ(StarsShown(), 2);
+    EXPECT_EQ(trace.events[0].Find("relaxed"), nullptr) << "the specified trace is unchanged";
+    EXPECT_EQ(prefs.store.GetInt("stars_CROCODILE"), 2);
+    EXPECT_FALSE(prefs.store.HasKey("stars_GIPPO"));
+
+    prefs.store.SetInt("stars_CROCODILE", 3);  // an earlier, better round
+    EndPanel* again = EndPanel::instance();
+    again->flag = true;
+    Finish(-1);  // ran out: no star, and the record stays
+    EXPECT_EQ(StarsShown(), 0);
+    EXPECT_EQ(TimeText(), "Time Remain: -1");
+    EXPECT_EQ(prefs.store.GetInt("stars_CROCODILE"), 3);
 }
 
 }  // namespace

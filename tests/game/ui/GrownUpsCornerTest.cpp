@@ -209,7 +209,8 @@ TEST_F(GrownUpsCornerTest, EachSwitchFlipsItsStoredChoiceAndItsPictureShowsIt) {
     const SwitchCase cases[] = {
         {"SoundRow", &ParentSettings::SoundOn, ParentSettings::SOUND_KEY},
         {"MusicRow", &ParentSettings::MusicOn, ParentSettings::MUSIC_KEY},
-        {"AnalyticsRow", &ParentSettings::AnalyticsOn, ParentSettings::ANALYTICS_KEY}};
+        {"AnalyticsRow", &ParentSettings::AnalyticsOn, ParentSettings::ANALYTICS_KEY},
+        {"RelaxedRow", &ParentSettings::RelaxedPlay, ParentSettings::RELAXED_KEY}};
     prefs.SetInt(ParentSettings::MUSIC_KEY, 0);  // switched off in an earlier run
     Boot(false);
     OpenCorner();

@@ -10,6 +10,7 @@
 
 #include "TestWorld.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace ui_test {
 
@@ -31,6 +32,15 @@ class TraceRecorder : public engine::TraceSink {
 
   private:
     std::string ev_;
+};
+
+// A preference store of the case's own (in memory), so a switch set in a case stays there.
+struct OwnPrefs {
+    OwnPrefs() { engine::PlayerPrefs::Install(&store); }
+    ~OwnPrefs() { engine::PlayerPrefs::Install(nullptr); }
+    OwnPrefs(const OwnPrefs&) = delete;
+    OwnPrefs& operator=(const OwnPrefs&) = delete;
+    engine::PrefsStore store;
 };
 
 class UiTest : public ::testing::Test {

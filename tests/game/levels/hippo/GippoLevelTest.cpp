@@ -212,6 +212,28 @@ TEST_F(GippoLevelTest, OnlyTheFirstTapOnTheXrayMachineBringsTheScreen) {
     EXPECT_EQ(CurrentPhase(), Phase::RENTGEN);
 }
 
+// The x-ray step's tool is the screen the machine brings: while the machine waits for the
+// child's tap the child can act (the countdown counts), and the screen it brings is then the
+// tool in reach.
+TEST_F(GippoLevelTest, TheXrayMachineWaitingForItsTapIsInTheChildsReach) {
+    ToRentgen();
+    Seconds(2);
+    ASSERT_TRUE(progress()->ToolInPlay());
+    ASSERT_FALSE(Active("XrayScreen"));
+    EXPECT_TRUE(progress()->ToolInReach()) << "the machine waits for its tap";
+    auto* machine = Object("Xray")->GetComponent<engine::Collider2D>();
+    machine->SetEnabled(false);
+    EXPECT_FALSE(progress()->ToolInReach()) << "a machine that cannot be tapped";
+    machine->SetEnabled(true);
+
+    page()->ExecuteButton(Object("Xray"), {});
+    Seconds(3);
+    EXPECT_TRUE(Active("XrayScreen"));
+    EXPECT_TRUE(progress()->ToolInReach()) << "the screen lies ready";
+    Object("XrayScreen")->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    EXPECT_FALSE(progress()->ToolInReach()) << "the screen is the tool now, not the machine";
+}
+
 TEST_F(GippoLevelTest, AfterTheScanTheCloseUpToothShowsBeforeTheSecondTableRises) {
     ToRentgen();
     page()->ExecuteButton(Object("Xray"), {});
