@@ -139,6 +139,12 @@ void AppRun::Plug() {
     }
     if (pictures_) runner_->AddAfterFrame([this] { return pictures_->AfterFrame(); });
     if (window_) window_->PlugInto(*runner_);
+    // A scene that cannot start has told why on the log; the window plays on in the waiting
+    // room, a run without one has failed.
+    if (!window_)
+        runner_->AddAfterFrame([this] {
+            return !world_->Service<engine::Application>().TakeStartFailure().has_value();
+        });
 
     if (driver_) return;  // the driver runs each frame it is asked for
     if (autoplay_) {

@@ -10,10 +10,12 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/ads/AdConfigList.h"
 #include "game/ads/GameConfig.h"
+#include "game/treatment/RequiredObjects.h"
 #include "sdk/SandboxSettingsFile.h"
 #include "sdk/ads/SandboxAdsSettings.h"
 #include "sdk/analytics/SandboxAnalyticsService.h"
@@ -96,11 +98,33 @@ std::vector<fs::path> JsonFiles(const fs::path& dir, bool recursive) {
     return out;
 }
 
+// Each level's scene against what the level's code needs (the same list the game checks
+// before it starts the level). A scene that does not load is reported by the scene check.
+void CheckLevelScenes(std::vector<std::string>& errors) {
+    for (const std::string& scene : game::treatment::RequiredObjects::Scenes()) {
+        if (!fs::exists(engine::Assets::Root() / "scenes" / (scene + ".json"))) continue;
+        engine::World world;
+        engine::Log::SetStderr(false);  // the scene's own components tell nothing here
+        const bool loaded = world.LoadSceneNow(scene);
+        engine::Log::SetStderr(true);
+        if (!loaded) continue;
+        for (const std::string& what : game::treatment::RequiredObjects::Missing(
+                 world, *game::treatment::RequiredObjects::Of(scene)))
+            errors.push_back("assets/scenes/" + scene + ".json: /objects: missing " + what +
+                             ", which the level needs");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> AssetCheck::Run() {
+    std::vector<std::string> errors;
+    {
+        engine::World world;
+        errors = engine::SceneLoader::CheckAll(world);
+    }
+    CheckLevelScenes(errors);
     engine::World world;
-    std::vector<std::string> errors = engine::SceneLoader::CheckAll(world);
 
     for (const fs::path& p : JsonFiles(engine::Assets::Root() / "config", false)) {
         std::string name = p.filename().string();

@@ -25,6 +25,10 @@ engine::Transform* Child(engine::Transform* parent, const char* name) {
 }
 }  // namespace
 
+BaseProgressManager::~BaseProgressManager() {
+    core::Game::StopTimersOf(this);
+}
+
 void BaseProgressManager::Init() {
     engine::GameObject* game = engine::World::Get().Find("Game");
     if (!game) throw engine::MissingObject("Game");

@@ -49,6 +49,8 @@ class IGamepageFunctionality;
 class BaseProgressManager : public IPlayerProgressManager {
   public:
     static constexpr const char* TOOLS_FOLDER = "ToolsIcons/";
+    // Its step changes and bar motions are timers of its own: none outlives it.
+    ~BaseProgressManager() override;
 
     // --- IPlayerProgressManager ---
     void UpdateProgress() override;

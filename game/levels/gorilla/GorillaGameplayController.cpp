@@ -43,6 +43,43 @@ GameObject* ChildAt(GameObject* parent, int index) {
 
 }  // namespace
 
+treatment::RequiredObjects::List GorillaGameplayController::SceneObjects() {
+    using R = treatment::RequiredObject;
+    treatment::RequiredObjects::List list =
+        treatment::RequiredObjects::Treatment("BackButtonHolder/BackButton", true);
+    list.insert(
+        list.end(),
+        {R::With<tools::PincetComponent>("Game/Table_First/Pincet"),
+         R::With<tools::DragHandler>("Game/Table_First/Pincet"),
+         R::With<tools::DragHandler>("Game/Table_First/Toothbrush_Gorilla"),
+         R::With<tools::BrushComponent>("Game/Table_First/Toothbrush_Gorilla/ToothbrashPointer"),
+         R::With<tools::DragHandler>("Game/Table_Second/Ultraviolettool"),
+         R::With<tools::UltravioletComponent>("Game/Table_Second/Ultraviolettool/UltravioletPoint"),
+         R::With<tools::DragHandler>("Game/Table_Second/StoneTool"),
+         R::With<tools::StoneCleanerComponent>("Game/Table_Second/StoneTool/StonePointer"),
+         R::EachChildWith<tools::BrecketComponent>("Game/Table_Third"),
+         // the bracket places are children 6 to 11 of each row of teeth
+         R::At("Game/LargeCharacter/Head/Mouth/Open/Teeth/Up", kLastHolder + 1),
+         R::At("Game/LargeCharacter/Head/Mouth/Open/Teeth/Down", kLastHolder + 1),
+         R::At("Game/LargeCharacter/Head/Mouth/Brackets/Top",
+               tools::BrecketsController::COUNT_OF_BRECKETS),
+         R::At("Game/LargeCharacter/Head/Mouth/Brackets/Bottom",
+               tools::BrecketsController::COUNT_OF_BRECKETS),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Ears"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Brows"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Eyes"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Border"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Bow"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Center"),
+         R::With<engine::Animator>("Game/LargeCharacter/Body")});
+    return list;
+}
+
+namespace {
+const bool kSceneObjectsRegistered =
+    treatment::RequiredObjects::Register("GORILLA_SCENE", &GorillaGameplayController::SceneObjects);
+}  // namespace
+
 GorillaGameplayController::GorillaGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {
     _animal = std::make_unique<treatment::GorillaController>();

@@ -69,6 +69,16 @@ const std::vector<std::string>& SceneClassSubstitutes::PageNames() {
     return names;
 }
 
+SceneClassSubstitutes::ScopedLists::ScopedLists() {
+    for (const std::string& scene : game::treatment::RequiredObjects::Scenes())
+        previous.emplace_back(scene, game::treatment::RequiredObjects::Exchange(scene, {}));
+}
+
+SceneClassSubstitutes::ScopedLists::~ScopedLists() {
+    for (auto& [scene, list] : previous)
+        game::treatment::RequiredObjects::Exchange(scene, std::move(list));
+}
+
 SceneClassSubstitutes::SceneClassSubstitutes() {
     using game::core::IManager;
     for (const auto& name : ManagerNames())

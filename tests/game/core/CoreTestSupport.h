@@ -17,6 +17,7 @@
 #include "game/core/IButtonHandler.h"
 #include "game/core/IManager.h"
 #include "game/core/IUIElement.h"
+#include "game/treatment/RequiredObjects.h"
 
 namespace core_test {
 
@@ -98,6 +99,14 @@ class SceneClassSubstitutes {
   private:
     std::vector<std::unique_ptr<ScopedClass<game::core::IManager>>> managers_;
     std::vector<std::unique_ptr<ScopedClass<game::core::IUIElement>>> pages_;
+    // The levels' own lists of scene objects, which the recorders do not look up.
+    struct ScopedLists {
+        ScopedLists();
+        ~ScopedLists();
+        ScopedLists(const ScopedLists&) = delete;
+        ScopedLists& operator=(const ScopedLists&) = delete;
+        std::vector<std::pair<std::string, game::treatment::RequiredObjects::List>> previous;
+    } lists_;
 };
 
 // A fresh registry, an in-memory preference store, a seeded random source and a world.

@@ -1,0 +1,201 @@
+// Every level scene without one of its objects: an object the level's list names stops the
+// scene before anything of the level is installed, with one error naming the scene and the
+// object, and the waiting room loads; any other object leaves the level to build in full
+// (so the list holds everything the level's code looks up). A level whose construction fails
+// part-way leaves no timer behind that would call it.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "TestWorld.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/core/BaseUIManager.h"
+#include "game/core/Game.h"
+#include "game/core/GameSceneManager.h"
+#include "game/core/GippoGameState.h"
+#include "game/core/IUIManager.h"
+#include "game/core/TimerManager.h"
+#include "game/levels/LevelTestSupport.h"
+#include "game/treatment/BaseGamepage.h"
+#include "game/treatment/IGameplayManager.h"
+#include "game/treatment/IPlayerProgressManager.h"
+#include "game/treatment/RequiredObjects.h"
+
+namespace {
+
+using game::core::Game;
+using game::treatment::RequiredObjects;
+using Scene = game::treatment::Enumerators::GameScene;
+
+struct Level {
+    const char* scene;
+    Scene id;
+};
+
+// Every object path of a scene file, parents before children.
+void Paths(const nlohmann::json& objects, const std::string& prefix,
+           std::vector<std::string>& out) {
+    for (const auto& o : objects) {
+        if (!o.contains("name")) continue;
+        std::string p = (prefix.empty() ? "" : prefix + "/") + o["name"].get<std::string>();
+        out.push_back(p);
+        if (o.contains("children")) Paths(o["children"], p, out);
+    }
+}
+
+// Removes the first object at path; false when there is none.
+bool Remove(nlohmann::json& objects, const std::string& path) {
+    size_t slash = path.find('/');
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i].value("name", "") != path.substr(0, slash)) continue;
+        if (slash == std::string::npos) {
+            objects.erase(i);
+            return true;
+        }
+        return objects[i].contains("children") &&
+               Remove(objects[i]["children"], path.substr(slash + 1));
+    }
+    return false;
+}
+
+class LevelWithout : public ::testing::TestWithParam<Level> {
+  protected:
+    LevelWithout() {
+        engine::PlayerPrefs::Install(&prefs);
+        engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    }
+    ~LevelWithout() override {
+        Game::ResetInstance();
+        engine::PlayerPrefs::Install(nullptr);
+    }
+
+    // The level's scene (with the start scene's sound player) lacking path, loaded into
+    // world as the game loads it: the scene manager gets its loaded notice.
+    void Start(testing_support::TestWorld& world, const std::string& path) {
+        auto level = nlohmann::json::parse(level_test::ReadScene(GetParam().scene));
+        ASSERT_TRUE(Remove(level["objects"], path)) << path;
+        const auto menu = nlohmann::json::parse(level_test::ReadScene("_0_MAIN_MENU"));
+        for (const auto& o : menu["objects"])
+            if (o.value("name", "") == "Audio") level["objects"].push_back(o);
+        ASSERT_TRUE(world.LoadSceneFromJson(GetParam().scene, level.dump()));
+        Manager()->SceneLoadedEventHandler(world.activeScene(), engine::LoadSceneMode::Single);
+    }
+    static game::core::GameSceneManager* Manager() {
+        return dynamic_cast<game::core::GameSceneManager*>(
+            Game::Instance().GetManager<game::core::ISceneManager>());
+    }
+    static game::treatment::BaseGamepage* Page() {
+        auto* ui = Game::Instance().GetManager<game::core::IUIManager>();
+        return ui ? dynamic_cast<game::treatment::BaseGamepage*>(ui->GetCurrentPage()) : nullptr;
+    }
+    // The failure names the removed object, or the object above it that now lacks a child
+    // or a component below it.
+    static bool Names(const std::string& failure, const std::string& path) {
+        size_t at = failure.find("missing ");
+        if (at == std::string::npos) return false;
+        std::string named = failure.substr(at + 8);
+        named = named.substr(0, named.find(" ("));
+        return path == named || path.rfind(named + "/", 0) == 0;
+    }
+
+    engine::PrefsStore prefs;
+};
+
+TEST_P(LevelWithout, EachObjectIsNeededOrNot) {
+    const Level level = GetParam();
+    const RequiredObjects::List* list = RequiredObjects::Of(level.scene);
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> paths;
+    Paths(nlohmann::json::parse(level_test::ReadScene(level.scene))["objects"], "", paths);
+    int needed = 0;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        Game::ResetInstance();
+        testing_support::TestWorld world;
+        engine::CapturingLogSink log;
+        engine::Log::AddSink(&log);
+        Start(world, path);
+        auto failure = world.Service<engine::Application>().TakeStartFailure();
+        engine::Log::RemoveSink(&log);
+        if (failure) {
+            // The scene and the first missing object along the removed path.
+            ++needed;
+            EXPECT_EQ(failure->rfind(std::string(level.scene) + " cannot start: missing ", 0), 0u)
+                << *failure;
+            EXPECT_TRUE(Names(*failure, path)) << *failure;
+            EXPECT_EQ(log.Count(" cannot start: "), 1);
+            EXPECT_EQ(Page(), nullptr) << "nothing of the level is installed";
+        } else {
+            // Not on the list: the level builds in full (a component's own look-up may
+            // still miss it, which its boundary logs).
+            auto* progress = Game::Instance().GetManager<game::treatment::IPlayerProgressManager>();
+            auto* gameplay = Game::Instance().GetManager<game::treatment::IGameplayManager>();
+            ASSERT_NE(Page(), nullptr) << "a look-up the list lacks";
+            EXPECT_NE(Page()->controller(), nullptr) << "a look-up the list lacks";
+            EXPECT_TRUE(progress && progress->IsInited()) << "a look-up the list lacks";
+            EXPECT_TRUE(gameplay && gameplay->IsInited()) << "a look-up the list lacks";
+        }
+    }
+    EXPECT_GE(needed, static_cast<int>(list->size()) / 2);
+}
+
+TEST_P(LevelWithout, ATableStopsTheSceneAndTheWaitingRoomLoads) {
+    testing_support::TestWorld world;
+    engine::CapturingLogSink log;
+    engine::Log::AddSink(&log);
+    Start(world, "Game/Table_First");
+    world.Step(90);
+    engine::Log::RemoveSink(&log);
+    auto failure = world.Service<engine::Application>().TakeStartFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(*failure, std::string(GetParam().scene) + " cannot start: missing Game/Table_First");
+    EXPECT_EQ(log.Count("cannot start"), 1);
+    EXPECT_EQ(world.activeScene().name, "_1_CHOOSE_LEVEL");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelWithout,
+                         ::testing::Values(Level{"HIPPO_SCENE", Scene::HIPPO_SCENE},
+                                           Level{"CROCODILE_SCENE", Scene::CROCODILE_SCENE},
+                                           Level{"LION_SCENE", Scene::LION_SCENE},
+                                           Level{"GORILLA_SCENE", Scene::GORILLA_SCENE}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// The level's state installed straight on a scene without a table (as nothing checked it
+// first): the controller's construction fails after its opening timer was set, and that
+// timer must go with it, or a second later it would run on a controller that is gone.
+TEST(FailedLevelConstruction, LeavesNoTimerBehind) {
+    engine::PrefsStore prefs;
+    engine::PlayerPrefs::Install(&prefs);
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    Game::ResetInstance();
+    {
+        testing_support::TestWorld world;
+        auto level = nlohmann::json::parse(level_test::ReadScene("HIPPO_SCENE"));
+        ASSERT_TRUE(Remove(level["objects"], "Game/Table_Second/Knife"));
+        ASSERT_TRUE(world.LoadSceneFromJson("HIPPO_SCENE", level.dump()));
+        game::core::GameSceneManager::me_currentGameScene = Scene::HIPPO_SCENE;
+        auto* timers = dynamic_cast<game::core::TimerManager*>(
+            Game::Instance().GetManager<game::core::ITimerManager>());
+        ASSERT_NE(timers, nullptr);
+        const size_t before = timers->TimerCount();
+        game::core::GippoGameState().SetState();
+        auto* ui = dynamic_cast<game::core::BaseUIManager*>(
+            Game::Instance().GetManager<game::core::IUIManager>());
+        ASSERT_TRUE(ui && !ui->Pages().empty());
+        auto* page = dynamic_cast<game::treatment::BaseGamepage*>(ui->Pages().front());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->controller(), nullptr);
+        EXPECT_EQ(timers->TimerCount(), before);
+        for (int i = 0; i < 180; ++i) timers->Update(1.0f / 60);  // the fade would be due at 1 s
+    }
+    Game::ResetInstance();
+    engine::PlayerPrefs::Install(nullptr);
+}
+
+}  // namespace
