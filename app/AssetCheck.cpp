@@ -141,7 +141,12 @@ std::vector<std::string> AssetCheck::Run() {
         std::string shown = "assets/resources/" + rel + ".json";
         Reader read = PlainJson;
         if (rel == "AdConfigList") {
-            read = ReaderOf<game::ads::AdConfigList>();
+            // Every bad unit, as the game leaves each out.
+            read = [&errors](std::string_view text, const std::string& file) {
+                std::vector<std::string> skipped;
+                game::ads::AdConfigList::FromJson(text, file, &skipped);
+                errors.insert(errors.end(), skipped.begin(), skipped.end());
+            };
         } else if (rel == "_PelManager") {
             // An object template, built the way the game instantiates it.
             read = [&world](std::string_view text, const std::string& file) {

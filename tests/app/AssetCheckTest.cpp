@@ -59,6 +59,9 @@ TEST(AssetCheck, EveryBadSettingsOrResourceFileIsOneErrorWithItsPath) {
          "assets/resources/_PelManager.json: /tag/0/0"},
         {"resources/AdConfigList.json", R"({"adUnits":7})",
          "assets/resources/AdConfigList.json: /adUnits: expected an array"},
+        {"resources/AdConfigList.json",
+         R"({"adUnits":[{"adName":"A"},{"adName":"B","autoLoad":2}]})",
+         "assets/resources/AdConfigList.json: /adUnits/1/autoLoad: expected true or false"},
         {"resources/more/levels.json", Deep(300), "assets/resources/more/levels.json: /0/0"},
     };
     for (const Case& c : cases) {
