@@ -468,6 +468,9 @@ bool PrefsStore::Flush(bool quitting) {
     if (pending_.empty()) return true;
     if (!db_) return false;
     std::string why;
+    // A change that records money waits for the disk: this one commit syncs the log.
+    const bool sync = flushPending_;
+    if (sync) Exec("PRAGMA synchronous=FULL");
     int rc = Exec("BEGIN IMMEDIATE");
     if (rc == SQLITE_OK) {
         Statement set(db_,
@@ -492,7 +495,9 @@ bool PrefsStore::Flush(bool quitting) {
     } else {
         why = sqlite3_errmsg(db_);
     }
+    if (sync) Exec("PRAGMA synchronous=NORMAL");
     if (rc == SQLITE_OK) {
+        flushPending_ = false;
         if (pending_.size() > 1)
             Log::Info(Str("Preferences: stored ", pending_.size(), " change(s) that had waited"));
         pending_.clear();
@@ -555,6 +560,11 @@ void PrefsStore::SetInt(std::string_view key, int value) {
         Flush(false);
     }
     written.Raise(k, value);
+}
+
+void PrefsStore::SetIntFlushed(std::string_view key, int value) {
+    if (!readOnly_ && db_) flushPending_ = true;
+    SetInt(key, value);
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {

@@ -39,6 +39,10 @@ class PrefsStore {
 
     int GetInt(std::string_view key, int def = 0) const;
     void SetInt(std::string_view key, int value);
+    // As SetInt, and the commit has also reached the disk before it returns (the file
+    // survives a power cut with it). For what records money; everything else keeps the
+    // cheaper commit of SetInt.
+    void SetIntFlushed(std::string_view key, int value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     // Retries the writes still pending; true when everything is on disk.
@@ -82,6 +86,8 @@ class PrefsStore {
     std::filesystem::path file_, movedAside_, damagedCopy_;
     std::filesystem::path copyDir_;                  // the private copy's folder while it is open
     std::map<std::string, int, std::less<>> cache_;  // every value the game sees
+    // A pending change must reach the disk itself when it is stored (see SetIntFlushed).
+    bool flushPending_ = false;
     // Changes not yet on disk: a value, or nullopt for a deleted key.
     std::map<std::string, std::optional<int>, std::less<>> pending_;
 };
@@ -92,6 +98,9 @@ class PlayerPrefs {
   public:
     static int GetInt(std::string_view key, int def = 0) { return Store().GetInt(key, def); }
     static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+    static void SetIntFlushed(std::string_view key, int value) {
+        Store().SetIntFlushed(key, value);
+    }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void Save() { Store().Save(); }

@@ -107,6 +107,36 @@ TEST(PrefsStore, AKilledGameKeepsEveryCommittedValue) {
     fs::remove_all(dir);
 }
 
+// A write that records money is flushed to the disk; held up by another program's lock it
+// waits like any other and is stored (and flushed) at the next write; a killed game keeps it.
+TEST(PrefsStore, AFlushedWriteIsStoredLikeAnyOtherAndWaitsOutALock) {
+    fs::path dir = testing_support::MakeTempDir("prefs");
+    engine::ScopedLogCapture log;
+    {
+        engine::PrefsStore s(dir, 50);
+        OtherProgram other(dir / "prefs.sqlite");
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        s.SetIntFlushed("remove_ads", 1);
+        EXPECT_EQ(s.GetInt("remove_ads"), 1);
+        EXPECT_EQ(s.pendingWrites(), 1u);
+        ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+        s.SetInt("Play_Game", 4);
+        EXPECT_EQ(s.pendingWrites(), 0u);
+        EXPECT_EQ(other.Value("remove_ads"), 1);
+    }
+    int code = InChild([&] {
+        auto* s = new engine::PrefsStore(dir);  // never closed: the process just ends
+        s->SetIntFlushed("remove_ads", 0);
+        s->SetInt("Play_Game", 5);
+        return 0;
+    });
+    ASSERT_EQ(code, 0);
+    engine::PrefsStore s(dir);
+    EXPECT_EQ(s.GetInt("remove_ads"), 0);
+    EXPECT_EQ(s.GetInt("Play_Game"), 5);
+    fs::remove_all(dir);
+}
+
 TEST(PrefsStore, KeysAreDataNotSql) {
     fs::path dir = testing_support::MakeTempDir("prefs");
     const std::string nasty = "x'); DROP TABLE prefs; --";
