@@ -5,7 +5,9 @@
 // that meets a lock held longer than the busy wait stays pending and is retried at the next
 // write and at quit, with a log line. Only a file whose header is not SQLite's is moved
 // aside; a damaged database is copied to prefs.sqlite.damaged-N and rebuilt in place from
-// every row that can still be read. A read-only folder or file still loads every value.
+// every row that can still be read. A read-only folder or file still loads every value. A
+// disk that is full at the start is no read-only file: the run's changes wait, and the next
+// write once there is room stores them all.
 // Keys are always bound as parameters.
 
 #include <filesystem>
@@ -78,6 +80,9 @@ class PrefsStore {
     int Exec(const char* sql);
     bool Flush(bool quitting);
     void MarkReadOnly(const std::string& why);
+    // Opens the file for writing again (it could not be written at the start); true when
+    // it now can, with this run's pending changes over what it holds.
+    bool RetryWriting();
 
     sqlite3* db_ = nullptr;
     int busyMs_ = kDefaultBusyTimeoutMs;
@@ -88,6 +93,8 @@ class PrefsStore {
     std::map<std::string, int, std::less<>> cache_;  // every value the game sees
     // A pending change must reach the disk itself when it is stored (see SetIntFlushed).
     bool flushPending_ = false;
+    // The file could not be written at the start (no space, ...): writes try again.
+    bool retryWrite_ = false;
     // Changes not yet on disk: a value, or nullopt for a deleted key.
     std::map<std::string, std::optional<int>, std::less<>> pending_;
 };
