@@ -55,6 +55,11 @@ std::optional<int> AppRun::Open() {
     // there when the scene starts; without one the run goes on headless.
     if (!headless) {
         window_ = WindowRun::Open(*world_, o);
+        if (!window_ && o.softwareRender) {
+            // The window's own way of drawing was asked for: without a window that is no run.
+            engine::Log::Error("No window could be opened, and --software-render needs a window");
+            return 1;
+        }
         if (!window_) engine::Log::Info("No window could be opened: running headless");
     }
     if (!window_) {
