@@ -159,6 +159,45 @@ TEST_P(LevelWithout, ATableStopsTheSceneAndTheWaitingRoomLoads) {
     EXPECT_EQ(world.activeScene().name, "_1_CHOOSE_LEVEL");
 }
 
+// A needed object without the component its level takes from it stops the scene the same
+// way, naming the object and the component.
+TEST_P(LevelWithout, ANeededComponentThatIsNotThereIsNamed) {
+    const RequiredObjects::List* list = RequiredObjects::Of(GetParam().scene);
+    ASSERT_NE(list, nullptr);
+    // The level's own entries (the list's end), one of each kind of component.
+    std::vector<std::string> kinds;
+    for (auto at = list->rbegin(); at != list->rend() && kinds.size() < 3; ++at) {
+        const auto& r = *at;
+        if (r.component.empty() || r.eachChild || r.path.rfind("Game/", 0) != 0) continue;
+        if (std::find(kinds.begin(), kinds.end(), r.component) != kinds.end()) continue;
+        kinds.push_back(r.component);
+        SCOPED_TRACE(r.path);
+        Game::ResetInstance();
+        testing_support::TestWorld world;
+        auto level = nlohmann::json::parse(level_test::ReadScene(GetParam().scene));
+        nlohmann::json* o = &level["objects"];
+        std::string rest = r.path;
+        nlohmann::json* found = nullptr;
+        while (!rest.empty()) {
+            size_t slash = rest.find('/');
+            auto it = std::find_if(o->begin(), o->end(), [&](const auto& x) {
+                return x.value("name", "") == rest.substr(0, slash);
+            });
+            ASSERT_NE(it, o->end());
+            found = &*it;
+            rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+            if (!rest.empty()) o = &(*it)["children"];
+        }
+        found->erase("components");
+        found->erase("collider");
+        ASSERT_TRUE(world.LoadSceneFromJson(GetParam().scene, level.dump()));
+        auto missing = RequiredObjects::Missing(world, *list);
+        EXPECT_NE(std::find(missing.begin(), missing.end(), r.path + " (" + r.component + ")"),
+                  missing.end());
+    }
+    EXPECT_EQ(kinds.size(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LevelWithout,
                          ::testing::Values(Level{"HIPPO_SCENE", Scene::HIPPO_SCENE},
                                            Level{"CROCODILE_SCENE", Scene::CROCODILE_SCENE},
