@@ -69,13 +69,13 @@ const std::vector<std::string>& SceneClassSubstitutes::PageNames() {
     return names;
 }
 
-SceneClassSubstitutes::ScopedLists::ScopedLists() {
+WithoutLevelLists::WithoutLevelLists() {
     for (const std::string& scene : game::treatment::RequiredObjects::Scenes())
-        previous.emplace_back(scene, game::treatment::RequiredObjects::Exchange(scene, {}));
+        previous_.emplace_back(scene, game::treatment::RequiredObjects::Exchange(scene, {}));
 }
 
-SceneClassSubstitutes::ScopedLists::~ScopedLists() {
-    for (auto& [scene, list] : previous)
+WithoutLevelLists::~WithoutLevelLists() {
+    for (auto& [scene, list] : previous_)
         game::treatment::RequiredObjects::Exchange(scene, std::move(list));
 }
 

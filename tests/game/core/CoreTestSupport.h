@@ -88,6 +88,19 @@ class ScopedClass {
     Maker previous_;
 };
 
+// While it lives, no level has a list of scene objects it needs (for stand-in scenes, and
+// for recorders that look nothing up); the lists come back afterwards.
+class WithoutLevelLists {
+  public:
+    WithoutLevelLists();
+    ~WithoutLevelLists();
+    WithoutLevelLists(const WithoutLevelLists&) = delete;
+    WithoutLevelLists& operator=(const WithoutLevelLists&) = delete;
+
+  private:
+    std::vector<std::pair<std::string, game::treatment::RequiredObjects::List>> previous_;
+};
+
 // The scene subsystems' classes that the states and UI managers make by name, each replaced
 // by a recorder named like the class.
 class SceneClassSubstitutes {
@@ -99,14 +112,7 @@ class SceneClassSubstitutes {
   private:
     std::vector<std::unique_ptr<ScopedClass<game::core::IManager>>> managers_;
     std::vector<std::unique_ptr<ScopedClass<game::core::IUIElement>>> pages_;
-    // The levels' own lists of scene objects, which the recorders do not look up.
-    struct ScopedLists {
-        ScopedLists();
-        ~ScopedLists();
-        ScopedLists(const ScopedLists&) = delete;
-        ScopedLists& operator=(const ScopedLists&) = delete;
-        std::vector<std::pair<std::string, game::treatment::RequiredObjects::List>> previous;
-    } lists_;
+    WithoutLevelLists lists_;
 };
 
 // A fresh registry, an in-memory preference store, a seeded random source and a world.
