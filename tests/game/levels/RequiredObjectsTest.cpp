@@ -78,11 +78,14 @@ class LevelWithout : public ::testing::TestWithParam<Level> {
     // The level's scene (with the start scene's sound player) lacking path, loaded into
     // world as the game loads it: the scene manager gets its loaded notice.
     void Start(testing_support::TestWorld& world, const std::string& path) {
-        auto level = nlohmann::json::parse(level_test::ReadScene(GetParam().scene));
+        if (scene_.is_null()) {
+            scene_ = nlohmann::json::parse(level_test::ReadScene(GetParam().scene));
+            const auto menu = nlohmann::json::parse(level_test::ReadScene("_0_MAIN_MENU"));
+            for (const auto& o : menu["objects"])
+                if (o.value("name", "") == "Audio") scene_["objects"].push_back(o);
+        }
+        auto level = scene_;
         ASSERT_TRUE(Remove(level["objects"], path)) << path;
-        const auto menu = nlohmann::json::parse(level_test::ReadScene("_0_MAIN_MENU"));
-        for (const auto& o : menu["objects"])
-            if (o.value("name", "") == "Audio") level["objects"].push_back(o);
         ASSERT_TRUE(world.LoadSceneFromJson(GetParam().scene, level.dump()));
         Manager()->SceneLoadedEventHandler(world.activeScene(), engine::LoadSceneMode::Single);
     }
@@ -105,6 +108,7 @@ class LevelWithout : public ::testing::TestWithParam<Level> {
     }
 
     engine::PrefsStore prefs;
+    nlohmann::json scene_;  // the level's scene with the sound player, as read once
 };
 
 TEST_P(LevelWithout, EachObjectIsNeededOrNot) {
