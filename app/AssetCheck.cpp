@@ -104,14 +104,25 @@ void CheckLevelScenes(std::vector<std::string>& errors) {
     for (const std::string& scene : game::treatment::RequiredObjects::Scenes()) {
         if (!fs::exists(engine::Assets::Root() / "scenes" / (scene + ".json"))) continue;
         engine::World world;
-        engine::Log::SetStderr(false);  // the scene's own components tell nothing here
+        // What the scene's own components cannot find when they wake up and start is told
+        // as the scene's errors.
+        engine::CapturingLogSink told;
+        engine::Log::SetStderr(false);
+        engine::Log::AddSink(&told);
         const bool loaded = world.LoadSceneNow(scene);
+        if (loaded) world.Frame(1.0 / 60);
+        engine::Log::RemoveSink(&told);
         engine::Log::SetStderr(true);
         if (!loaded) continue;
-        for (const std::string& what : game::treatment::RequiredObjects::Missing(
+        for (const auto& line : told.lines())
+            if (line.level == engine::LogLevel::Error &&
+                line.text.find("missing") != std::string::npos)
+                errors.push_back("assets/scenes/" + scene + ".json: /objects: " + line.text);
+        // Each as the game tells it when it refuses to start the level.
+        for (const std::string& fault : game::treatment::RequiredObjects::Faults(
                  world, *game::treatment::RequiredObjects::Of(scene)))
-            errors.push_back("assets/scenes/" + scene + ".json: /objects: missing " + what +
-                             ", which the level needs");
+            errors.push_back("assets/scenes/" + scene + ".json: /objects: " + scene +
+                             " cannot start: " + fault);
     }
 }
 

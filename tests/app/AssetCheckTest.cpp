@@ -92,14 +92,17 @@ TEST(AssetCheck, ALevelSceneWithoutWhatItsLevelNeedsIsAnError) {
         const char* expect;
     } cases[] = {
         {"HIPPO_SCENE", "Game/Table_Third/Spray/SprayPointer",
-         "assets/scenes/HIPPO_SCENE.json: /objects: missing Game/Table_Third/Spray/SprayPointer"},
+         "assets/scenes/HIPPO_SCENE.json: /objects: HIPPO_SCENE cannot start: missing "
+         "Game/Table_Third/Spray/SprayPointer"},
         {"CROCODILE_SCENE", "Game/LargeCharacter/Head/Eyes",
-         "assets/scenes/CROCODILE_SCENE.json: /objects: missing Game/LargeCharacter/Head/Eyes"},
+         "assets/scenes/CROCODILE_SCENE.json: /objects: CROCODILE_SCENE cannot start: missing "
+         "Game/LargeCharacter/Head/Eyes"},
         {"LION_SCENE", "Game/Table_Fourth",
-         "assets/scenes/LION_SCENE.json: /objects: missing Game/Table_Fourth"},
+         "assets/scenes/LION_SCENE.json: /objects: LION_SCENE cannot start: missing "
+         "Game/Table_Fourth"},
         {"GORILLA_SCENE", "Game/LargeCharacter/Head/Mouth/Brackets/Top/Wire2",
-         "assets/scenes/GORILLA_SCENE.json: /objects: missing "
-         "Game/LargeCharacter/Head/Mouth/Brackets/Top (needs 5 children, has 4)"},
+         "assets/scenes/GORILLA_SCENE.json: /objects: GORILLA_SCENE cannot start: "
+         "Game/LargeCharacter/Head/Mouth/Brackets/Top needs 5 children, has 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -128,6 +131,6 @@ TEST(AssetCheck, ALevelSceneWithoutWhatItsLevelNeedsIsAnError) {
         assets.Write(std::string("scenes/") + c.scene + ".json", scene.dump());
         auto errors = app::AssetCheck::Run();
         ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors[0]);
-        EXPECT_EQ(errors[0], std::string(c.expect) + ", which the level needs");
+        EXPECT_EQ(errors[0], c.expect);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/ITimerManager.h"
 #include "game/core/PersistentSingleton.h"
+#include "game/levels/gorilla/GorillaGameplayManager.h"
 #include "game/tools/BrecketComponent.h"
 #include "game/tools/BrecketsController.h"
 #include "game/tools/BrushComponent.h"
@@ -59,8 +60,8 @@ treatment::RequiredObjects::List GorillaGameplayController::SceneObjects() {
          R::With<tools::StoneCleanerComponent>("Game/Table_Second/StoneTool/StonePointer"),
          R::EachChildWith<tools::BrecketComponent>("Game/Table_Third"),
          // the bracket places are children 6 to 11 of each row of teeth
-         R::At("Game/LargeCharacter/Head/Mouth/Open/Teeth/Up", kLastHolder + 1),
-         R::At("Game/LargeCharacter/Head/Mouth/Open/Teeth/Down", kLastHolder + 1),
+         R::Exactly("Game/LargeCharacter/Head/Mouth/Open/Teeth/Up", kLastHolder + 1),
+         R::Exactly("Game/LargeCharacter/Head/Mouth/Open/Teeth/Down", kLastHolder + 1),
          R::At("Game/LargeCharacter/Head/Mouth/Brackets/Top",
                tools::BrecketsController::COUNT_OF_BRECKETS),
          R::At("Game/LargeCharacter/Head/Mouth/Brackets/Bottom",
@@ -71,7 +72,16 @@ treatment::RequiredObjects::List GorillaGameplayController::SceneObjects() {
          R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Border"),
          R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Bow"),
          R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Center"),
-         R::With<engine::Animator>("Game/LargeCharacter/Body")});
+         R::With<engine::Animator>("Game/LargeCharacter/Body"),
+         // what the tools need to do their work, and the spots and brackets the goals count
+         R::At("Game/Table_First/Pincet/Closed/HolderPoint"), R::At("Game/Table_First/Pincet/Open"),
+         R::At("Game/Table_First/Pincet/Grip"),
+         R::At("Game/Table_Third", GorillaGameplayManager::BRECKETS_GOAL),
+         R::EachChildHas("Game/Table_Third", "ActivationPoint"),
+         R::Named("Game/LargeCharacter", "Dirt", 3),
+         R::Named("Game/LargeCharacter", "DirtForWhite", 3),
+         R::Named("Game/LargeCharacter", "Stone", 3),
+         R::Named("Game/LargeCharacter", "Rabbish", 3)});
     return list;
 }
 

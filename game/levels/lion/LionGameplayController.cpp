@@ -86,7 +86,19 @@ treatment::RequiredObjects::List LionGameplayController::SceneObjects() {
          R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Border"),
          R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Sides"),
          R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Center"),
-         R::With<engine::Animator>("Game/LargeCharacter/Body")});
+         R::With<engine::Animator>("Game/LargeCharacter/Body"),
+         // what the tools need to do their work, and the spots and places the goals count
+         R::At("Game/Table_First/Pincet/Closed/HolderPoint"), R::At("Game/Table_First/Pincet/Open"),
+         R::At("Game/Table_First/Pincet/Grip"), R::At("Game/Table_Second/DentClip/HolderPoint"),
+         R::At("Game/Table_Second/MedicineBottle"), R::At("Game/Table_Second/Syringe/Medicine"),
+         R::At("Game/Table_Second/Syringe/Stylus"), R::Exactly("Game/Table_Third", 4),
+         R::Named("Game/LargeCharacter/Head/Mouth/Open", "Dirt", 3),
+         R::Named("Game/LargeCharacter/Head/Mouth/Open", "Rabbish", 3),
+         R::At("Game/LargeCharacter/Head/Mouth/Open/BadTeeth", 4),
+         R::At("Game/LargeCharacter/Head/Mouth/Open/Targets", 4),
+         R::Exactly("Game/LargeCharacter/Head/Mouth/Open/Dotted", 4),
+         R::At("Game/LargeCharacter/Head/Mouth/Open/CrackPack", 2),
+         R::EachChildHas("Game/LargeCharacter/Head/Mouth/Open/CrackPack", "Cream")});
     return list;
 }
 

@@ -49,6 +49,22 @@ void Paths(const nlohmann::json& objects, const std::string& prefix,
     }
 }
 
+// Puts a copy of the first object at path beside it; false when there is none.
+bool Double(nlohmann::json& objects, const std::string& path) {
+    size_t slash = path.find('/');
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i].value("name", "") != path.substr(0, slash)) continue;
+        if (slash == std::string::npos) {
+            nlohmann::json copy = objects[i];
+            objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(copy));
+            return true;
+        }
+        return objects[i].contains("children") &&
+               Double(objects[i]["children"], path.substr(slash + 1));
+    }
+    return false;
+}
+
 // Removes the first object at path; false when there is none.
 bool Remove(nlohmann::json& objects, const std::string& path) {
     size_t slash = path.find('/');
@@ -77,7 +93,7 @@ class LevelWithout : public ::testing::TestWithParam<Level> {
 
     // The level's scene (with the start scene's sound player) lacking path, loaded into
     // world as the game loads it: the scene manager gets its loaded notice.
-    void Start(testing_support::TestWorld& world, const std::string& path) {
+    void Start(testing_support::TestWorld& world, const std::string& path, bool twice = false) {
         if (scene_.is_null()) {
             scene_ = nlohmann::json::parse(level_test::ReadScene(GetParam().scene));
             const auto menu = nlohmann::json::parse(level_test::ReadScene("_0_MAIN_MENU"));
@@ -85,7 +101,8 @@ class LevelWithout : public ::testing::TestWithParam<Level> {
                 if (o.value("name", "") == "Audio") scene_["objects"].push_back(o);
         }
         auto level = scene_;
-        ASSERT_TRUE(Remove(level["objects"], path)) << path;
+        ASSERT_TRUE(twice ? Double(level["objects"], path) : Remove(level["objects"], path))
+            << path;
         ASSERT_TRUE(world.LoadSceneFromJson(GetParam().scene, level.dump()));
         Manager()->SceneLoadedEventHandler(world.activeScene(), engine::LoadSceneMode::Single);
     }
@@ -100,10 +117,11 @@ class LevelWithout : public ::testing::TestWithParam<Level> {
     // The failure names the removed object, or the object above it that now lacks a child
     // or a component below it.
     static bool Names(const std::string& failure, const std::string& path) {
-        size_t at = failure.find("missing ");
+        size_t at = failure.find(" cannot start: ");
         if (at == std::string::npos) return false;
-        std::string named = failure.substr(at + 8);
-        named = named.substr(0, named.find(" ("));
+        std::string named = failure.substr(at + 15);
+        if (named.rfind("missing ", 0) == 0) named = named.substr(8);
+        named = named.substr(0, std::min({named.find(" ("), named.find(" needs ")}));
         return path == named || path.rfind(named + "/", 0) == 0;
     }
 
@@ -130,7 +148,7 @@ TEST_P(LevelWithout, EachObjectIsNeededOrNot) {
         if (failure) {
             // The scene and the first missing object along the removed path.
             ++needed;
-            EXPECT_EQ(failure->rfind(std::string(level.scene) + " cannot start: missing ", 0), 0u)
+            EXPECT_EQ(failure->rfind(std::string(level.scene) + " cannot start: ", 0), 0u)
                 << *failure;
             EXPECT_TRUE(Names(*failure, path)) << *failure;
             EXPECT_EQ(log.Count(" cannot start: "), 1);
@@ -161,6 +179,26 @@ TEST_P(LevelWithout, ATableStopsTheSceneAndTheWaitingRoomLoads) {
     EXPECT_EQ(*failure, std::string(GetParam().scene) + " cannot start: missing Game/Table_First");
     EXPECT_EQ(log.Count("cannot start"), 1);
     EXPECT_EQ(world.activeScene().name, "_1_CHOOSE_LEVEL");
+}
+
+// A needed object that is there twice stops the scene too: the level would take one, and the
+// other (a tool on top of it, a second fade panel) could never be used or would never go.
+TEST_P(LevelWithout, ANeededObjectThatIsThereTwiceIsNamed) {
+    const RequiredObjects::List* list = RequiredObjects::Of(GetParam().scene);
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> done;
+    for (const auto& r : *list) {
+        if (std::find(done.begin(), done.end(), r.path) != done.end()) continue;
+        done.push_back(r.path);
+        SCOPED_TRACE(r.path);
+        Game::ResetInstance();
+        testing_support::TestWorld world;
+        Start(world, r.path, true);
+        auto failure = world.Service<engine::Application>().TakeStartFailure();
+        ASSERT_TRUE(failure);
+        EXPECT_NE(failure->find(r.path + " is there 2 times"), std::string::npos) << *failure;
+        EXPECT_EQ(Page(), nullptr);
+    }
 }
 
 // A needed object without the component its level takes from it stops the scene the same
@@ -195,9 +233,10 @@ TEST_P(LevelWithout, ANeededComponentThatIsNotThereIsNamed) {
         found->erase("components");
         found->erase("collider");
         ASSERT_TRUE(world.LoadSceneFromJson(GetParam().scene, level.dump()));
-        auto missing = RequiredObjects::Missing(world, *list);
-        EXPECT_NE(std::find(missing.begin(), missing.end(), r.path + " (" + r.component + ")"),
-                  missing.end());
+        auto faults = RequiredObjects::Faults(world, *list);
+        EXPECT_NE(
+            std::find(faults.begin(), faults.end(), "missing " + r.path + " (" + r.component + ")"),
+            faults.end());
     }
     EXPECT_EQ(kinds.size(), 3u);
 }
