@@ -65,6 +65,11 @@ std::optional<int> AppRun::Open() {
     // there when the scene starts; without one the run goes on headless.
     if (!headless) {
         window_ = WindowRun::Open(*world_, o);
+        if (!window_ && o.softwareRender) {
+            // The window's own way of drawing was asked for: without a window that is no run.
+            engine::Log::Error("No window could be opened, and --software-render needs a window");
+            return 1;
+        }
         if (!window_) engine::Log::Info("No window could be opened: running headless");
     }
     if (window_) {
@@ -160,6 +165,12 @@ void AppRun::Plug() {
     }
     if (pictures_) runner_->AddAfterFrame([this] { return pictures_->AfterFrame(); });
     if (window_) window_->PlugInto(*runner_);
+    // A scene that cannot start has told why on the log; the window plays on in the waiting
+    // room, a run without one has failed.
+    if (!window_)
+        runner_->AddAfterFrame([this] {
+            return !world_->Service<engine::Application>().TakeStartFailure().has_value();
+        });
 
     if (driver_) return;  // the driver runs each frame it is asked for
     if (autoplay_) {

@@ -10,10 +10,12 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/ads/AdConfigList.h"
 #include "game/ads/GameConfig.h"
+#include "game/treatment/RequiredObjects.h"
 #include "sdk/SandboxSettingsFile.h"
 #include "sdk/ads/SandboxAdsSettings.h"
 #include "sdk/analytics/SandboxAnalyticsService.h"
@@ -96,11 +98,44 @@ std::vector<fs::path> JsonFiles(const fs::path& dir, bool recursive) {
     return out;
 }
 
+// Each level's scene against what the level's code needs (the same list the game checks
+// before it starts the level). A scene that does not load is reported by the scene check.
+void CheckLevelScenes(std::vector<std::string>& errors) {
+    for (const std::string& scene : game::treatment::RequiredObjects::Scenes()) {
+        if (!fs::exists(engine::Assets::Root() / "scenes" / (scene + ".json"))) continue;
+        engine::World world;
+        // What the scene's own components cannot find when they wake up and start is told
+        // as the scene's errors.
+        engine::CapturingLogSink told;
+        engine::Log::SetStderr(false);
+        engine::Log::AddSink(&told);
+        const bool loaded = world.LoadSceneNow(scene);
+        if (loaded) world.Frame(1.0 / 60);
+        engine::Log::RemoveSink(&told);
+        engine::Log::SetStderr(true);
+        if (!loaded) continue;
+        for (const auto& line : told.lines())
+            if (line.level == engine::LogLevel::Error &&
+                line.text.find("missing") != std::string::npos)
+                errors.push_back("assets/scenes/" + scene + ".json: /objects: " + line.text);
+        // Each as the game tells it when it refuses to start the level.
+        for (const std::string& fault : game::treatment::RequiredObjects::Faults(
+                 world, *game::treatment::RequiredObjects::Of(scene)))
+            errors.push_back("assets/scenes/" + scene + ".json: /objects: " + scene +
+                             " cannot start: " + fault);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> AssetCheck::Run() {
+    std::vector<std::string> errors;
+    {
+        engine::World world;
+        errors = engine::SceneLoader::CheckAll(world);
+    }
+    CheckLevelScenes(errors);
     engine::World world;
-    std::vector<std::string> errors = engine::SceneLoader::CheckAll(world);
 
     for (const fs::path& p : JsonFiles(engine::Assets::Root() / "config", false)) {
         std::string name = p.filename().string();
@@ -117,7 +152,12 @@ std::vector<std::string> AssetCheck::Run() {
         std::string shown = "assets/resources/" + rel + ".json";
         Reader read = PlainJson;
         if (rel == "AdConfigList") {
-            read = ReaderOf<game::ads::AdConfigList>();
+            // Every bad unit, as the game leaves each out.
+            read = [&errors](std::string_view text, const std::string& file) {
+                std::vector<std::string> skipped;
+                game::ads::AdConfigList::FromJson(text, file, &skipped);
+                errors.insert(errors.end(), skipped.begin(), skipped.end());
+            };
         } else if (rel == "_PelManager") {
             // An object template, built the way the game instantiates it.
             read = [&world](std::string_view text, const std::string& file) {

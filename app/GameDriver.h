@@ -43,7 +43,9 @@
 //        message on the next frame (every field optional).
 //   {"cmd":"clock","move":40}  moves the wall clock by that many seconds (either way; without
 //        "move" it only reads). Answers {"ok":true,"wall":S,"frameClock":S}: wall-clock
-//        seconds since 1970 and the frame clock's seconds.
+//        seconds since 1970 and the frame clock's seconds. One move is a finite number of at
+//        most 1e9 s (about 31 years) either way (ok false otherwise); all moves together
+//        stop at 1e10 s either way.
 // While a full-screen ad shows, or after {"cmd":"set","what":"foreground","value":false},
 // the game is paused: frames go by on the frame clock, game time ("t") holds.
 

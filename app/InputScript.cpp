@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -86,6 +87,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        if (error) *error = file + ": is a folder, not a script";
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         if (error) *error = file + ": cannot read the file";
@@ -94,6 +100,10 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     try {
         std::ostringstream s;
         s << in.rdbuf();
+        if (in.bad()) {
+            if (error) *error = file + ": cannot read the file";
+            return std::nullopt;
+        }
         return Parse(s.str(), file, error);
     } catch (const std::bad_alloc&) {
         if (error) *error = file + ": not enough memory to read it";

@@ -109,11 +109,17 @@ json Push(sdk::analytics::SandboxMessagingService& messaging, const json& c) {
     return json{{"ok", true}};
 }
 
+// One move of the wall clock, either way: at most about 31 years.
+constexpr double kMaxClockMove = 1e9;
+
 json MoveClock(engine::Clock& clock, const json& c) {
     if (c.contains("move")) {
         if (!c["move"].is_number() || !std::isfinite(c["move"].get<double>()))
             throw std::invalid_argument("\"move\" must be a number of seconds");
-        clock.MoveWall(c["move"].get<double>());
+        double move = c["move"].get<double>();
+        if (std::abs(move) > kMaxClockMove)
+            throw std::invalid_argument("\"move\" must be at most 1e9 seconds either way");
+        clock.MoveWall(move);
     }
     return json{{"ok", true}, {"wall", clock.wallSeconds()}, {"frameClock", clock.frameSeconds()}};
 }

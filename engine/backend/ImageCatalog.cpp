@@ -5,6 +5,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 
 namespace engine {
 
@@ -46,6 +47,8 @@ std::optional<float> Length(const std::string& text) {
 }  // namespace
 
 std::filesystem::path ImageCatalog::PathOf(std::string_view id) {
+    // A name from anywhere (a scene, a service) never leaves the sprites folder.
+    if (!Settings::IsAssetName(id)) return {};
     return Assets::Root() / "sprites" / (std::string(id) + ".svg");
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include <algorithm>
 
 #include <chrono>
 #include <cmath>
@@ -46,7 +47,10 @@ void Clock::AdvanceFrame(int64_t us) {
 
 void Clock::MoveWall(double seconds) {
     if (!std::isfinite(seconds)) return;
-    wallOffsetUs_ += static_cast<int64_t>(std::llround(seconds * 1e6));
+    // In seconds as doubles, then clamped: no sum of moves overflows the microseconds.
+    double offset = static_cast<double>(wallOffsetUs_) / 1e6 + seconds;
+    offset = std::clamp(offset, -kMaxWallMoveSeconds, kMaxWallMoveSeconds);
+    wallOffsetUs_ = static_cast<int64_t>(std::llround(offset * 1e6));
 }
 
 }  // namespace engine

@@ -41,8 +41,11 @@ class Clock {
 
     // One frame of this length went by (World::Frame); negative lengths count as none.
     void AdvanceFrame(int64_t us);
-    // Moves the wall clock by this many seconds (either way); the frame clock stays.
+    // Moves the wall clock by this many seconds (either way); the frame clock stays. The
+    // moves add up to at most kMaxWallMoveSeconds either way (further is held there), so the
+    // wall clock stays a date and never overflows.
     void MoveWall(double seconds);
+    static constexpr double kMaxWallMoveSeconds = 1e10;  // about 317 years
 
   private:
     int64_t simulatedFrameUs_ = 0;

@@ -114,6 +114,31 @@ bool Settings::Get(std::string_view key, std::string& out) const {
     return true;
 }
 
+bool Settings::IsAssetName(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (char c : name)
+        if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        std::string_view part = name.substr(start, end - start);
+        // An empty part only at the very end ("Audio/Sounds/0_Common/" names a folder).
+        if ((part.empty() && end != name.size()) || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool Settings::GetAssetName(std::string_view key, std::string& out) const {
+    std::string name;
+    if (!Get(key, name)) return false;
+    if (!name.empty() && !IsAssetName(name))
+        Fail("\"" + name + "\" is not a file inside the assets folder", key);
+    out = std::move(name);
+    return true;
+}
+
 static std::vector<float> Numbers(const Settings& s, const json& f, std::string_view key,
                                   size_t minN, size_t maxN, std::string_view rangeKey) {
     if (!f.is_array() || f.size() < minN || f.size() > maxN)

@@ -30,6 +30,13 @@ class Settings {
     bool Get(std::string_view key, float& out) const;
     bool Get(std::string_view key, double& out) const;
     bool Get(std::string_view key, std::string& out) const;
+    // A file named inside the assets ("tools/toothbrush", "Audio/Music/1_chooseLevel"): a
+    // string that is not absolute and does not climb out of its folder ("" names none);
+    // anything else fails naming the file and the JSON path.
+    bool GetAssetName(std::string_view key, std::string& out) const;
+    // Whether name stays inside the folder it is looked up in: relative, no "." or ".."
+    // part, no backslash or control character.
+    static bool IsAssetName(std::string_view name);
     bool Get(std::string_view key, Vector2& out) const;
     bool Get(std::string_view key, Vector3& out) const;  // 2 or 3 numbers
     bool Get(std::string_view key, Color& out) const;    // 3 or 4 numbers

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/Assets.h"
@@ -78,7 +80,8 @@ Parsed ParseWav(std::string_view head, size_t total, WavLayout& out, std::string
             if (format != 1) return fail("only PCM sound is supported");
             if (bits != 16) return fail("only 16-bit samples are supported");
             if (channels != 1 && channels != 2) return fail("only mono or stereo");
-            if (rate == 0 || rate > 384000) return fail("bad sample rate");
+            // Below 1 kHz nothing is a sound; above 384 kHz no device plays it.
+            if (rate < 1000 || rate > 384000) return fail("bad sample rate");
             out.rate = static_cast<int>(rate);
             out.channels = channels;
             out.dataAt = body;
@@ -169,7 +172,18 @@ std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(
     auto read = [&] {
         for (size_t i; (i = next.fetch_add(1)) < items.size();) {
             Item& it = items[i];
-            if (it.file) it.clip = ReadWav(std::string(resourcePaths[i]), *it.file, &it.why);
+            if (!it.file) continue;
+            // A file's failure, whatever it is, is that clip's alone (and never leaves a
+            // helper thread).
+            try {
+                it.clip = ReadWav(std::string(resourcePaths[i]), *it.file, &it.why);
+            } catch (const std::bad_alloc&) {
+                it.clip = nullptr;
+                it.why = "not enough memory to read it";
+            } catch (const std::exception& e) {
+                it.clip = nullptr;
+                it.why = e.what();
+            }
         }
     };
     const size_t helpers =
@@ -187,7 +201,7 @@ std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(
         if (!p.empty() && p.back() != '/' && !it.file)
             Log::Warning(Str("Audio clip not found: ", p));
         else if (it.file && !it.clip)
-            Log::Error(Str("Audio clip ", it.file->string(), ": ", it.why));
+            Log::Warning(Str("Audio clip ", it.file->string(), ": ", it.why));
         clips.push_back(std::move(it.clip));
     }
     return clips;

@@ -71,7 +71,7 @@ void AudioSource::OnDestroy() {
 
 void AudioSource::Read(const Settings& s) {
     std::string path;
-    if (s.Get("clip", path)) clip_ = AudioClip::Load(path);
+    if (s.GetAssetName("clip", path)) clip_ = AudioClip::Load(path);
     s.Get("loop", loop_);
     float v = volume_;
     if (s.Get("volume", v)) volume_ = std::clamp(v, 0.0f, 1.0f);

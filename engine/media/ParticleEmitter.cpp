@@ -126,7 +126,7 @@ void ParticleEmitter::Read(const Settings& s) {
     }
     if (s.Get("startColor", startColor) && !s.Has("endColor")) endColor = startColor;
     s.Get("endColor", endColor);
-    s.Get("image", image_);
+    s.GetAssetName("image", image_);
     s.Get("order", order_);
     s.Get("maxParticles", maxParticles);
     s.Get("playOnAwake", playOnAwake);

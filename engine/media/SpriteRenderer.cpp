@@ -53,9 +53,11 @@ std::vector<SpriteRenderer*> SpriteRenderer::DrawList(const World& world) {
 void SpriteRenderer::Read(const Settings& s) {
     if (s.IsString()) {
         image_ = s.AsString();
+        if (!image_.empty() && !Settings::IsAssetName(image_))
+            s.Fail("\"" + image_ + "\" is not a file inside the assets folder");
         return;
     }
-    s.Get("image", image_);
+    s.GetAssetName("image", image_);
     s.Get("order", order_);
     s.Get("color", color_);
     if (s.Get("size", size_)) sizeSet_ = true;

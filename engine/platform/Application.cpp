@@ -114,6 +114,16 @@ void Application::Quit() {
     Notify(quitting, "quit notice");
 }
 
+void Application::ReportStartFailure(std::string line) {
+    if (!startFailure_) startFailure_ = std::move(line);
+}
+
+std::optional<std::string> Application::TakeStartFailure() {
+    std::optional<std::string> line = std::move(startFailure_);
+    startFailure_.reset();
+    return line;
+}
+
 void Application::SetFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;

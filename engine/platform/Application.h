@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +74,13 @@ class Application {
     bool quitRequested() const { return quitRequested_; }
     Event<> quitting;
 
+    // --- a scene that cannot start ---
+    // The game tells, in one line, why a scene could not start (it goes back to a scene it
+    // can play on its own). The run decides what follows: a window plays on, a headless run
+    // ends failed. The first line told is kept until taken.
+    void ReportStartFailure(std::string line);
+    std::optional<std::string> TakeStartFailure();
+
     // --- focus, pause, foreground ---
     bool isFocused() const { return focused_; }
     bool isPaused() const { return paused_; }
@@ -112,6 +121,7 @@ class Application {
     std::function<bool()> networkSettingsOpener_;
     int networkSettingsRequests_ = 0;
     bool quitRequested_ = false;
+    std::optional<std::string> startFailure_;
     bool focused_ = true;
     bool paused_ = false;
     std::vector<const void*> covers_;  // the holders of a cover, in order

@@ -46,6 +46,11 @@ bool IsLock(int rc) {
     rc &= 0xff;
     return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
 }
+// The disk (or the file system's room for files) is full.
+bool IsNoSpace(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_FULL || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN;
+}
 bool IsDamage(int rc) {
     rc &= 0xff;
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
@@ -163,7 +168,8 @@ PrefsStore::PrefsStore(const fs::path& dataDir, int busyTimeoutMs) : busyMs_(bus
 }
 
 PrefsStore::~PrefsStore() {
-    if (!pending_.empty()) {
+    if (readOnly_ && !pending_.empty()) RetryWriting();
+    if (!readOnly_ && !pending_.empty()) {
         for (int attempt = 0; attempt < 3 && !Flush(true); ++attempt) {
         }
         if (!pending_.empty())
@@ -179,6 +185,10 @@ void PrefsStore::OpenFile(const fs::path& file) {
         Outcome o = Outcome::Busy;
         // A lock is waited for (the busy timeout) and the opening tried once more.
         for (int attempt = 0; attempt < 2 && o == Outcome::Busy; ++attempt) o = TryOpen(file, mode);
+        // A disk that is full now may have room later: then writes try the file again (a
+        // file or folder that is read-only stays so for the run).
+        if (mode == Mode::ReadWrite && o == Outcome::CannotWrite && db_)
+            retryWrite_ = IsNoSpace(sqlite3_extended_errcode(db_));
         if (o == Outcome::Damaged) {
             Rows rows = Salvage();
             Close();
@@ -194,7 +204,8 @@ void PrefsStore::OpenFile(const fs::path& file) {
         }
         if (o == Outcome::Ok) {
             if (mode != Mode::ReadWrite || sqlite3_db_readonly(db_, "main") == 1)
-                MarkReadOnly("the file or its folder cannot be written");
+                MarkReadOnly(retryWrite_ ? "the disk is full"
+                                         : "the file or its folder cannot be written");
             return;
         }
         Close();
@@ -209,7 +220,30 @@ void PrefsStore::OpenFile(const fs::path& file) {
     }
     readOnly_ = toldReadOnly_ = true;
     Log::Error(Str("Preferences file ", file.string(),
-                   " cannot be opened; using preferences in memory for this run"));
+                   " cannot be opened; using preferences in memory ",
+                   retryWrite_ ? "until it can be written" : "for this run"));
+}
+
+bool PrefsStore::RetryWriting() {
+    if (!retryWrite_ || file_.empty()) return false;
+    auto values = cache_;
+    Outcome o = TryOpen(file_, Mode::ReadWrite);
+    if (o != Outcome::Ok || sqlite3_db_readonly(db_, "main") == 1) {
+        Close();  // the values stay in memory; the next write tries again
+        cache_ = std::move(values);
+        return false;
+    }
+    // What the file holds, with this run's changes over it.
+    for (const auto& [k, v] : pending_) {
+        if (v)
+            cache_[k] = *v;
+        else
+            cache_.erase(k);
+    }
+    readOnly_ = toldReadOnly_ = retryWrite_ = false;
+    Log::Info(Str("Preferences file ", file_.string(), " can be written again; storing ",
+                  pending_.size(), " change(s) of this run"));
+    return true;
 }
 
 PrefsStore::Outcome PrefsStore::TryOpen(const fs::path& file, Mode mode) {
@@ -461,13 +495,17 @@ int PrefsStore::Exec(const char* sql) {
 void PrefsStore::MarkReadOnly(const std::string& why) {
     readOnly_ = true;
     Log::Warning(Str("Preferences file ", file_.string(), " is read-only (", why,
-                     "): every stored value is loaded, changes this run cannot be kept"));
+                     "): every stored value is loaded, changes this run ",
+                     retryWrite_ ? "wait until it can be written" : "cannot be kept"));
 }
 
 bool PrefsStore::Flush(bool quitting) {
     if (pending_.empty()) return true;
     if (!db_) return false;
     std::string why;
+    // A change that records money waits for the disk: this one commit syncs the log.
+    const bool sync = flushPending_;
+    if (sync) Exec("PRAGMA synchronous=FULL");
     int rc = Exec("BEGIN IMMEDIATE");
     if (rc == SQLITE_OK) {
         Statement set(db_,
@@ -492,7 +530,9 @@ bool PrefsStore::Flush(bool quitting) {
     } else {
         why = sqlite3_errmsg(db_);
     }
+    if (sync) Exec("PRAGMA synchronous=NORMAL");
     if (rc == SQLITE_OK) {
+        flushPending_ = false;
         if (pending_.size() > 1)
             Log::Info(Str("Preferences: stored ", pending_.size(), " change(s) that had waited"));
         pending_.clear();
@@ -545,7 +585,18 @@ bool PrefsStore::HasKey(std::string_view key) const {
 void PrefsStore::SetInt(std::string_view key, int value) {
     std::string k(key);
     cache_[k] = value;
-    if (readOnly_) {
+    if (readOnly_ && retryWrite_) {
+        // The file could not be written when the game started (a full disk): this run's
+        // changes are kept, and stored as soon as it can be written.
+        pending_[k] = value;
+        if (RetryWriting()) {
+            Flush(false);
+        } else if (!toldReadOnly_) {
+            Log::Warning(
+                Str("Preferences: \"", k, "\" waits until ", file_.string(), " can be written"));
+            toldReadOnly_ = true;
+        }
+    } else if (readOnly_) {
         if (!toldReadOnly_)
             Log::Warning(
                 Str("Preferences: \"", k, "\" cannot be kept: ", file_.string(), " is read-only"));
@@ -557,15 +608,26 @@ void PrefsStore::SetInt(std::string_view key, int value) {
     written.Raise(k, value);
 }
 
+void PrefsStore::SetIntFlushed(std::string_view key, int value) {
+    if ((!readOnly_ && db_) || retryWrite_) flushPending_ = true;
+    SetInt(key, value);
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
     auto it = cache_.find(key);
     if (it != cache_.end()) cache_.erase(it);
+    if (readOnly_ && retryWrite_) {
+        pending_[std::string(key)] = std::nullopt;
+        if (RetryWriting()) Flush(false);
+        return;
+    }
     if (readOnly_) return;
     pending_[std::string(key)] = std::nullopt;
     Flush(false);
 }
 
 bool PrefsStore::Save() {
+    if (readOnly_ && !pending_.empty()) RetryWriting();
     return !readOnly_ && Flush(false);
 }
 

@@ -5,7 +5,9 @@
 // that meets a lock held longer than the busy wait stays pending and is retried at the next
 // write and at quit, with a log line. Only a file whose header is not SQLite's is moved
 // aside; a damaged database is copied to prefs.sqlite.damaged-N and rebuilt in place from
-// every row that can still be read. A read-only folder or file still loads every value.
+// every row that can still be read. A read-only folder or file still loads every value. A
+// disk that is full at the start is no read-only file: the run's changes wait, and the next
+// write once there is room stores them all.
 // Keys are always bound as parameters.
 
 #include <filesystem>
@@ -39,6 +41,10 @@ class PrefsStore {
 
     int GetInt(std::string_view key, int def = 0) const;
     void SetInt(std::string_view key, int value);
+    // As SetInt, and the commit has also reached the disk before it returns (the file
+    // survives a power cut with it). For what records money; everything else keeps the
+    // cheaper commit of SetInt.
+    void SetIntFlushed(std::string_view key, int value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     // Retries the writes still pending; true when everything is on disk.
@@ -74,6 +80,9 @@ class PrefsStore {
     int Exec(const char* sql);
     bool Flush(bool quitting);
     void MarkReadOnly(const std::string& why);
+    // Opens the file for writing again (it could not be written at the start); true when
+    // it now can, with this run's pending changes over what it holds.
+    bool RetryWriting();
 
     sqlite3* db_ = nullptr;
     int busyMs_ = kDefaultBusyTimeoutMs;
@@ -82,6 +91,10 @@ class PrefsStore {
     std::filesystem::path file_, movedAside_, damagedCopy_;
     std::filesystem::path copyDir_;                  // the private copy's folder while it is open
     std::map<std::string, int, std::less<>> cache_;  // every value the game sees
+    // A pending change must reach the disk itself when it is stored (see SetIntFlushed).
+    bool flushPending_ = false;
+    // The file could not be written at the start (no space, ...): writes try again.
+    bool retryWrite_ = false;
     // Changes not yet on disk: a value, or nullopt for a deleted key.
     std::map<std::string, std::optional<int>, std::less<>> pending_;
 };
@@ -92,6 +105,9 @@ class PlayerPrefs {
   public:
     static int GetInt(std::string_view key, int def = 0) { return Store().GetInt(key, def); }
     static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+    static void SetIntFlushed(std::string_view key, int value) {
+        Store().SetIntFlushed(key, value);
+    }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void Save() { Store().Save(); }

@@ -13,7 +13,7 @@ void Image::SetFillAmount(float f) {
 
 void Image::Read(const Settings& s) {
     ReadGraphic(s);
-    s.Get("sprite", sprite_);
+    s.GetAssetName("sprite", sprite_);
     s.Get("filled", filled_);
     float f = fillAmount_;
     if (s.Get("fillAmount", f)) SetFillAmount(f);

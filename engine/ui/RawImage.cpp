@@ -9,7 +9,7 @@ ENGINE_REGISTER_COMPONENT(RawImage);
 
 void RawImage::Read(const Settings& s) {
     ReadGraphic(s);
-    s.Get("texture", texture_);
+    s.GetAssetName("texture", texture_);
 }
 
 }  // namespace engine

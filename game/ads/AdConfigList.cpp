@@ -48,7 +48,8 @@ AdUnitConfig ReadRecord(const engine::Settings& s) {
 
 }  // namespace
 
-AdConfigList AdConfigList::FromJson(std::string_view json, const std::string& file) {
+AdConfigList AdConfigList::FromJson(std::string_view json, const std::string& file,
+                                    std::vector<std::string>* skipped) {
     nlohmann::json doc;
     try {
         doc = engine::JsonText::Parse(json);
@@ -58,9 +59,18 @@ AdConfigList AdConfigList::FromJson(std::string_view json, const std::string& fi
     if (!doc.is_object()) throw engine::SceneError(file, "", "not a JSON object");
     engine::Settings s(doc, file, "");
     AdConfigList out;
-    for (const engine::Settings& unit : s.Array("adUnits")) out.adUnits.push_back(ReadRecord(unit));
-    auto unread = s.UnreadKeys();
-    if (!unread.empty()) s.Fail("unknown field", unread.front());
+    for (const engine::Settings& unit : s.Array("adUnits")) {
+        try {
+            out.adUnits.push_back(ReadRecord(unit));
+        } catch (const engine::SceneError& e) {
+            if (!skipped) throw;
+            skipped->push_back(e.what());
+        }
+    }
+    for (const std::string& key : s.UnreadKeys()) {
+        if (!skipped) s.Fail("unknown field", key);
+        skipped->push_back(engine::SceneError(file, "/" + key, "unknown field").what());
+    }
     return out;
 }
 
@@ -71,7 +81,13 @@ AdConfigList AdConfigList::Load(std::string_view resource) {
         return {};
     }
     try {
-        return FromJson(*text, std::string(resource));
+        // One bad unit is that unit's loss only: the others still serve.
+        std::vector<std::string> skipped;
+        AdConfigList list =
+            FromJson(*text, engine::Str("assets/resources/", resource, ".json"), &skipped);
+        for (const std::string& why : skipped)
+            engine::Log::Error(engine::Str("Ad configuration: ", why, " (the unit is left out)"));
+        return list;
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Str("Ad configuration: ", e.what()));
         return {};

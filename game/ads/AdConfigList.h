@@ -20,9 +20,14 @@ namespace game::ads {
 struct AdConfigList {
     std::vector<AdUnitConfig> adUnits;
 
-    // Throws engine::SceneError naming the file and the JSON path of a bad record.
-    static AdConfigList FromJson(std::string_view json, const std::string& file);
-    // Loads the resource; an empty list, with the error logged, when it is missing or bad.
+    // Throws engine::SceneError naming the file and the JSON path of a bad record. With
+    // skipped, a bad record (or an unknown field beside "adUnits") is told there instead, in
+    // the same words, and left out: the other units load. A file that is not JSON, not an
+    // object, or whose "adUnits" is not an array still throws.
+    static AdConfigList FromJson(std::string_view json, const std::string& file,
+                                 std::vector<std::string>* skipped = nullptr);
+    // Loads the resource, each bad record logged and left out; an empty list, with the error
+    // logged, when it is missing or cannot be read at all.
     static AdConfigList Load(std::string_view resource = "AdConfigList");
 };
 

@@ -50,6 +50,11 @@ void Game::ResetInstance() {
     Slot().reset();
 }
 
+void Game::StopTimersOf(const void* owner) {
+    if (g_live)
+        if (auto* timers = g_live->GetManager<ITimerManager>()) timers->StopTimersOf(owner);
+}
+
 Game::~Game() {
     g_live = nullptr;  // what the managers do while they go must not reach the registry
 }

@@ -26,6 +26,9 @@ class Game {
     // Drops the registry so the next Instance() builds a new one. The game never calls it;
     // test fixtures do, to start each case from a fresh process state.
     static void ResetInstance();
+    // Stops every timer of owner in the live registry's timer manager (an object that goes
+    // away, or whose construction failed part-way); nothing when no registry is live.
+    static void StopTimersOf(const void* owner);
 
     ~Game();
     Game(const Game&) = delete;

@@ -84,7 +84,8 @@ void GameApplication::SetStateBtnRemove(bool isRemoveAds) {
 }
 
 void GameApplication::OnPurchasesucces(const std::string& /*productId*/) {
-    engine::PlayerPrefs::SetInt("remove_ads", 1);
+    // Paid for: on the disk before the purchase is reported complete to the store.
+    engine::PlayerPrefs::SetIntFlushed("remove_ads", 1);
     // The banner goes, native or not (found, not created: without advertising there is none
     // to hide).
     if (auto* canvas = ads::CanvasNative::Instance()) canvas->HideBanner();

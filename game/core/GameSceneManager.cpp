@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 #include "game/core/ChooseGameState.h"
 #include "game/core/CrocodileGameState.h"
 #include "game/core/Game.h"
@@ -15,6 +17,7 @@
 #include "game/core/LionGameState.h"
 #include "game/core/StateSceneConverter.h"
 #include "game/publisher/PelManager.h"
+#include "game/treatment/RequiredObjects.h"
 
 namespace game::core {
 
@@ -49,6 +52,13 @@ void GameSceneManager::SceneLoadedEventHandler(const engine::Scene& scene,
     if (value) {
         currentGameScene = *value;
         me_currentGameScene = *value;
+        // A level whose scene lacks what its code needs does not start at all: nothing of
+        // it is installed, and the game goes back to the waiting room.
+        if (auto failure =
+                treatment::RequiredObjects::StartFailure(engine::World::Get(), scene.name)) {
+            FailSceneStart(*failure);
+            return;
+        }
         if (*value != GameScene::_1_CHOOSE_LEVEL) {
             InterstitialRequested.Raise();
             publisher::PelManager::InterstitialShow();
@@ -66,6 +76,12 @@ void GameSceneManager::SceneLoadedEventHandler(const engine::Scene& scene,
         }
     }
     InstallStartedSceneState();
+}
+
+void GameSceneManager::FailSceneStart(const std::string& line) {
+    engine::Log::Error(line);
+    engine::Application::Get().ReportStartFailure(line);
+    StartLoadingNewScene(GameScene::_1_CHOOSE_LEVEL);
 }
 
 void GameSceneManager::InstallStartedSceneState() {

@@ -8,8 +8,13 @@
 // scene. Then its registered state is installed. A scene without a registered state, a name
 // outside the enum, or a failing installation falls back to the state of the host's
 // startedScene (none for the loading scene).
+//
+// An animal scene that lacks an object its level needs (treatment::RequiredObjects) starts
+// nothing: one error names the scene and the object, the run is told (a headless run ends
+// failed) and the waiting room loads instead.
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,6 +54,9 @@ class GameSceneManager : public IManager, public ISceneManager {
   private:
     void AddScene(GameScene sceneType, std::shared_ptr<IAppState> state);
     std::shared_ptr<IAppState> StateFor(GameScene scene) const;
+    // The scene cannot start (line says why): logged, told to the run, back to the waiting
+    // room.
+    void FailSceneStart(const std::string& line);
     // Installs the state converted from the host's startedScene.
     void InstallStartedSceneState();
 

@@ -17,6 +17,8 @@ class ITimerManager {
                                int count) = 0;
     // Removes every timer whose handler equals handler (same owner and method).
     virtual void StopTimer(const OnTimerHandler& handler) = 0;
+    // Removes every timer whose handler belongs to owner (an object that goes away).
+    virtual void StopTimersOf(const void* owner) = 0;
     virtual void StopAllTimers() = 0;
 };
 

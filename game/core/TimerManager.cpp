@@ -17,9 +17,18 @@ void TimerManager::AddTimerCount(OnTimerHandler handler, TimerParameters paramet
 }
 
 void TimerManager::StopTimer(const OnTimerHandler& handler) {
+    StopWhere([&](const OnTimerHandler& h) { return h == handler; });
+}
+
+void TimerManager::StopTimersOf(const void* owner) {
+    StopWhere([&](const OnTimerHandler& h) { return h.owner() == owner; });
+}
+
+template <class Match>
+void TimerManager::StopWhere(const Match& match) {
     size_t kept = 0;
     for (size_t i = 0; i < _timers.size(); ++i) {
-        if (_timers[i]->handler() == handler)
+        if (match(_timers[i]->handler()))
             Retire(std::move(_timers[i]));
         else if (kept++ != i)
             _timers[kept - 1] = std::move(_timers[i]);

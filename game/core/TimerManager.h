@@ -25,6 +25,7 @@ class TimerManager : public IManager, public ITimerManager {
     void AddTimerCount(OnTimerHandler handler, TimerParameters parameters, float time,
                        int count) override;
     void StopTimer(const OnTimerHandler& handler) override;
+    void StopTimersOf(const void* owner) override;
     void StopAllTimers() override;
 
     // --- IManager ---
@@ -40,6 +41,9 @@ class TimerManager : public IManager, public ITimerManager {
     size_t TimerCount() const { return _timers.size(); }
 
   private:
+    // Removes every timer whose handler matches.
+    template <class Match>
+    void StopWhere(const Match& match);
     // A timer from the spare ones when there is one (levels stop and add a ticking timer at
     // every unit of work), else a new one.
     std::shared_ptr<Timer> Make(OnTimerHandler handler, TimerParameters parameters, float time,

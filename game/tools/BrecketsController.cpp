@@ -61,7 +61,9 @@ BrecketsController::BrecketsController(Transform* game) {
     }
 }
 
-BrecketsController::~BrecketsController() = default;
+BrecketsController::~BrecketsController() {
+    core::Game::StopTimersOf(this);
+}
 
 bool BrecketsController::HasBracket(int tooth, bool isTop) const {
     if (tooth < 0 || tooth >= COUNT_OF_TEETH) return false;

@@ -10,7 +10,9 @@ BaseAnimationController::BaseAnimationController()
     : _timer(core::Game::Instance().GetManager<core::ITimerManager>()),
       _random(engine::Random::Shared()) {}
 
-BaseAnimationController::~BaseAnimationController() = default;
+BaseAnimationController::~BaseAnimationController() {
+    core::Game::StopTimersOf(this);
+}
 
 void BaseAnimationController::AddAnimators(const std::vector<engine::Animator*>& list) {
     for (engine::Animator* a : list) animators.emplace_back(a);

@@ -34,24 +34,33 @@ core::ITimerManager* Timers() {
 }  // namespace
 
 BaseGamepage::BaseGamepage(AnimalTypes animal) : _animal(animal) {}
-BaseGamepage::~BaseGamepage() = default;
+BaseGamepage::~BaseGamepage() {
+    core::Game::StopTimersOf(this);
+}
 
 void BaseGamepage::Init() {
     engine::GameObject* root = engine::World::Get().Find("Game");
     if (!root) throw engine::MissingObject("Game");
     _gamePage = root;
     _gameButtons.clear();
-    AddButton(BackButtonPath(), [this](const std::any& data) { OnBackButton(data); });
-    AddButtons();
-    _gamePlay = CreateController(root->transform());
+    try {
+        AddButton(BackButtonPath(), [this](const std::any& data) { OnBackButton(data); });
+        AddButtons();
+        _gamePlay = CreateController(root->transform());
 
-    engine::Transform* effect = root->transform()->Find("Effect");
-    if (!effect) throw engine::MissingObject("Game/Effect");
-    _effect = effect->gameObject();
-    _effect->SetActive(false);
-    _congratulationParticles = Particles(root->transform(), "Particle");
-    _congratulationParticles1 = Particles(root->transform(), "Particle1");
-    _congratulationParticles2 = Particles(root->transform(), "Particle2");
+        engine::Transform* effect = root->transform()->Find("Effect");
+        if (!effect) throw engine::MissingObject("Game/Effect");
+        _effect = effect->gameObject();
+        _effect->SetActive(false);
+        _congratulationParticles = Particles(root->transform(), "Particle");
+        _congratulationParticles1 = Particles(root->transform(), "Particle1");
+        _congratulationParticles2 = Particles(root->transform(), "Particle2");
+    } catch (...) {
+        // A page that cannot be built keeps no controller (and so no timer) and no buttons.
+        _gamePlay.reset();
+        _gameButtons.clear();
+        throw;
+    }
 }
 
 ui::C_Particle* BaseGamepage::Particles(engine::Transform* root, const char* name) {

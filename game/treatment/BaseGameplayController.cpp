@@ -103,7 +103,11 @@ BaseGameplayController::BaseGameplayController(engine::Transform* gamePage) {
     After<&BaseGameplayController::MakeFadeOut>(1.0f);
 }
 
-BaseGameplayController::~BaseGameplayController() = default;
+BaseGameplayController::~BaseGameplayController() {
+    // Every motion is a timer of this object (the level's controller shares its address): a
+    // controller that goes, also one whose construction failed part-way, leaves none behind.
+    core::Game::StopTimersOf(this);
+}
 
 IGamepageFunctionality* BaseGameplayController::CurrentPage() {
     auto* ui = core::Game::Instance().GetManager<core::IUIManager>();

@@ -37,7 +37,7 @@ bool BaseProgressManager::ToolInReach() const {
     return _reach->InReach();
 }
 
-BaseProgressManager::~BaseProgressManager() = default;
+BaseProgressManager::~BaseProgressManager() { core::Game::StopTimersOf(this); }
 
 void BaseProgressManager::PhaseCompleted() {
     _toolInPlay = false;

@@ -66,6 +66,8 @@ class BaseProgressManager : public IPlayerProgressManager {
     ~BaseProgressManager() override;
 
     static constexpr const char* TOOLS_FOLDER = "ToolsIcons/";
+    // Its step changes and bar motions are timers of its own: none outlives it.
+    ~BaseProgressManager() override;
 
     // --- IPlayerProgressManager ---
     void UpdateProgress() override;

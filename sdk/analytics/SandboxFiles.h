@@ -18,6 +18,10 @@ class SandboxFiles {
     // Replaces file by text (temporary file, then rename). False, with an error logged, when
     // the file cannot be written.
     static bool WriteAtomically(const std::filesystem::path& file, std::string_view text);
+    // As WriteAtomically, and both the new file and its name in the folder have reached the
+    // disk before it returns, so a power cut keeps either the old file or the new one. For
+    // what records money (the store's purchases).
+    static bool WriteDurably(const std::filesystem::path& file, std::string_view text);
     // Appends one line (a newline is added) and flushes it. False, with an error logged, when
     // the file cannot be written.
     static bool AppendLine(const std::filesystem::path& file, std::string_view line);

@@ -145,7 +145,8 @@ void SandboxPurchasingService::Save() const {
     for (const auto& id : owned_) doc["owned"].push_back(id);
     for (const auto& p : pending_)
         doc["pending"].push_back({{"product", p.productId}, {"transaction", p.transactionID}});
-    analytics::SandboxFiles::WriteAtomically(file_, doc.dump(2) + "\n");
+    // What was bought is money: on the disk before the purchase goes on.
+    analytics::SandboxFiles::WriteDurably(file_, doc.dump(2) + "\n");
 }
 
 void SandboxPurchasingService::After(double seconds, std::function<void()> fn) {

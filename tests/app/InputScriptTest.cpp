@@ -1,5 +1,8 @@
 // The --input script format.
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "app/InputScript.h"
@@ -61,6 +64,21 @@ TEST(InputScript, BadLinesStopWithTheirNumber) {
 }
 
 #include "TestWorld.h"
+
+// A script that cannot be read (a folder, a file not there) is refused with its name, as the
+// command line then exits 2; an empty file is an empty script.
+TEST(InputScript, AFolderOrAMissingFileCannotBeRead) {
+    auto dir = testing_support::MakeTempDir("input");
+    std::string err;
+    EXPECT_FALSE(InputScript::Load(dir.string(), &err));
+    EXPECT_EQ(err, dir.string() + ": is a folder, not a script");
+    EXPECT_FALSE(InputScript::Load((dir / "none.txt").string(), &err));
+    EXPECT_EQ(err, (dir / "none.txt").string() + ": cannot read the file");
+    { std::ofstream((dir / "empty.txt").string()); }
+    EXPECT_TRUE(InputScript::Load((dir / "empty.txt").string(), &err));
+    std::filesystem::remove_all(dir);
+}
+
 #include "engine/input/PointerEvents.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Application.h"

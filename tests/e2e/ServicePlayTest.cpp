@@ -108,6 +108,9 @@ TEST(ServicePlay, ServiceCommandsSayWhatTheyCannotDo) {
          true},
         {R"({"cmd":"push","data":{"n":1}})", false},
         {R"({"cmd":"clock","move":"soon"})", false},
+        {R"({"cmd":"clock","move":1e308})", false},
+        {R"({"cmd":"clock","move":-1000000001})", false},
+        {R"({"cmd":"clock","move":-1e9})", true},
         {R"({"cmd":"adAutoClose"})", false},
     };
     for (const Case& c : cases) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include <SDL.h>
@@ -96,6 +99,21 @@ SdlAudioOut::~SdlAudioOut() {
 
 bool SdlAudioOut::Convert(const AudioClip& clip, std::vector<Uint8>& bytes,
                           std::string& why) const {
+    // Nothing a sound file says may end the game: what cannot be converted is not played.
+    try {
+        return ConvertOrThrow(clip, bytes, why);
+    } catch (const std::bad_alloc&) {
+        why = "not enough memory to convert it";
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return false;
+}
+
+bool SdlAudioOut::ConvertOrThrow(const AudioClip& clip, std::vector<Uint8>& bytes,
+                                 std::string& why) const {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip.channels()), clip.sampleRate(), format_,
                           Uint8(channels_), rate_) < 0) {
@@ -103,8 +121,13 @@ bool SdlAudioOut::Convert(const AudioClip& clip, std::vector<Uint8>& bytes,
         return false;
     }
     size_t srcBytes = clip.samples().size() * sizeof(int16_t);
+    const size_t mult = size_t(cvt.len_mult > 0 ? cvt.len_mult : 1);
+    if (srcBytes > size_t(INT32_MAX) || srcBytes > kMaxConvertedBytes / mult) {
+        why = "too long to play";
+        return false;
+    }
     cvt.len = int(srcBytes);
-    bytes.resize(srcBytes * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    bytes.resize(srcBytes * mult);
     std::memcpy(bytes.data(), clip.samples().data(), srcBytes);
     cvt.buf = bytes.data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {

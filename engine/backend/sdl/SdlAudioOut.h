@@ -54,8 +54,13 @@ class SdlAudioOut : public AudioOut {
   private:
     SdlAudioOut() = default;
     Mix_Chunk* ChunkOf(const std::shared_ptr<const AudioClip>& clip);
-    // The clip's samples in the device's format; false (why set) when SDL cannot convert.
+    // The clip's samples in the device's format; false (why set) when SDL cannot convert,
+    // when the result would be too large or memory runs out. Never throws (it runs on the
+    // worker too).
     bool Convert(const AudioClip& clip, std::vector<Uint8>& bytes, std::string& why) const;
+    bool ConvertOrThrow(const AudioClip& clip, std::vector<Uint8>& bytes, std::string& why) const;
+    // No clip converts to more than this (a minute of music is about 10 MB).
+    static constexpr size_t kMaxConvertedBytes = size_t(256) << 20;
     // Waits for the worker's result of the clip, or takes the clip back from its queue.
     bool TakePrepared(const AudioClip* clip, std::vector<Uint8>& bytes, std::string& why);
     void Work();

@@ -3,17 +3,54 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/backend/sdl/SharedLibrary.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
 
+// The SDL functions the engine calls (each forwarder below adds its name at start-up).
+std::vector<const char*>& Forwarded() {
+    static std::vector<const char*> names;
+    return names;
+}
+
+// The oldest SDL2 that has every function the engine calls (texture scale modes).
+constexpr int kOldestVersion = SDL_VERSIONNUM(2, 0, 12);
+
+// Why the opened library is not an SDL2 the game can use (empty when it is): an SDL of
+// another major version, one older than the functions the game calls, or a library that
+// lacks one of them.
+std::string Incompatible(const SharedLibrary& lib) {
+    std::string why;
+    void (*getVersion)(SDL_version*) = nullptr;
+    if (!lib.Bind(getVersion, "SDL_GetVersion", &why)) return why + ": not an SDL2 library";
+    SDL_version v{};
+    getVersion(&v);
+    const std::string version = Str(int(v.major), ".", int(v.minor), ".", int(v.patch));
+    if (v.major != 2) return Str(lib.name(), " is SDL ", version, ", the game needs SDL 2");
+    if (SDL_VERSIONNUM(v.major, v.minor, v.patch) < kOldestVersion)
+        return Str(lib.name(), " is SDL ", version, ", the game needs 2.0.12 or later");
+    for (const char* name : Forwarded()) {
+        void* fn = nullptr;
+        if (!lib.Bind(fn, name, &why)) return Str(why, " (SDL ", version, ")");
+    }
+    return {};
+}
+
 struct Sdl {
     std::unique_ptr<SharedLibrary> lib;
     std::string error;
-    Sdl() { lib = SharedLibrary::Open({"libSDL2-2.0.so.0"}, &error); }
+    Sdl() {
+        lib = SharedLibrary::Open({"libSDL2-2.0.so.0"}, &error);
+        if (!lib) return;
+        error = Incompatible(*lib);
+        // An SDL the game cannot use is no SDL: every call then fails and tells why.
+        if (!error.empty()) lib.reset();
+    }
 };
 
 // Opened by the first SDL call, whichever thread makes it.
@@ -38,15 +75,27 @@ const std::string& SdlLibrary::error() {
 
 }  // namespace engine
 
+namespace engine {
+namespace {
+// Lists a forwarded function (at start-up, before any SDL call opens the library).
+bool SdlForwarded(const char* name) {
+    Forwarded().push_back(name);
+    return true;
+}
+}  // namespace
+}  // namespace engine
+
 // Each SDL function the engine uses, forwarded to SDL2's own (looked up once, on its first
 // call). Without SDL2 a function returns its failure value and does nothing.
 #define SDL_FORWARD(ret, name, params, args, fail)                                  \
+    [[maybe_unused]] static const bool name##_listed = engine::SdlForwarded(#name); \
     extern "C" ret name params {                                                    \
         static const auto real =                                                    \
             reinterpret_cast<decltype(&name)>(engine::SdlLibrary::Function(#name)); \
         return real ? real args : fail;                                             \
     }
 #define SDL_FORWARD_VOID(name, params, args)                                        \
+    [[maybe_unused]] static const bool name##_listed = engine::SdlForwarded(#name); \
     extern "C" void name params {                                                   \
         static const auto real =                                                    \
             reinterpret_cast<decltype(&name)>(engine::SdlLibrary::Function(#name)); \
@@ -83,6 +132,7 @@ SDL_FORWARD_VOID(SDL_DestroyRenderer, (SDL_Renderer * renderer), (renderer))
 SDL_FORWARD_VOID(SDL_DestroyTexture, (SDL_Texture * texture), (texture))
 SDL_FORWARD_VOID(SDL_DestroyWindow, (SDL_Window * window), (window))
 SDL_FORWARD_VOID(SDL_FreeSurface, (SDL_Surface * surface), (surface))
+SDL_FORWARD(const char*, SDL_GetCurrentVideoDriver, (), (), nullptr)
 SDL_FORWARD(Uint64, SDL_GetPerformanceCounter, (), (), 0)
 SDL_FORWARD(Uint64, SDL_GetPerformanceFrequency, (), (), 1)
 SDL_FORWARD(int, SDL_GetRendererInfo, (SDL_Renderer * renderer, SDL_RendererInfo* info),

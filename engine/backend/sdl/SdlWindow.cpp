@@ -1,6 +1,8 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/backend/sdl/SpriteRasterWorker.h"
@@ -12,11 +14,31 @@
 
 namespace engine {
 
+namespace {
+// Whether windows of this SDL video driver are shown on a screen.
+bool OnAScreen(const char* driver) {
+    return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, ImageCatalog& catalog,
                                            const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(std::string("No window: ") + SDL_GetError());
         return nullptr;
+    }
+    // Without a display SDL falls back to windows nobody sees (and that cost a lot to draw):
+    // no window then, unless SDL_VIDEODRIVER asked for exactly that.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !OnAScreen(driver)) {
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (!asked || !std::strstr(asked, driver)) {
+            const char* display = std::getenv("DISPLAY");
+            Log::Warning(
+                Str("No window: no display can be reached (DISPLAY=", display ? display : "",
+                    "); SDL offers only its \"", driver, "\" video driver"));
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow(world, options));
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

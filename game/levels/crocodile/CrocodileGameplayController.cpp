@@ -41,6 +41,47 @@ constexpr int kNozzleOrderLeaving = -18;
 
 }  // namespace
 
+treatment::RequiredObjects::List CrocodileGameplayController::SceneObjects() {
+    using R = treatment::RequiredObject;
+    treatment::RequiredObjects::List list =
+        treatment::RequiredObjects::Treatment("BackButtonHolder/but_Back", false);
+    list.insert(
+        list.end(),
+        {R::At("Game/Table_First"), R::At("Game/Table_Second"),
+         R::With<tools::AirToolComponent>("Game/WaterAndAirTool/AirToolDragger/AirTool"),
+         R::With<tools::AirToolDragComponent>("Game/WaterAndAirTool/AirToolDragger"),
+         R::With<tools::PincetComponent>("Game/Table_First/Pincet"),
+         R::With<tools::DragHandler>("Game/Table_First/Pincet"),
+         R::With<tools::DragHandler>("Game/Table_First/Toothbrush"),
+         R::With<tools::BrushComponent>("Game/Table_First/Toothbrush/ToothbrashPointer"),
+         R::With<tools::DragHandler>("Game/Table_First/Zond"),
+         R::With<tools::ZondComponent>("Game/Table_First/Zond/ZondPointer"),
+         R::With<tools::DragHandler>("Game/Table_Second/Bormachine"),
+         R::With<tools::BorMachineComponent>("Game/Table_Second/Bormachine/BorRotation"),
+         R::With<tools::DragHandler>("Game/Table_Second/PlombaTool"),
+         R::With<tools::PlombaToolComponent>("Game/Table_Second/PlombaTool/Spoon/Gel"),
+         R::With<tools::DragHandler>("Game/Table_Second/LaserTool"),
+         R::With<tools::LaserComponent>("Game/Table_Second/LaserTool/LaserPoint"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Brows"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Eyes"),
+         R::With<engine::Animator>("Game/LargeCharacter/Body"),
+         // what the tools need to do their work, and the spots the goals count
+         R::At("Game/Table_First/Pincet/Closed/HolderPoint"), R::At("Game/Table_First/Pincet/Open"),
+         R::At("Game/Table_First/Pincet/Grip"), R::At("Game/Table_Second/PlombaBottle"),
+         R::At("Game/LargeCharacter/AirPoint"), R::Named("Game/LargeCharacter", "Dirt", 3),
+         R::Named("Game/LargeCharacter", "Rabbish", 3),
+         R::Named("Game/LargeCharacter", "CariesPart1", 3),
+         R::Named("Game/LargeCharacter", "CariesPart2", 3),
+         R::Named("Game/LargeCharacter", "CariesPart3", 3),
+         R::Named("Game/LargeCharacter", "CariesPart4", 3)});
+    return list;
+}
+
+namespace {
+const bool kSceneObjectsRegistered = treatment::RequiredObjects::Register(
+    "CROCODILE_SCENE", &CrocodileGameplayController::SceneObjects);
+}  // namespace
+
 CrocodileGameplayController::CrocodileGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {
     _animal = std::make_unique<treatment::CrocodileController>();

@@ -19,6 +19,7 @@
 
 #include <string_view>
 #include <vector>
+#include "game/treatment/RequiredObjects.h"
 
 #include "engine/core/Object.h"
 #include "game/treatment/BaseGameplayController.h"
@@ -44,6 +45,8 @@ namespace game::levels::crocodile {
 
 class CrocodileGameplayController : public treatment::BaseGameplayController {
   public:
+    // What this level's code looks up in its scene (registered for its scene's name).
+    static treatment::RequiredObjects::List SceneObjects();
     explicit CrocodileGameplayController(engine::Transform* gamePage);
     ~CrocodileGameplayController() override;
 

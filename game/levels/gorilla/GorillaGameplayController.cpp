@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/ITimerManager.h"
 #include "game/core/PersistentSingleton.h"
+#include "game/levels/gorilla/GorillaGameplayManager.h"
 #include "game/tools/BrecketComponent.h"
 #include "game/tools/BrecketsController.h"
 #include "game/tools/BrushComponent.h"
@@ -41,6 +42,52 @@ GameObject* ChildAt(GameObject* parent, int index) {
     return children[static_cast<size_t>(index)]->gameObject();
 }
 
+}  // namespace
+
+treatment::RequiredObjects::List GorillaGameplayController::SceneObjects() {
+    using R = treatment::RequiredObject;
+    treatment::RequiredObjects::List list =
+        treatment::RequiredObjects::Treatment("BackButtonHolder/BackButton", true);
+    list.insert(
+        list.end(),
+        {R::With<tools::PincetComponent>("Game/Table_First/Pincet"),
+         R::With<tools::DragHandler>("Game/Table_First/Pincet"),
+         R::With<tools::DragHandler>("Game/Table_First/Toothbrush_Gorilla"),
+         R::With<tools::BrushComponent>("Game/Table_First/Toothbrush_Gorilla/ToothbrashPointer"),
+         R::With<tools::DragHandler>("Game/Table_Second/Ultraviolettool"),
+         R::With<tools::UltravioletComponent>("Game/Table_Second/Ultraviolettool/UltravioletPoint"),
+         R::With<tools::DragHandler>("Game/Table_Second/StoneTool"),
+         R::With<tools::StoneCleanerComponent>("Game/Table_Second/StoneTool/StonePointer"),
+         R::EachChildWith<tools::BrecketComponent>("Game/Table_Third"),
+         // the bracket places are children 6 to 11 of each row of teeth
+         R::Exactly("Game/LargeCharacter/Head/Mouth/Open/Teeth/Up", kLastHolder + 1),
+         R::Exactly("Game/LargeCharacter/Head/Mouth/Open/Teeth/Down", kLastHolder + 1),
+         R::At("Game/LargeCharacter/Head/Mouth/Brackets/Top",
+               tools::BrecketsController::COUNT_OF_BRECKETS),
+         R::At("Game/LargeCharacter/Head/Mouth/Brackets/Bottom",
+               tools::BrecketsController::COUNT_OF_BRECKETS),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Ears"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Brows"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Eyes"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Border"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Bow"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Center"),
+         R::With<engine::Animator>("Game/LargeCharacter/Body"),
+         // what the tools need to do their work, and the spots and brackets the goals count
+         R::At("Game/Table_First/Pincet/Closed/HolderPoint"), R::At("Game/Table_First/Pincet/Open"),
+         R::At("Game/Table_First/Pincet/Grip"),
+         R::At("Game/Table_Third", GorillaGameplayManager::BRECKETS_GOAL),
+         R::EachChildHas("Game/Table_Third", "ActivationPoint"),
+         R::Named("Game/LargeCharacter", "Dirt", 3),
+         R::Named("Game/LargeCharacter", "DirtForWhite", 3),
+         R::Named("Game/LargeCharacter", "Stone", 3),
+         R::Named("Game/LargeCharacter", "Rabbish", 3)});
+    return list;
+}
+
+namespace {
+const bool kSceneObjectsRegistered =
+    treatment::RequiredObjects::Register("GORILLA_SCENE", &GorillaGameplayController::SceneObjects);
 }  // namespace
 
 GorillaGameplayController::GorillaGameplayController(Transform* gamePage)

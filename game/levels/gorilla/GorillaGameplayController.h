@@ -22,6 +22,7 @@
 #include <memory>
 #include <string_view>
 #include <vector>
+#include "game/treatment/RequiredObjects.h"
 
 #include "engine/core/Object.h"
 #include "game/treatment/BaseGameplayController.h"
@@ -46,6 +47,8 @@ namespace game::levels::gorilla {
 
 class GorillaGameplayController : public treatment::BaseGameplayController {
   public:
+    // What this level's code looks up in its scene (registered for its scene's name).
+    static treatment::RequiredObjects::List SceneObjects();
     explicit GorillaGameplayController(engine::Transform* gamePage);
     ~GorillaGameplayController() override;
 

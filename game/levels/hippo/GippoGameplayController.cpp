@@ -51,6 +51,54 @@ void SetActive(GameObject* go, bool on) {
 
 }  // namespace
 
+treatment::RequiredObjects::List GippoGameplayController::SceneObjects() {
+    using R = treatment::RequiredObject;
+    treatment::RequiredObjects::List list =
+        treatment::RequiredObjects::Treatment("BackButtonHolder/but_Back", true);
+    list.insert(
+        list.end(),
+        {R::At("Game/Table_First"), R::At("Game/Table_Second"), R::At("Game/Table_Third"),
+         R::At("Game/DetailTooth/ToothBackground/InjectTarget/InjectionTarget"),
+         R::At("Game/DetailTooth/ToothBackground/CutLine"),
+         R::At("Game/DetailTooth/ToothBackground/Pus"),
+         R::At("Game/DetailTooth/ToothBackground/Abscess"),
+         R::With<engine::Collider2D>("Game/Xray"), R::With<engine::Collider2D>("Game/XrayScreen"),
+         R::With<tools::DragHandler>("Game/XrayScreen"), R::At("Game/XrayCharacter"),
+         R::At("Game/Chair/SmallCharacter/HeadSad/Flux"),
+         R::With<tools::DragHandler>("Game/Table_First/Toothbrush_Gippo"),
+         R::With<tools::BrushComponent>("Game/Table_First/Toothbrush_Gippo/ToothbrashPointer"),
+         R::With<tools::DragHandler>("Game/Table_First/Ultraviolettool"),
+         R::With<tools::UltravioletComponent>("Game/Table_First/Ultraviolettool/UltravioletPoint"),
+         R::With<tools::DragHandler>("Game/Table_First/StoneTool"),
+         R::With<tools::StoneCleanerComponent>("Game/Table_First/StoneTool/StonePointer"),
+         R::With<tools::DragHandler>("Game/Table_Second/Syringe"),
+         R::With<tools::SyringeComponent>("Game/Table_Second/Syringe/SyringePointer"),
+         R::With<tools::DragHandler>("Game/Table_Second/Knife"),
+         R::With<tools::KnifeComponent>("Game/Table_Second/Knife/KnifePointer"),
+         R::With<tools::DragHandler>("Game/Table_Third/Spray"),
+         R::With<tools::SprayComponent>("Game/Table_Third/Spray/SprayPointer"),
+         R::EachChildWith<tools::TamponComponent>("Game/Table_Third/TamponBasket"),
+         R::EachChildWith<tools::DragHandler>("Game/Table_Third/TamponBasket"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Ears"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Brows"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Eyes"),
+         R::With<engine::Animator>("Game/LargeCharacter/Body"),
+         // what the tools need to do their work, and the spots the goals count
+         R::At("Game/DetailTooth/ToothBackground/CutBox/Cut"),
+         R::At("Game/Table_First/Toothbrush_Gippo/BubblePoint"),
+         R::EachChildHas("Game/Table_Third/TamponBasket", "Used"),
+         R::Exactly("Game/Table_Third/TamponBasket", 3), R::At("Game/XrayScreen/XraySensor"),
+         R::Named("Game/LargeCharacter", "Dirt", 3),
+         R::Named("Game/LargeCharacter", "DirtForWhite", 3),
+         R::Named("Game/LargeCharacter", "Stone", 3)});
+    return list;
+}
+
+namespace {
+const bool kSceneObjectsRegistered =
+    treatment::RequiredObjects::Register("HIPPO_SCENE", &GippoGameplayController::SceneObjects);
+}  // namespace
+
 GippoGameplayController::GippoGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {
     _animal = std::make_unique<treatment::GippoController>();

@@ -21,6 +21,7 @@
 
 #include <string_view>
 #include <vector>
+#include "game/treatment/RequiredObjects.h"
 
 #include "engine/core/Object.h"
 #include "game/treatment/BaseGameplayController.h"
@@ -46,6 +47,8 @@ namespace game::levels::hippo {
 
 class GippoGameplayController : public treatment::BaseGameplayController {
   public:
+    // What this level's code looks up in its scene (registered for its scene's name).
+    static treatment::RequiredObjects::List SceneObjects();
     explicit GippoGameplayController(engine::Transform* gamePage);
     ~GippoGameplayController() override;
 

@@ -58,6 +58,55 @@ void GiveKinematicBodies(GameObject* group) {
 
 }  // namespace
 
+treatment::RequiredObjects::List LionGameplayController::SceneObjects() {
+    using R = treatment::RequiredObject;
+    treatment::RequiredObjects::List list =
+        treatment::RequiredObjects::Treatment("BackButtonHolder/BackButton", true);
+    list.insert(
+        list.end(),
+        {R::With<tools::PincetComponent>("Game/Table_First/Pincet"),
+         R::With<tools::DragHandler>("Game/Table_First/Pincet"),
+         R::With<tools::DragHandler>("Game/Table_First/Toothbrush_Lion"),
+         R::With<tools::BrushComponent>("Game/Table_First/Toothbrush_Lion/ToothbrashPointer"),
+         R::With<tools::DragHandler>("Game/Table_Second/Syringe"),
+         R::With<tools::SyringeComponent>("Game/Table_Second/Syringe/SyringePointer"),
+         R::With<tools::DragHandler>("Game/Table_Second/DentClip"),
+         R::With<tools::DentClipComponent>("Game/Table_Second/DentClip/CollisionObject"),
+         R::EachChildWith<tools::TeethComponent>("Game/Table_Third",
+                                                 std::string(NamesHolder::SET_OBJ)),
+         R::With<tools::DragHandler>("Game/Table_Fourth/GelBottle"),
+         R::With<tools::GelTubeComponent>("Game/Table_Fourth/GelBottle/ContactPoint"),
+         R::With<tools::DragHandler>("Game/Table_Fourth/PolishingMachine"),
+         R::With<tools::PolishingToolComponent>("Game/Table_Fourth/PolishingMachine/Rotator"),
+         R::At("Game/LargeCharacter/Head/Mouth/Open/Targets"),
+         R::EachChildWith<engine::Collider2D>("Game/LargeCharacter/Head/Mouth/Open/BadTeeth", "",
+                                              1),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Ears"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Eyes"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Border"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Sides"),
+         R::With<engine::Animator>("Game/LargeCharacter/Head/Hair/Center"),
+         R::With<engine::Animator>("Game/LargeCharacter/Body"),
+         // what the tools need to do their work, and the spots and places the goals count
+         R::At("Game/Table_First/Pincet/Closed/HolderPoint"), R::At("Game/Table_First/Pincet/Open"),
+         R::At("Game/Table_First/Pincet/Grip"), R::At("Game/Table_Second/DentClip/HolderPoint"),
+         R::At("Game/Table_Second/MedicineBottle"), R::At("Game/Table_Second/Syringe/Medicine"),
+         R::At("Game/Table_Second/Syringe/Stylus"), R::Exactly("Game/Table_Third", 4),
+         R::Named("Game/LargeCharacter/Head/Mouth/Open", "Dirt", 3),
+         R::Named("Game/LargeCharacter/Head/Mouth/Open", "Rabbish", 3),
+         R::At("Game/LargeCharacter/Head/Mouth/Open/BadTeeth", 4),
+         R::At("Game/LargeCharacter/Head/Mouth/Open/Targets", 4),
+         R::Exactly("Game/LargeCharacter/Head/Mouth/Open/Dotted", 4),
+         R::At("Game/LargeCharacter/Head/Mouth/Open/CrackPack", 2),
+         R::EachChildHas("Game/LargeCharacter/Head/Mouth/Open/CrackPack", "Cream")});
+    return list;
+}
+
+namespace {
+const bool kSceneObjectsRegistered =
+    treatment::RequiredObjects::Register("LION_SCENE", &LionGameplayController::SceneObjects);
+}  // namespace
+
 LionGameplayController::LionGameplayController(Transform* gamePage)
     : BaseGameplayController(gamePage) {
     _animal = std::make_unique<treatment::LionController>();

@@ -22,6 +22,7 @@
 
 #include <string_view>
 #include <vector>
+#include "game/treatment/RequiredObjects.h"
 
 #include "engine/core/Object.h"
 #include "game/treatment/BaseGameplayController.h"
@@ -47,6 +48,8 @@ namespace game::levels::lion {
 
 class LionGameplayController : public treatment::BaseGameplayController {
   public:
+    // What this level's code looks up in its scene (registered for its scene's name).
+    static treatment::RequiredObjects::List SceneObjects();
     explicit LionGameplayController(engine::Transform* gamePage);
     ~LionGameplayController() override;
 

@@ -51,3 +51,12 @@ TEST(ImageCatalogTest, WarnsOncePerMissingPicture) {
 }
 
 }  // namespace
+
+// A picture's name, wherever it came from, never leads out of the sprites folder.
+TEST(ImageCatalogTest, ANameThatLeavesTheSpritesFolderHasNoFile) {
+    for (const char* id : {"/x/evil", "../../x/evil", "tools/../../x", "a//b", "./a", "a\\..\\b"})
+        EXPECT_TRUE(engine::ImageCatalog::PathOf(id).empty()) << id;
+    const auto inside = engine::ImageCatalog::PathOf("tools/toothbrush");
+    EXPECT_EQ(inside.filename(), "toothbrush.svg");
+    EXPECT_EQ(inside.parent_path().parent_path().filename(), "sprites");
+}

@@ -144,3 +144,17 @@ TEST(SdlAudioOutShutdown, ClosingWithClipsStillQueuedNeitherHangsNorLeaks) {
     for (int i = 0; i < 30; ++i) out->Prepare(Tone(22050, 1, 5.0));
     out.reset();
 }
+
+// A clip whose conversion to the device would be too large (a low rate stretched to the
+// device's, met by the worker first) is not played, with one warning; the game goes on and
+// other sounds still play.
+TEST_F(SdlAudioOutTest, AClipTooLargeToConvertIsNotPlayedAndEndsNothing) {
+    auto stretched = AudioClip::FromWav(
+        "stretched", AudioClip::EncodeWav(1000, 1, std::vector<int16_t>(size_t(7) << 20, 100)));
+    ASSERT_TRUE(stretched);
+    engine::ScopedLogCapture log;
+    out->Prepare(stretched);  // the worker meets it first
+    EXPECT_EQ(out->Start(stretched, 1.0f, false), 0u);
+    EXPECT_EQ(log.Count("cannot be played"), 1) << "one warning";
+    EXPECT_NE(out->Start(Tone(22050, 1, 1), 1.0f, false), 0u);
+}

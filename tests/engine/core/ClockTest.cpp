@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -132,3 +133,19 @@ TEST(Clock, ThePausedGameTakesNoPressAndTheResumedOneDoes) {
 }
 
 }  // namespace
+
+// However far and however often the wall clock is moved, it stops at its bound either way
+// and never wraps (each move in seconds, the sum kept in microseconds).
+TEST(Clock, WallMovesStopAtTheirBoundAndNeverWrap) {
+    TestWorld world;
+    auto& clock = world.Service<engine::Clock>();
+    const double start = clock.wallSeconds();
+    clock.MoveWall(1e308);
+    clock.MoveWall(1e308);
+    EXPECT_DOUBLE_EQ(clock.wallSeconds(), start + engine::Clock::kMaxWallMoveSeconds);
+    clock.MoveWall(-1e308);
+    EXPECT_DOUBLE_EQ(clock.wallSeconds(), start - engine::Clock::kMaxWallMoveSeconds);
+    clock.MoveWall(std::numeric_limits<double>::quiet_NaN());
+    clock.MoveWall(engine::Clock::kMaxWallMoveSeconds + 40);
+    EXPECT_NEAR(clock.wallSeconds(), start + 40, 1e-3);
+}

@@ -72,6 +72,27 @@ TEST(SceneLoad, BadFilesNameTheFileAndPathAndLeaveThePreviousSceneRunning) {
          R"({"name":"Tool","components":[{"type":"Recorder","recordTicks":"yes"}]})",
          "assets/prefabs/Tool.json: /components/0/recordTicks: expected true or false"},
         {"not JSON", R"({"objects":[)", nullptr, "assets/scenes/Bad.json: /: not valid JSON"},
+        // Every file a scene names stays inside the assets folder.
+        {"absolute sprite", R"({"objects":[{"name":"a","sprite":{"image":"/x/evil"}}]})", nullptr,
+         "assets/scenes/Bad.json: /objects/0/sprite/image: \"/x/evil\" is not a file inside the "
+         "assets folder"},
+        {"climbing sprite", R"({"objects":[{"name":"a","sprite":"../../x/evil"}]})", nullptr,
+         "assets/scenes/Bad.json: /objects/0/sprite: \"../../x/evil\" is not a file inside"},
+        {"climbing sprite in a prefab", R"({"objects":[{"prefab":"Tool","name":"x"}]})",
+         R"({"name":"Tool","sprite":{"image":"tools/../../../x/evil"}})",
+         "assets/prefabs/Tool.json: /sprite/image: \"tools/../../../x/evil\" is not a file"},
+        {"climbing particle", R"({"objects":[{"name":"a","components":[
+            {"type":"ParticleEmitter","image":"..\\x\\evil"}]}]})",
+         nullptr, "assets/scenes/Bad.json: /objects/0/components/0/image: "},
+        {"absolute sound", R"({"objects":[{"name":"a","components":[
+            {"type":"AudioSource","clip":"/etc/passwd"}]}]})",
+         nullptr, "assets/scenes/Bad.json: /objects/0/components/0/clip: \"/etc/passwd\""},
+        {"climbing UI image", R"({"objects":[{"name":"a","components":[
+            {"type":"Image","sprite":"ui/./../../x"}]}]})",
+         nullptr, "assets/scenes/Bad.json: /objects/0/components/0/sprite: "},
+        {"absolute UI texture", R"({"objects":[{"name":"a","components":[
+            {"type":"RawImage","texture":"/x/evil"}]}]})",
+         nullptr, "assets/scenes/Bad.json: /objects/0/components/0/texture: "},
     };
     for (const Case& c : cases) {
         TempAssets assets;

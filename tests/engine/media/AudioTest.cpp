@@ -92,11 +92,29 @@ TEST(AudioClipTest, FilesLoadToTheSamplesTheyHold) {
         bool loads;
         std::vector<int16_t> samples;
     };
-    const Case cases[] = {{"plain", plain, true, wholeFrames},
-                          {"a long chunk before the sound", longChunk, true, wholeFrames},
-                          {"no sound in it", AudioClip::EncodeWav(8000, 2, {}), true, {}},
-                          {"cut off", cut, false, {}},
-                          {"empty", "", false, {}}};
+    // A format chunk saying something else: 16 bytes after "fmt " and its size.
+    auto with = [&](size_t at, std::string value) {
+        std::string b = plain;
+        b.replace(20 + at, value.size(), value);
+        return b;
+    };
+    const Case cases[] = {
+        {"plain", plain, true, wholeFrames},
+        {"1 Hz", with(4, std::string("\1\0\0\0", 4)), false, {}},
+        {"999 Hz", with(4, std::string("\xe7\x03\0\0", 4)), false, {}},
+        {"a billion Hz", with(4, std::string("\0\xca\x9a\x3b", 4)), false, {}},
+        {"no channels", with(2, std::string("\0\0", 2)), false, {}},
+        {"three channels", with(2, std::string("\3\0", 2)), false, {}},
+        {"8-bit", with(14, std::string("\x08\0", 2)), false, {}},
+        {"not PCM", with(0, std::string("\3\0", 2)), false, {}},
+        {"more sound than file",
+         plain.substr(0, 40) + std::string("\xff\xff\xff\x7f", 4) + plain.substr(44),
+         false,
+         {}},
+        {"a long chunk before the sound", longChunk, true, wholeFrames},
+        {"no sound in it", AudioClip::EncodeWav(8000, 2, {}), true, {}},
+        {"cut off", cut, false, {}},
+        {"empty", "", false, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempAssets assets;
@@ -105,6 +123,9 @@ TEST(AudioClipTest, FilesLoadToTheSamplesTheyHold) {
         auto clip = AudioClip::Load("Audio/clip");
         ASSERT_EQ(bool(clip), c.loads);
         if (!c.loads) {
+            // One warning, and nothing to play.
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
             EXPECT_TRUE(log.Contains("Audio clip"));
             continue;
         }

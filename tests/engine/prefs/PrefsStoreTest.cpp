@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +108,73 @@ TEST(PrefsStore, AKilledGameKeepsEveryCommittedValue) {
     EXPECT_EQ(s.GetInt("level_19"), 19);
     EXPECT_TRUE(s.damagedCopy().empty());
     fs::remove_all(dir);
+}
+
+// A write that records money is flushed to the disk; held up by another program's lock it
+// waits like any other and is stored (and flushed) at the next write; a killed game keeps it.
+TEST(PrefsStore, AFlushedWriteIsStoredLikeAnyOtherAndWaitsOutALock) {
+    fs::path dir = testing_support::MakeTempDir("prefs");
+    engine::ScopedLogCapture log;
+    {
+        engine::PrefsStore s(dir, 50);
+        OtherProgram other(dir / "prefs.sqlite");
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        s.SetIntFlushed("remove_ads", 1);
+        EXPECT_EQ(s.GetInt("remove_ads"), 1);
+        EXPECT_EQ(s.pendingWrites(), 1u);
+        ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+        s.SetInt("Play_Game", 4);
+        EXPECT_EQ(s.pendingWrites(), 0u);
+        EXPECT_EQ(other.Value("remove_ads"), 1);
+    }
+    int code = InChild([&] {
+        auto* s = new engine::PrefsStore(dir);  // never closed: the process just ends
+        s->SetIntFlushed("remove_ads", 0);
+        s->SetInt("Play_Game", 5);
+        return 0;
+    });
+    ASSERT_EQ(code, 0);
+    engine::PrefsStore s(dir);
+    EXPECT_EQ(s.GetInt("remove_ads"), 0);
+    EXPECT_EQ(s.GetInt("Play_Game"), 5);
+    fs::remove_all(dir);
+}
+
+// A disk that was full when the game started (here: no file may grow in the child, as on a
+// full disk): the game plays on with the stored values, and once there is room again the
+// next write stores every change of the run (a grown-up's switch toggled meanwhile).
+TEST(PrefsStore, ADiskFullAtStartKeepsTheRunsChangesOnceThereIsRoom) {
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "a stored file" : "no file yet");
+        fs::path dir = testing_support::MakeTempDir("prefs");
+        if (existing) engine::PrefsStore(dir).SetInt("Play_Game", 3);
+        int code = InChild([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit room{};
+            getrlimit(RLIMIT_FSIZE, &room);
+            rlimit full = room;
+            full.rlim_cur = 0;
+            if (setrlimit(RLIMIT_FSIZE, &full) != 0) return 10;
+            engine::ScopedLogCapture log;
+            auto* s = new engine::PrefsStore(dir);  // killed later: never closed
+            if (!s->readOnly()) return 2;
+            if (s->GetInt("Play_Game") != (existing ? 3 : 0)) return 3;
+            s->SetInt("sound", 0);  // no room yet
+            if (!s->readOnly() || s->GetInt("sound") != 0) return 4;
+            if (setrlimit(RLIMIT_FSIZE, &room) != 0) return 11;
+            s->SetInt("music", 0);  // room again
+            if (s->readOnly() || s->pendingWrites() != 0) return 5;
+            if (!log.Contains("can be written again")) return 6;
+            return 0;
+        });
+        ASSERT_EQ(code, 0);
+        engine::PrefsStore after(dir);
+        EXPECT_EQ(after.GetInt("sound", 1), 0);
+        EXPECT_EQ(after.GetInt("music", 1), 0);
+        EXPECT_EQ(after.GetInt("Play_Game"), existing ? 3 : 0);
+        EXPECT_FALSE(after.readOnly());
+        fs::remove_all(dir);
+    }
 }
 
 TEST(PrefsStore, KeysAreDataNotSql) {

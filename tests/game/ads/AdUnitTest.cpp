@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "TestWorld.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "game/ads/AdConfigList.h"
 #include "game/ads/IAdAnalytics.h"
 
@@ -201,6 +203,34 @@ TEST(AdConfigList, BadRecordsNameTheFileAndPath) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
     }
+}
+
+// A bad unit among good ones is told by file and JSON path and left out; the others load, so
+// the rewarded unit that unlocks the animals still serves.
+TEST(AdConfigList, ABadUnitIsLeftOutAndTheOthersLoad) {
+    const char* json = R"({"adUnits": [{"adName": "A", "adType": "Banner"},
+                                       {"adName": "B", "adType": "Rewarded", "priority": "high"},
+                                       {"adName": "C", "adType": "Rewarded"},
+                                       {"adType": "Interstitial"},
+                                       {"adName": "E", "adType": "MREC", "position": 9}],
+                           "note": 1})";
+    std::vector<std::string> skipped;
+    auto list = game::ads::AdConfigList::FromJson(json, "list.json", &skipped);
+    ASSERT_EQ(list.adUnits.size(), 2u);
+    EXPECT_EQ(list.adUnits[0].adName, "A");
+    EXPECT_EQ(list.adUnits[1].adName, "C");
+    ASSERT_EQ(skipped.size(), 4u);
+    EXPECT_EQ(skipped[0].rfind("list.json: /adUnits/1/priority: ", 0), 0u) << skipped[0];
+    EXPECT_EQ(skipped[1].rfind("list.json: /adUnits/3/adName: ", 0), 0u) << skipped[1];
+    EXPECT_EQ(skipped[2].rfind("list.json: /adUnits/4/position: ", 0), 0u) << skipped[2];
+    EXPECT_EQ(skipped[3], "list.json: /note: unknown field");
+
+    testing_support::TempAssets assets;
+    assets.Write("resources/AdConfigList.json", json);
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(game::ads::AdConfigList::Load().adUnits.size(), 2u);
+    EXPECT_EQ(log.Count("assets/resources/AdConfigList.json: /adUnits/1/priority"), 1);
+    EXPECT_EQ(log.Count("(the unit is left out)"), 4);
 }
 
 TEST(AdConfigList, ShippedListHasUnitsOfEveryType) {

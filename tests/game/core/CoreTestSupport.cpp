@@ -69,6 +69,16 @@ const std::vector<std::string>& SceneClassSubstitutes::PageNames() {
     return names;
 }
 
+WithoutLevelLists::WithoutLevelLists() {
+    for (const std::string& scene : game::treatment::RequiredObjects::Scenes())
+        previous_.emplace_back(scene, game::treatment::RequiredObjects::Exchange(scene, {}));
+}
+
+WithoutLevelLists::~WithoutLevelLists() {
+    for (auto& [scene, list] : previous_)
+        game::treatment::RequiredObjects::Exchange(scene, std::move(list));
+}
+
 SceneClassSubstitutes::SceneClassSubstitutes() {
     using game::core::IManager;
     for (const auto& name : ManagerNames())

@@ -17,6 +17,7 @@
 #include "game/core/IButtonHandler.h"
 #include "game/core/IManager.h"
 #include "game/core/IUIElement.h"
+#include "game/treatment/RequiredObjects.h"
 
 namespace core_test {
 
@@ -87,6 +88,19 @@ class ScopedClass {
     Maker previous_;
 };
 
+// While it lives, no level has a list of scene objects it needs (for stand-in scenes, and
+// for recorders that look nothing up); the lists come back afterwards.
+class WithoutLevelLists {
+  public:
+    WithoutLevelLists();
+    ~WithoutLevelLists();
+    WithoutLevelLists(const WithoutLevelLists&) = delete;
+    WithoutLevelLists& operator=(const WithoutLevelLists&) = delete;
+
+  private:
+    std::vector<std::pair<std::string, game::treatment::RequiredObjects::List>> previous_;
+};
+
 // The scene subsystems' classes that the states and UI managers make by name, each replaced
 // by a recorder named like the class.
 class SceneClassSubstitutes {
@@ -98,6 +112,7 @@ class SceneClassSubstitutes {
   private:
     std::vector<std::unique_ptr<ScopedClass<game::core::IManager>>> managers_;
     std::vector<std::unique_ptr<ScopedClass<game::core::IUIElement>>> pages_;
+    WithoutLevelLists lists_;
 };
 
 // A fresh registry, an in-memory preference store, a seeded random source and a world.

@@ -59,6 +59,7 @@ class ChooseGamePageTest : public menu_test::MenuTest {
 
     fs::path real_;
     std::unique_ptr<testing_support::TempAssets> assets_;
+    core_test::WithoutLevelLists standIns_;  // the stand-in scenes hold no level's objects
     game::ui::ChooseGamePage* page = nullptr;
 };
 
