@@ -63,11 +63,10 @@ class IGamepageFunctionality;
 class BaseProgressManager : public IPlayerProgressManager {
   public:
     BaseProgressManager();
+    // Its step changes and bar motions are timers of its own: none outlives it.
     ~BaseProgressManager() override;
 
     static constexpr const char* TOOLS_FOLDER = "ToolsIcons/";
-    // Its step changes and bar motions are timers of its own: none outlives it.
-    ~BaseProgressManager() override;
 
     // --- IPlayerProgressManager ---
     void UpdateProgress() override;
