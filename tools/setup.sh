@@ -32,16 +32,32 @@ dentist_install_packages() {
 }
 
 # The options of the normal build folder (build/). play.sh and test.sh both use them, so
-# neither reconfigures the other's folder and the benchmarks are built there too.
+# neither reconfigures the other's folder: play.sh builds only the game there, test.sh
+# everything (the tests and the benchmarks too).
 DENTIST_BUILD_OPTIONS=(-DDENTIST_BENCH=ON -DDENTIST_WERROR=ON)
 # The sanitizer build folder (build-asan/): engine checks off, so the suite covers the
 # fallbacks the engine takes in a release game.
 DENTIST_ASAN_OPTIONS=(-DDENTIST_SANITIZE=ON -DDENTIST_BENCH=OFF -DDENTIST_ASSERTS=OFF -DDENTIST_WERROR=ON)
 
-# Configures and builds one build folder. $1: folder, rest: cmake options (applied every
-# time, so a folder configured by hand with other options is brought back in line).
-dentist_build() {
+# Configures one build folder. $1: folder, rest: cmake options (applied every time, so a folder
+# configured by hand with other options is brought back in line; the same options again change
+# nothing and rebuild nothing).
+dentist_configure() {
   local dir=$1; shift
   cmake -S "$DENTIST_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -- -j"${DENTIST_JOBS:-$(nproc)}"
+}
+
+# Builds the named targets of a configured folder and what they need; everything when none is
+# named. $1: folder. DENTIST_JOBS is the number of parallel jobs (all cores unless set).
+dentist_compile() {
+  local dir=$1; shift
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$dir" "${targets[@]}" -- -j"${DENTIST_JOBS:-$(nproc)}"
+}
+
+# Configures and builds everything of one build folder. $1: folder, rest: cmake options.
+dentist_build() {
+  dentist_configure "$@"
+  dentist_compile "$1"
 }

@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -53,7 +54,12 @@ void Slider::SetMaxValue(float v) {
 void Slider::UpdateFill() {
     if (fillPath_.empty() || !gameObject()) return;
     Transform* t = transform()->Find(fillPath_);
-    RectTransform* rt = t ? t->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!t) return;
+    if (auto* image = t->gameObject()->GetComponent<Image>(); image && image->filled()) {
+        image->SetFillAmount(normalizedValue());
+        return;
+    }
+    RectTransform* rt = t->gameObject()->GetComponent<RectTransform>();
     if (!rt) return;
     rt->SetAnchorMin({0, rt->anchorMin().y});
     rt->SetAnchorMax({normalizedValue(), rt->anchorMax().y});

@@ -1,8 +1,10 @@
 #pragma once
 // A UI slider used as a bar: a value between min and max (kept inside them; whole numbers
-// only when asked). An optional fill element (a child path) is stretched from the left to the
-// value's share of the bar, by setting its right anchor. onValueChanged is raised when a set
-// changes the value.
+// only when asked). An optional fill element (a child path) shows the value's share of the bar
+// from the left: a filled image (Image "filled": true) keeps its whole rectangle and shows that
+// share of its picture, so a rounded bar keeps its rounded end at every value; any other
+// element is stretched to that share, by setting its right anchor. onValueChanged is raised
+// when a set changes the value.
 //
 // Scene files: { "type": "Slider", "min": 0, "max": 200, "value": 0, "wholeNumbers": false,
 // "fill": "Fill Area/Fill" }.

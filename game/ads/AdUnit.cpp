@@ -143,8 +143,8 @@ void AdUnit::OnFullScreenLoaded(std::shared_ptr<FullScreenAd> ad, const LoadAdEr
     if (config.adType == AdType::AppOpen) {
         engine::Log::Info(">>>>>>>>>>>>>>>>>AppOpenLoadCallback<<<<<<<<<<<<<<");
         if (error)
-            engine::Log::Error(">>>>>>>>>>>>>>App Open Ad failed to load: " + error->message +
-                               ". id " + config.adName);
+            engine::Log::Warning(">>>>>>>>>>>>>>App Open Ad failed to load: " + error->message +
+                                 ". id " + config.adName);
     }
     if (error || !ad) {
         if (m) m->TriggerAdFailedToLoad(config.adType, error ? *error : LoadAdError{});

@@ -70,7 +70,7 @@ void GoogleAdmobMediation::GatherConsent() {
     consent->GatherConsent([self](std::optional<std::string> error) {
         auto* controller = ConsentController::Instance();
         if (error)
-            Log::Error("Failed to gather consent with error: " + *error);
+            Log::Warning("Failed to gather consent with error: " + *error);
         else if (controller)
             Log::Info(Str("[GoogleAdmobMediation] Consent updated. Status: ",
                           sdk::ads::ConsentStatusName(controller->GetConsentStatus())));

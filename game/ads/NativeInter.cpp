@@ -170,7 +170,7 @@ void NativeInter::OnLoaded(std::shared_ptr<sdk::ads::NativeAd> ad) {
 }
 
 void NativeInter::OnFailed(const sdk::ads::LoadAdError& error) {
-    engine::Log::Error("Native inter ad failed to load:" + error.message);
+    engine::Log::Warning("Native inter ad failed to load:" + error.message);
 }
 
 void NativeInter::BindNativeAd(std::shared_ptr<sdk::ads::NativeAd> ad) {

@@ -147,7 +147,7 @@ void PanelOpenAds::OnAdLoaded(AdType type) {
 void PanelOpenAds::OnAdFailedToLoad(AdType type, const sdk::ads::LoadAdError&) {
     if (type != AdType::AppOpen || !isRunning) return;
     ++failLoadAdsCount;
-    engine::Log::Error(engine::Str("App Open Ad failed to load.Count: ", failLoadAdsCount));
+    engine::Log::Warning(engine::Str("App Open Ad failed to load.Count: ", failLoadAdsCount));
     if (failLoadAdsCount > MAX_FAILURES) HidePopup();
 }
 

@@ -43,8 +43,9 @@ void SDKManager::OnAdLoaded(AdType type) {
     engine::Log::Info(std::string("OnAdLoaded:") + AdUnitConfig::TypeName(type));
 }
 
+// No fill and no connection are everyday outcomes of a load, hence a warning.
 void SDKManager::OnAdFailedToLoad(AdType type, const sdk::ads::LoadAdError& error) {
-    engine::Log::Error(
+    engine::Log::Warning(
         engine::Str("OnAdFailedToLoad:", AdUnitConfig::TypeName(type), ", error:", error.message));
 }
 

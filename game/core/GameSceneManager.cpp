@@ -15,6 +15,7 @@
 #include "game/core/GippoGameState.h"
 #include "game/core/GorillaGameState.h"
 #include "game/core/LionGameState.h"
+#include "game/core/LoadingState.h"
 #include "game/core/StateSceneConverter.h"
 #include "game/publisher/PelManager.h"
 #include "game/treatment/RequiredObjects.h"
@@ -24,6 +25,9 @@ namespace game::core {
 ISceneManager::GameScene GameSceneManager::me_currentGameScene = GameScene::_0_MAIN_MENU;
 
 void GameSceneManager::Init() {
+    // The loading scene has a state of its own: the started scene's state (the main menu's)
+    // would run a page that looks for objects the loading scene does not have.
+    AddScene(GameScene::LOADING, std::make_shared<LoadingState>());
     AddScene(GameScene::_1_CHOOSE_LEVEL, std::make_shared<ChooseGameState>());
     AddScene(GameScene::CROCODILE_SCENE, std::make_shared<CrocodileGameState>());
     AddScene(GameScene::HIPPO_SCENE, std::make_shared<GippoGameState>());

@@ -5,9 +5,10 @@
 //
 // A loaded scene whose name is a GameScene becomes the current scene; every scene but the
 // choose-animal one asks for an interstitial, and each asks for the music numbered like the
-// scene. Then its registered state is installed. A scene without a registered state, a name
-// outside the enum, or a failing installation falls back to the state of the host's
-// startedScene (none for the loading scene).
+// scene. Then its registered state is installed (the loading scene has one of its own, so no
+// page of another scene runs in it). A scene without a registered state (the main menu), a
+// name outside the enum, or a failing installation falls back to the state of the host's
+// startedScene.
 //
 // An animal scene that lacks an object its level needs (treatment::RequiredObjects) starts
 // nothing: one error names the scene and the object, the run is told (a headless run ends
@@ -35,7 +36,7 @@ class GameSceneManager : public IManager, public ISceneManager {
     // --- IManager ---
     bool IsInited() const override { return _isInited; }
     void SetIsInited(bool inited) override { _isInited = inited; }
-    // Registers the choose-animal and the four animal scenes with their states.
+    // Registers the loading, the choose-animal and the four animal scenes with their states.
     void Init() override;
     void Update() override {}
     void Deactivate() override {}

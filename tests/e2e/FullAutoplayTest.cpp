@@ -84,6 +84,15 @@ TEST_F(FullAutoplay, LoadingScreenWaitingRoomEveryAnimalAndBack) {
     }
 }
 
+TEST_F(FullAutoplay, AWholeRoundWithTheDefaultSettingsLogsNoError) {
+    // No fill, a refused consent and the like are everyday outcomes: warnings at most.
+    std::string errors;
+    for (const json& e : round().trace)
+        if (e.value("ev", "") == "log" && e.value("level", "") == "error")
+            errors += e.value("text", "") + "\n";
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(FullAutoplay, TheLevelAsksForAdsAtEveryPhaseAndPartAndAChildsConfigurationGoesFirst) {
     size_t firstAd = First("ad");
     ASSERT_LT(firstAd, round().trace.size());

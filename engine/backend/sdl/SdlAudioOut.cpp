@@ -81,7 +81,38 @@ std::shared_ptr<SdlAudioOut> SdlAudioOut::Open() {
     std::shared_ptr<SdlAudioOut> out(new SdlAudioOut());
     Mix().querySpec(&out->rate_, &out->format_, &out->channels_);
     Mix().allocateChannels(kChannels);
+    std::string why;
+    out->convertersSetUp_ = SetUpConverters(why);
+    if (!out->convertersSetUp_)
+        Log::Warning("Sounds are converted when first played, not ahead: " + why);
     return out;
+}
+
+bool SdlAudioOut::SetUpConverters(std::string& why) {
+    // Mono 16-bit at 22050 Hz to stereo float at 44100 Hz passes through every stage of SDL's
+    // converter: to float, channel conversion and the resampler.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 44100) < 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    if (!cvt.needed) {
+        why = "SDL reports no conversion needed from 16-bit to float";
+        return false;
+    }
+    cvt.len = int(64 * sizeof(int16_t));  // 64 samples of silence
+    std::vector<Uint8> bytes(size_t(cvt.len) * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1), 0);
+    cvt.buf = bytes.data();
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool SdlAudioOut::workerStarted() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return worker_.joinable();
 }
 
 SdlAudioOut::~SdlAudioOut() {
@@ -139,6 +170,8 @@ bool SdlAudioOut::ConvertOrThrow(const AudioClip& clip, std::vector<Uint8>& byte
 }
 
 void SdlAudioOut::Prepare(std::shared_ptr<const AudioClip> clip) {
+    // Without the converter table set up ahead, conversions stay on the main thread.
+    if (!convertersSetUp_) return;
     if (!clip || clip->samples().empty() || clip->channels() < 1 || clip->sampleRate() < 1) return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (chunks_.count(clip.get()) || ready_.count(clip.get()) || converting_ == clip.get()) return;

@@ -7,6 +7,14 @@
 // plays while its channel really does: it ends when the clip runs out, when stopped, or when its
 // channel was taken over by a later voice. A paused voice is not playing.
 //
+// Threads: SDL fills its table of sample converters lazily, the first time a conversion is
+// built, and takes no lock for it; a conversion built on the worker and one built on the main
+// thread at the same moment can find the table half filled ("No conversion from source format
+// to float available") and a sound would be lost. Open therefore fills the table on the main
+// thread with one small conversion through every stage (to float, resampled, more channels)
+// before any worker exists. Should that conversion fail, no worker is ever started and every
+// clip is converted on the main thread when it is first played.
+//
 // SDL2_mixer (and the codec libraries behind it) is loaded by the first Open, so a run without
 // a window never loads it. Open returns null when the library cannot be loaded or no audio
 // device opens (CI, a machine without sound) and logs one warning that sound is off, with the
@@ -51,8 +59,16 @@ class SdlAudioOut : public AudioOut {
     // The channel's volume of a voice (0..1; 0 when the voice is gone).
     float VolumeOf(Voice v) const;
 
+    // Whether Open has set up SDL's sample converters on this (the opening) thread.
+    bool convertersSetUp() const { return convertersSetUp_; }
+    // Whether the conversion worker has been started (by the first Prepare).
+    bool workerStarted() const;
+
   private:
     SdlAudioOut() = default;
+    // Fills SDL's converter table with one conversion of a little silence; false when SDL
+    // cannot convert (why set).
+    static bool SetUpConverters(std::string& why);
     Mix_Chunk* ChunkOf(const std::shared_ptr<const AudioClip>& clip);
     // The clip's samples in the device's format; false (why set) when SDL cannot convert,
     // when the result would be too large or memory runs out. Never throws (it runs on the
@@ -66,6 +82,7 @@ class SdlAudioOut : public AudioOut {
     void Work();
     int ChannelOf(Voice v) const;  // -1 when the voice no longer owns a channel
 
+    bool convertersSetUp_ = false;
     int rate_ = 0;
     Uint16 format_ = 0;
     int channels_ = 0;
@@ -85,7 +102,7 @@ class SdlAudioOut : public AudioOut {
         std::vector<Uint8> bytes;
         std::string why;  // empty when converted
     };
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable converted_;
     std::condition_variable queued_;
     std::deque<std::shared_ptr<const AudioClip>> queue_;

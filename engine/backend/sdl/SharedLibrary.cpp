@@ -2,10 +2,18 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
+
 namespace engine {
 
 std::unique_ptr<SharedLibrary> SharedLibrary::Open(std::initializer_list<const char*> names,
                                                    std::string* why) {
+    // The window's thread opens the font library while the sprite worker opens the vector art
+    // one. The loader runs each library's start-up code (glib's among it) under a lock of its
+    // own, which the thread sanitizer cannot see; opening one library at a time here says
+    // the same in a way it can, and costs nothing.
+    static std::mutex opening;
+    std::lock_guard<std::mutex> lock(opening);
     std::string reasons;
     for (const char* name : names) {
         // Local binding: the game calls only what it looked up, and a second library of the

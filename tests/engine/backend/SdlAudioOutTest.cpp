@@ -137,6 +137,17 @@ TEST_F(SdlAudioOutTest, PreparedClipsPlayWhetherConvertedQueuedOrInConversion) {
     }
 }
 
+// SDL fills its converter table the first time a conversion is built, without a lock: Open
+// fills it on its own thread before the worker that converts prepared clips can start.
+TEST_F(SdlAudioOutTest, TheConvertersAreSetUpBeforeTheWorkerStarts) {
+    EXPECT_TRUE(out->convertersSetUp());
+    EXPECT_FALSE(out->workerStarted()) << "only the first Prepare starts it";
+    auto clip = Tone(22050, 1, 0.5);
+    out->Prepare(clip);
+    EXPECT_TRUE(out->workerStarted());
+    EXPECT_NE(out->Start(clip, 1.0f, false), 0u);
+}
+
 TEST(SdlAudioOutShutdown, ClosingWithClipsStillQueuedNeitherHangsNorLeaks) {
     AudioDriver driver{"dummy"};
     auto out = SdlAudioOut::Open();

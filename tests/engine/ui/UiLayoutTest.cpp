@@ -3,6 +3,7 @@
 #include "TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -92,6 +93,26 @@ TEST(SliderTest, KeepsItsValueInRangeAndStretchesItsFill) {
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.25f);
     UiRect fill = world.Find("Canvas/Bar/Fill")->GetComponent<RectTransform>()->canvasRect();
     EXPECT_FLOAT_EQ(fill.size().x, 100.0f);
+}
+
+TEST(SliderTest, AFilledImageFillKeepsItsRectangleAndShowsTheValuesShare) {
+    TestWorld world;
+    ASSERT_TRUE(world.LoadSceneFromJson("T", R"({ "objects": [ { "name": "Canvas",
+        "components": [ { "type": "Canvas" } ], "children": [ { "name": "Bar",
+        "rect": { "size": [400, 20] },
+        "components": [ { "type": "Slider", "min": 0, "max": 10, "value": 4, "fill": "Fill" } ],
+        "children": [ { "name": "Fill", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                  "size": [0, 0] },
+                        "components": [ { "type": "Image", "filled": true } ] } ] } ] } ] })"));
+    world.Step();
+    auto* slider = world.Find("Canvas/Bar")->GetComponent<Slider>();
+    GameObject* fill = world.Find("Canvas/Bar/Fill");
+    EXPECT_FLOAT_EQ(fill->GetComponent<Image>()->fillAmount(), 0.4f);
+    for (float v : {0.5f, 2.5f, 9.0f, 10.0f, 0.0f}) {
+        slider->SetValue(v);
+        EXPECT_FLOAT_EQ(fill->GetComponent<Image>()->fillAmount(), v / 10);
+        EXPECT_FLOAT_EQ(fill->GetComponent<RectTransform>()->canvasRect().size().x, 400.0f);
+    }
 }
 
 class ScrollViewTest : public ::testing::Test {

@@ -132,7 +132,9 @@ TEST_F(AdUnitTest, AppOpenCountsWhenItOpensAndLogsItsLoadFailure) {
     online = false;
     m.FindUnit("Open")->LoadAd();
     Seconds(1.5);
-    EXPECT_TRUE(log.Contains(">>>>>>>>>>>>>>App Open Ad failed to load: Network error.. id Open"));
+    EXPECT_EQ(LevelOf(">>>>>>>>>>>>>>App Open Ad failed to load: Network error.. id Open"),
+              engine::LogLevel::Warning)
+        << "no connection is an everyday outcome, not an error";
     EXPECT_EQ(m.FindUnit("Open")->GetPenaltyScore(), 0);  // app-open failures are not penalised
 }
 
@@ -143,7 +145,8 @@ TEST_F(AdUnitTest, EmptyIdentifierLogsAndReportsNothing) {
     m.OnAdFailedToLoad.Add(engine::Handler<AdType, const sdk::ads::LoadAdError&>::Fn(
         this, nullptr, [&](AdType, const sdk::ads::LoadAdError&) { ++failures; }));
     m.FindUnit("NoId")->LoadAd();
-    EXPECT_TRUE(log.Contains("No valid ad unit ID provided for NoId"));
+    EXPECT_EQ(LevelOf("No valid ad unit ID provided for NoId"), engine::LogLevel::Error)
+        << "a unit without an identifier is a fault of the ad list";
     Seconds(2);
     EXPECT_TRUE(sandbox().requests().empty());
     EXPECT_EQ(failures, 0);

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "TestWorld.h"
 #include "engine/core/Log.h"
@@ -103,6 +105,12 @@ class AdsTest : public ::testing::Test {
         return n;
     }
     double Now() const { return world->time().timeUs / 1e6; }
+    // The level of the first logged line that holds fragment; none when no line does.
+    std::optional<engine::LogLevel> LevelOf(std::string_view fragment) const {
+        for (const auto& line : log.lines())
+            if (line.text.find(fragment) != std::string::npos) return line.level;
+        return std::nullopt;
+    }
 
     bool online = true;
     engine::PrefsStore prefs;

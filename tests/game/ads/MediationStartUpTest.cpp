@@ -52,7 +52,8 @@ TEST_F(MediationStartUp, ServiceStartsOnceAfterConsentAllowsAds) {
         EXPECT_TRUE(sandbox().raiseAdEventsOnMainThread());
         EXPECT_TRUE(sandbox().iOSAppPauseOnBackground());
     }
-    EXPECT_TRUE(log.Contains("Failed to gather consent with error: form broke"));
+    EXPECT_EQ(LevelOf("Failed to gather consent with error: form broke"),
+              engine::LogLevel::Warning);
 }
 
 TEST_F(MediationStartUp, AdaptersAreLoggedAndAFailedStartMayBeRetried) {
@@ -96,8 +97,9 @@ TEST_F(MediationStartUp, StartUpObjectLogsLoadResults) {
               ads_testing::SandboxJson(R"("inter": {"fillRate": 0, "failureMessage": "Empty"})"));
     StartUp();
     Seconds(1.5);
-    EXPECT_TRUE(log.Contains("OnAdLoaded:Rewarded"));
-    EXPECT_TRUE(log.Contains("OnAdFailedToLoad:Interstitial, error:Empty"));
+    EXPECT_EQ(LevelOf("OnAdLoaded:Rewarded"), engine::LogLevel::Info);
+    EXPECT_EQ(LevelOf("OnAdFailedToLoad:Interstitial, error:Empty"), engine::LogLevel::Warning)
+        << "no fill is an everyday outcome, not an error";
 }
 
 // Whether an ad can still come in this run is known once the consent form has answered: a

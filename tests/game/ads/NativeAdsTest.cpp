@@ -240,7 +240,7 @@ TEST_F(NativeAds, ANativeInterstitialFailureOnlyLogsAndTheNextCloseAsksAgain) {
         R"("sandbox-native-inter": {"fillRate": 0.0, "latencySeconds": 0.5})"));
     AdManager& m = StartWithCanvas();
     Seconds(1);
-    EXPECT_TRUE(log.Contains("Native inter ad failed to load:"));
+    EXPECT_EQ(LevelOf("Native inter ad failed to load:"), engine::LogLevel::Warning);
     int asked = RequestsFor("sandbox-native-inter");
     m.LoadAdSequentially(AdType::Interstitial);
     Seconds(1.5);

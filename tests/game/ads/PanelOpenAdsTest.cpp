@@ -114,7 +114,8 @@ TEST_F(PanelOpenAdsTest, ThreeFailedLoadsWhileTheSliderRunsHideThePanel) {
         SCOPED_TRACE(failure);
         log.Clear();
         ads.TriggerAdFailedToLoad(AdType::AppOpen, error);
-        EXPECT_TRUE(log.Contains("App Open Ad failed to load.Count: " + std::to_string(failure)));
+        EXPECT_EQ(LevelOf("App Open Ad failed to load.Count: " + std::to_string(failure)),
+                  engine::LogLevel::Warning);
         EXPECT_EQ(log.Contains("HidePopup called"), failure == 3);
     }
     EXPECT_FALSE(panel->isRunning);

@@ -78,7 +78,7 @@ TEST_F(GameApplicationTest, EachFrameUpdatesTheRegistryWithTheFrameTime) {
 }
 
 TEST_F(GameApplicationTest, AFailingManagerUpdateIsLoggedAndTheNextFrameRunsNormally) {
-    LoadHostScene();
+    LoadHostScene("_0_MAIN_MENU");  // a scene with a page
     world.Step();
     auto failing = std::make_unique<RecordingManager>("x");
     RecordingManager* raw = failing.get();

@@ -13,6 +13,7 @@
 #include "game/core/GorillaGameState.h"
 #include "game/core/IUIManager.h"
 #include "game/core/LionGameState.h"
+#include "game/core/LoadingState.h"
 #include "game/core/MainMenuState.h"
 #include "game/core/StateSceneConverter.h"
 #include "game/treatment/fwd.h"
@@ -102,9 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {6},
                  typeid(game::core::GorillaGameState),
                  "GorillaGamepage"},
+        // The loading scene's own state runs no page (the main menu's would look for the
+        // menu's objects there).
+        LoadCase{"LOADING", GameScene::LOADING, 1, {1}, typeid(game::core::LoadingState), ""},
         // No registered state: the host's startedScene gives it.
         LoadCase{"_0_MAIN_MENU", GameScene::_0_MAIN_MENU, 1, {0}, kMainMenu, "MainMenuPage"},
-        LoadCase{"LOADING", GameScene::LOADING, 1, {1}, kMainMenu, "MainMenuPage"},
         // Names outside the enum (exact, case-sensitive match).
         LoadCase{"BONUS_SCENE", std::nullopt, 0, {}, kMainMenu, "MainMenuPage"},
         LoadCase{"hippo_scene", std::nullopt, 0, {}, kMainMenu, "MainMenuPage"}),
@@ -212,7 +215,7 @@ TEST_F(GameSceneManagerTest, AMenuSceneAfterAnAnimalSceneReplacesOnlyTheUIManage
     EXPECT_EQ(CurrentPageName(), "ChooseGamePage");
 
     // The hippo's managers stay in the update, in the order the keys first arrived: the UI
-    // key came first, with the loading scene's fallback state.
+    // key came first, with the loading scene's state.
     Journal().clear();
     g.Update();
     EXPECT_THAT(Journal(), ElementsAre("ChooseGamePage.Update", "GippoProgressManager.Update",

@@ -1,0 +1,7 @@
+#include "game/core/LoadingUIManager.h"
+
+namespace game::core {
+
+void LoadingUIManager::AddPages() {}
+
+}  // namespace game::core
