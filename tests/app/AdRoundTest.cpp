@@ -52,18 +52,24 @@ TEST(AdRound, ReviewModeFromTheRemoteConfigurationAsksForNoAdInAWholeRound) {
     EXPECT_FALSE(shown);
 }
 
-class EndPanelFallback : public ::testing::TestWithParam<const char*> {};
+struct EndPanelShape {
+    const char* scene;
+    engine::Vector2 screen;
+};
+
+class EndPanelFallback : public ::testing::TestWithParam<EndPanelShape> {};
 
 // The native MREC fails at every level end: the ads service's medium rectangle takes its place
-// at its corner, and neither it nor any banner lies over the end panel's continue button.
+// at its corner, and neither it nor any banner lies over the end panel's continue button, at
+// every screen shape from 4:3 to 21:9.
 TEST_P(EndPanelFallback, TheServicesMediumRectangleKeepsClearOfTheButton) {
-    testing_support::LevelRound round({1920, 1080}, /*offline=*/false);
+    testing_support::LevelRound round(GetParam().screen, /*offline=*/false);
     auto& ads = round.world().Service<sdk::ads::SandboxAdsService>();
     auto settings = ads.settings();
     settings.units[game::ads::NativeAdUnitIds::NATIVE_MREC_ANDROID].fillRate = 0;
     settings.units["sandbox-mrec"].fillRate = 1;
     ads.Configure(settings);
-    ASSERT_TRUE(round.Boot(GetParam()));
+    ASSERT_TRUE(round.Boot(GetParam().scene));
     bool mrecShown = false, mrecInItsCorner = false, buttonSeen = false;
     std::vector<std::string> overlaps;
     const bool ended = round.PlayToTheEndPanel(400, 7, [&] {
@@ -95,8 +101,23 @@ TEST_P(EndPanelFallback, TheServicesMediumRectangleKeepsClearOfTheButton) {
     EXPECT_TRUE(overlaps.empty()) << overlaps.front() << " covers the continue button";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EndPanelFallback,
-                         ::testing::Values("HIPPO_SCENE", "CROCODILE_SCENE", "LION_SCENE",
-                                           "GORILLA_SCENE"));
+std::vector<EndPanelShape> EndPanelShapes() {
+    std::vector<EndPanelShape> out;
+    for (const char* scene : {"HIPPO_SCENE", "CROCODILE_SCENE", "LION_SCENE", "GORILLA_SCENE"})
+        for (engine::Vector2 screen :
+             {engine::Vector2{1920, 1080}, engine::Vector2{1600, 1200}, engine::Vector2{1920, 1200},
+              engine::Vector2{2340, 1080}, engine::Vector2{2520, 1080}})
+            out.push_back({scene, screen});
+    return out;
+}
+
+std::string EndPanelShapeName(const ::testing::TestParamInfo<EndPanelShape>& info) {
+    const std::string scene = info.param.scene;
+    return scene.substr(0, scene.find('_')) + "_" + std::to_string(int(info.param.screen.x)) + "x" +
+           std::to_string(int(info.param.screen.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EndPanelFallback, ::testing::ValuesIn(EndPanelShapes()),
+                         EndPanelShapeName);
 
 }  // namespace

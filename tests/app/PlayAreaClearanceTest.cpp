@@ -5,7 +5,8 @@
 // bar, the countdown and the back button. The autoplay plays a seeded round of each level as a
 // child would, through the pointer, with the connection off from the first frame, and every frame
 // the rectangles are compared on screen. The round still ends with the level's exact report counts.
-// On the end panel no medium rectangle and no banner lies over its button.
+// On the end panel no medium rectangle and no banner lies over its button, and no ad view lies
+// over the offline card.
 //
 // The rectangles are screen pixels at the picture sizes of kScreens.
 
@@ -44,9 +45,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// The picture sizes the check runs at. Add {2340, 1080} and {1600, 1200} once the picture
-// fills every screen shape.
-const std::vector<Vector2> kScreens = {{1920, 1080}};
+// The picture sizes the check runs at: the picture fills every landscape shape from 4:3 to 21:9.
+const std::vector<Vector2> kScreens = {
+    {1920, 1080}, {1600, 1200}, {1920, 1200}, {2340, 1080}, {2520, 1080}};
 
 struct Rect {
     std::string what;
@@ -301,6 +302,11 @@ TEST_P(PlayAreaClearance, OfflineRoundEndsWithItsCountsAndNoPanelLiesOverThePlay
         buttonFrames += !endButtons.empty();
         buttons.Check(BannerRects(world, shape.screen, units, /*withMrec=*/true), endButtons);
         buttons.Check(cards, endButtons);
+        // A banner loaded before the connection went stays up: no ad view lies over the card,
+        // where a press meant for its button would be an ad click.
+        buttons.Check(nativePanel, cards);
+        buttons.Check(banners, cards);
+        buttons.Check(adPanels, cards);
     });
     ASSERT_TRUE(ended) << round.told();
     // What was compared: the card for the whole round, the panel with its close button, the
