@@ -117,6 +117,16 @@ void DragHandler::OnDisable() {
     if (auto* page = ToolLinks::Page()) page->SetPupilsTarget(nullptr);
 }
 
+void DragHandler::Freeze() {
+    _frozen = true;
+    isDragActive = false;
+}
+
+void DragHandler::Thaw() {
+    _frozen = false;
+    isDragActive = true;
+}
+
 void DragHandler::StopMyCoroutins() {
     StopReturn();
     StopFollow();
@@ -165,15 +175,15 @@ void DragHandler::PutIntoHandPose() {
     } else if (n == NamesHolder::PLOMBA) {
         t->SetEulerAngles(Vector3{0, 0, 143});
         t->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
-        isDragActive = true;
+        FollowAgain();
     } else if (n == NamesHolder::SPRAY) {
         t->SetEulerAngles(_angelForToolInUse);
         t->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
-        isDragActive = true;
+        FollowAgain();
     } else if (n == NamesHolder::X_RAY) {
         t->SetEulerAngles(_angelForToolInUse);
         t->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
-        isDragActive = true;
+        FollowAgain();
         if (auto* s = _sprite.get()) s->SetSortingOrder(-6);
     } else if (n == NamesHolder::ULTRAVIOLET || n == NamesHolder::STONES) {
         t->SetEulerAngles(_angelForToolInUse);

@@ -44,9 +44,20 @@ class DragHandler : public engine::Component,
   public:
     static constexpr const char* TOOTHBRUSH_POINT = "ToothbrashPointer";
 
-    // When false the tool does not follow the finger during a drag; levels clear it to
-    // freeze a tool after its phase.
+    // When false the tool does not follow the finger during a drag. Tools clear it for a
+    // moment while they work (the spoon pressing filling, the clip pulling).
     bool isDragActive = true;
+
+    // The tool's part of the treatment is over: it stops following the finger for good. No
+    // later pick-up pose or tool step makes it follow again (FollowAgain does nothing); only
+    // Thaw, for a level that hands the tool a new part, does.
+    void Freeze();
+    void Thaw();
+    bool frozen() const { return _frozen; }
+    // The tool follows the finger again after a pause of its own, unless it is frozen.
+    void FollowAgain() {
+        if (!_frozen) isDragActive = true;
+    }
 
     // --- IDragComponent (defaults for a single-sprite tool) ---
     // The tool's own sprite, its rest drawing order.
@@ -124,6 +135,7 @@ class DragHandler : public engine::Component,
     bool _inited = false;
     bool _held = false;
     bool _ignoreGesture = false;
+    bool _frozen = false;
 };
 
 }  // namespace game::tools
