@@ -17,9 +17,10 @@
 //   just after its part's last report).
 // - Reminder (Update, every frame): while the player does not hold the step's tool the
 //   clock runs; past _coolDownTimer it plays sound 7, pulses the icon ("PlayAnim") and takes
-//   _coolDownTimer off the clock. Picking up any tool restarts the clock; holding the step's
-//   tool stops it (also when the tool was taken up before its step began); letting go lets
-//   it run on from where it was.
+//   _coolDownTimer off the clock. Never two within a second: one due sooner is taken as
+//   heard, and the clock keeps no backlog of periods. Picking up any tool restarts the clock;
+//   holding the step's tool stops it (also when the tool was taken up before its step began);
+//   letting go lets it run on from where it was.
 
 #include <initializer_list>
 #include <string>
@@ -108,6 +109,8 @@ class BaseProgressManager : public IPlayerProgressManager {
     bool _isCorrectTool = false;
     float _coolDownTimer = 8.0f;
     float _currentTime = 0;
+    // Seconds since the last reminder played (none yet: a long time).
+    float _sinceReminder = 1e9f;
     bool _changePending = false;
     int _changesAfterPending = 0;
 
