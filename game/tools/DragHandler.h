@@ -19,6 +19,11 @@
 // gesture. A switched-off handler receives no pointer events; switched off (or its object
 // taken out of play) while held, it lets go at once: the eyes and the reminder come back.
 //
+// A tool that its work keeps where it was let go (IEndOfDragHold: the clip pulling, the
+// spoon pressing filling) is never lost under anything: once the work lets it go, while it
+// still lies away from its table, a press on its visible part must reach it; when none
+// would (a panel or a card lies over it), it glides home by itself.
+//
 // Subclasses replace the four IDragComponent hooks for tools made of several sprites.
 // Scene files: { "type": "DragHandler", "isDragActive": true }.
 
@@ -86,6 +91,8 @@ class DragHandler : public engine::Component,
     int baseLayer() const { return _baseLayer; }
 
     void Start() override;
+    // Looks after a tool left where it worked (see above).
+    void Update() override;
     void OnDisable() override;
     void Read(const engine::Settings& s) override;
 
@@ -128,6 +135,10 @@ class DragHandler : public engine::Component,
     void SetBrushInHand(bool inHand);
     // The page's phase report for a tool that has come home.
     void ReportArrival();
+    // The tool's work holds it where it was let go.
+    bool HeldInPlaceByWork() const;
+    // A press somewhere on the tool's collider would go to the tool now.
+    bool ReachableByAPress();
 
     engine::RoutineHandle _returnRoutine;
     engine::RoutineHandle _followRoutine;
@@ -136,6 +147,9 @@ class DragHandler : public engine::Component,
     bool _held = false;
     bool _ignoreGesture = false;
     bool _frozen = false;
+    // Let go where its work held it, and not yet gone home or taken up again.
+    bool _leftAtWork = false;
+    float _reachCheckIn = 0;
 };
 
 }  // namespace game::tools
