@@ -376,6 +376,31 @@ def new_tooth(s):
     s.path(star_path(50, 18, 7, 3, n=4), P["white"], k=0.4)
 
 
+# The two kinds of new tooth the lion takes, drawn as they sit in the jaw: a fang hangs from
+# the upper jaw (its post up, the pointed crown down), a back tooth stands in the lower jaw
+# (post down, the broad crown with its two bumps up). The gaps' dotted outlines are the same
+# crowns (lion_art.py), so a child sees which tooth fits where.
+def new_fang(s):
+    s.rect(28, 6, 14, 22, 4, s.lin(P["metal"], P["metal_d"], 0, 0, 1, 0))
+    for y in (12, 18, 24):
+        s.line(f"M28 {y} L42 {y}", k=0.4)
+    s.path("M14 26 Q14 24 20 24 L50 24 Q56 24 56 30 Q56 52 46 72 Q40 84 35 90 Q30 84 24 72 "
+           "Q14 52 14 30 Z", s.lin(P["tooth"], P["tooth_d"]))
+    s.shine("M22 32 Q22 28 28 28 Q24 40 28 58 Q20 46 22 32 Z", 0.9)
+    s.path(star_path(48, 34, 6, 2.6, n=4), P["white"], k=0.4)
+
+
+def new_back_tooth(s):
+    s.rect(28, 66, 14, 22, 4, s.lin(P["metal"], P["metal_d"], 0, 0, 1, 0))
+    for y in (72, 78, 84):
+        s.line(f"M28 {y} L42 {y}", k=0.4)
+    s.path("M6 24 Q6 8 18 8 Q26 8 28 16 Q35 22 42 16 Q44 8 52 8 Q64 8 64 24 L64 54 Q64 68 50 68 "
+           "L20 68 Q6 68 6 54 Z", s.lin(P["tooth"], P["tooth_d"]))
+    s.line("M35 24 L35 40", k=0.5)
+    s.shine("M12 26 Q12 16 18 14 Q16 30 18 50 Q12 40 12 26 Z", 0.9)
+    s.path(star_path(55, 24, 6, 2.6, n=4), P["white"], k=0.4)
+
+
 # ------------------------------------------------------------------ polishing machine
 def polishing_machine(s):
     s.path("M28 60 Q28 46 42 46 L58 46 Q70 46 70 60 L66 210 Q66 224 50 224 L46 224 Q32 224 32 210 Z",
@@ -491,6 +516,8 @@ TOOLS = {
     "tools/dentclip_half_front": (100, 244, dentclip_half(True)),
     "tools/dentclip_half_back": (100, 244, dentclip_half(False)),
     "tools/new_tooth": (70, 94, new_tooth),
+    "tools/new_fang": (70, 94, new_fang),
+    "tools/new_back_tooth": (70, 94, new_back_tooth),
     "tools/polishing_machine": (90, 230, polishing_machine),
     "tools/polishing_head": (44, 44, polishing_rotator),
     "tools/stone_tool": (60, 230, stone_tool),
@@ -572,6 +599,8 @@ WORKING_ENDS = {
     "tools/dentclip_half_front": (50, 30),
     "tools/dentclip_half_back": (50, 30),
     "tools/new_tooth": (35, 86),
+    "tools/new_fang": (35, 86),
+    "tools/new_back_tooth": (35, 86),
     "tools/polishing_machine": (55, 20),
     "tools/stone_tool": (47, 22),
     "tools/ultraviolet": (70, 23),
