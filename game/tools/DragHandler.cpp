@@ -75,7 +75,7 @@ void DragHandler::Update() {
     if (ReachableByAPress()) return;
     // Nothing the child can press reaches it: it comes home to its table.
     _leftAtWork = false;
-    LetGo();
+    LetGo(false);
 }
 
 bool DragHandler::HeldInPlaceByWork() const {
@@ -270,12 +270,12 @@ void DragHandler::EndCarry() {
     LetGo();
 }
 
-void DragHandler::LetGo() {
+void DragHandler::LetGo(bool tellEyes) {
     if (!_canDrag) return;
     _held = false;
     StopFollow();
     EndDrugAction();
-    if (auto* page = ToolLinks::Page()) page->SetPupilsTarget(nullptr);
+    if (auto* page = ToolLinks::Page(); page && tellEyes) page->SetPupilsTarget(nullptr);
 
     const std::string& n = name();
     engine::Transform* t = transform();

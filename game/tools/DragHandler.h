@@ -102,8 +102,9 @@ class DragHandler : public engine::Component,
     // The drag-end steps (release and drag end).
     void EndCarry();
     // The let-go steps of a release, also for a tool the finger already let go of (a tool
-    // that stayed where it worked and now goes home by itself).
-    void LetGo();
+    // that stayed where it worked and now goes home by itself). With tellEyes false the eyes
+    // (and the reminder) are left alone: they may be on the tool in the hand now.
+    void LetGo(bool tellEyes = true);
     // Drag-start steps 4 and 5: the screen depth of the tool and the eyes on it.
     void TakeScreenPointAndEyes();
     // The pointer's scene position at the tool's screen depth.
