@@ -55,6 +55,12 @@ class PointerInput : public WorldSystem {
     bool held() const { return held_; }
     // The object that took the current (or last) press; null when none did.
     GameObject* pressedObject() const { return pressTarget_.get(); }
+    // The object a press at this screen position would go to now (null: none), asking the
+    // providers as a press does.
+    GameObject* TargetAt(Vector2 screen) {
+        bool fromColliders = false;
+        return HitTest(screen, &fromColliders);
+    }
 
     float dragThreshold = 10.0f;  // pixels
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/DrawOrder.h"
+#include "engine/input/PointerEvents.h"
 
 namespace engine {
 
@@ -30,9 +31,18 @@ bool PointerVisibility::ColliderSeen(const GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     for (const Transform* t = go->transform(); t; t = t->parent()) {
         const GameObject* o = t->gameObject();
-        if (Draws(o)) return ShowsInSubtree(o);
+        // A handle the player carries is judged by its own pictures, not by what it lies on.
+        if (Draws(o) || IsDragHandle(o)) return ShowsInSubtree(o);
     }
     return true;
+}
+
+bool PointerVisibility::IsDragHandle(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (dynamic_cast<const IBeginDragHandler*>(c.get()) ||
+            dynamic_cast<const IDragHandler*>(c.get()))
+            return true;
+    return false;
 }
 
 }  // namespace engine

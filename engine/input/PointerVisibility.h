@@ -8,7 +8,11 @@
 //   the way that draws (has drawing components, IDrawOrder) decides, and it is hidden when
 //   neither its drawing components nor those of its active children show (switched off, or
 //   alpha kClearAlpha or less): a used swab that swaps its picture for a child's still
-//   shows. A collider with no picture above it (a touch zone) is seen while it is active.
+//   shows. A drag handle (an object with a drag handler: something the player carries)
+//   counts as a picture of its own on that way, drawn or not: it is seen only while it or
+//   something below it shows, so a handle whose picture went elsewhere is empty air, also
+//   when it lies on a table that shows. A collider with no picture above it (a touch zone) is
+//   seen while it is active.
 // A hidden element or collider takes no press and keeps no press from what lies behind it.
 //
 // Covered: a UI graphic whose rectangle holds the whole canvas (a full-screen panel, a fade)
@@ -38,6 +42,8 @@ class PointerVisibility {
     static bool Shows(const GameObject* go);
     // Whether go or one of its active children (at any depth) shows now.
     static bool ShowsInSubtree(const GameObject* go);
+    // Whether go carries a drag handler (something the player picks up and carries).
+    static bool IsDragHandle(const GameObject* go);
 
     PointerVisibility() = delete;
 };

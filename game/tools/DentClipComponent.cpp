@@ -131,7 +131,7 @@ void DentClipComponent::Grip(GameObject* tooth) {
 }
 
 void DentClipComponent::PullStep(const core::TimerParameters& parameters) {
-    if (auto* drag = _drag.get()) drag->isDragActive = true;
+    if (auto* drag = _drag.get()) drag->FollowAgain();
     GameObject* tooth = parameters.empty() ? nullptr : std::any_cast<ObjRef>(parameters[0]).get();
     if (!tooth || !_holderPoint) {
         canReturn = true;

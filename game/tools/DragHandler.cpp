@@ -1,5 +1,6 @@
 #include "game/tools/DragHandler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
+#include "engine/input/PointerInput.h"
 #include "engine/media/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
 #include "game/core/GameSceneManager.h"
 #include "game/tools/BrushComponent.h"
 #include "game/tools/IEndOfDragHold.h"
@@ -31,6 +34,11 @@ using treatment::PositionHolder;
 ENGINE_REGISTER_COMPONENT(DragHandler);
 
 namespace {
+
+// Seconds between two looks at whether a tool left at work can still be reached.
+constexpr float kReachCheckPeriod = 0.2f;
+// Points across the tool's collider a press is tried at, per side.
+constexpr int kReachGrid = 4;
 
 bool IsBrush(const std::string& n) {
     return n == NamesHolder::TOOTHBRUSH || n == NamesHolder::TOOTHBRUSH_GIPPO ||
@@ -53,6 +61,60 @@ void DragHandler::Start() {
     if (_inited) return;
     _inited = true;
     Init();
+}
+
+void DragHandler::Update() {
+    if (!_leftAtWork || _held || !_canDrag) return;
+    if (HeldInPlaceByWork()) {
+        _reachCheckIn = 0;  // looked at again the moment the work lets go
+        return;
+    }
+    _reachCheckIn -= engine::Time::deltaTime();
+    if (_reachCheckIn > 0) return;
+    _reachCheckIn = kReachCheckPeriod;
+    if (ReachableByAPress()) return;
+    // Nothing the child can press reaches it: it comes home to its table.
+    _leftAtWork = false;
+    LetGo(false);
+}
+
+bool DragHandler::HeldInPlaceByWork() const {
+    const std::string& n = name();
+    const IEndOfDragHold* hold = nullptr;
+    if (n == NamesHolder::FORCEPS)
+        hold = PartOn<IEndOfDragHold>(gameObject(), NamesHolder::COLLISION_OBJECT);
+    else if (n == NamesHolder::PLOMBA)
+        hold = PartOn<IEndOfDragHold>(gameObject(), "Spoon/Gel");
+    return hold && hold->HoldsToolInPlace();
+}
+
+bool DragHandler::ReachableByAPress() {
+    engine::Camera* cam = engine::Camera::main();
+    auto* collider = GetComponent<engine::Collider2D>();
+    if (!cam || !collider || !collider->enabled()) return true;  // nothing to judge by
+    auto& pointer = world().Service<engine::PointerInput>();
+    // The collider's outline as a box of its own units.
+    engine::Vector2 size = collider->size(), offset = collider->offset();
+    if (collider->shape() == engine::ColliderShape2D::Circle) {
+        size = {2 * collider->radius(), 2 * collider->radius()};
+    } else if (collider->shape() == engine::ColliderShape2D::Polygon &&
+               !collider->points().empty()) {
+        engine::Vector2 lo = collider->points().front(), hi = lo;
+        for (engine::Vector2 p : collider->points()) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        size = hi - lo;
+        offset = offset + (lo + hi) * 0.5f;
+    }
+    for (int i = 0; i < kReachGrid; ++i)
+        for (int j = 0; j < kReachGrid; ++j) {
+            const float u = (i + 0.5f) / kReachGrid - 0.5f, v = (j + 0.5f) / kReachGrid - 0.5f;
+            const Vector3 local{offset.x + size.x * u, offset.y + size.y * v, 0};
+            const Vector3 screen = cam->WorldToScreenPoint(transform()->TransformPoint(local));
+            if (pointer.TargetAt({screen.x, screen.y}) == gameObject()) return true;
+        }
+    return false;
 }
 
 void DragHandler::Init() {
@@ -117,6 +179,16 @@ void DragHandler::OnDisable() {
     if (auto* page = ToolLinks::Page()) page->SetPupilsTarget(nullptr);
 }
 
+void DragHandler::Freeze() {
+    _frozen = true;
+    isDragActive = false;
+}
+
+void DragHandler::Thaw() {
+    _frozen = false;
+    isDragActive = true;
+}
+
 void DragHandler::StopMyCoroutins() {
     StopReturn();
     StopFollow();
@@ -128,6 +200,7 @@ void DragHandler::BeginCarry(const engine::PointerEventData& e) {
     if (!_canDrag || _ignoreGesture) return;
     if (!_inited) Start();
     _held = true;
+    _leftAtWork = false;
     StartDrugAction();
     StopReturn();
     StopFollow();
@@ -165,15 +238,15 @@ void DragHandler::PutIntoHandPose() {
     } else if (n == NamesHolder::PLOMBA) {
         t->SetEulerAngles(Vector3{0, 0, 143});
         t->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
-        isDragActive = true;
+        FollowAgain();
     } else if (n == NamesHolder::SPRAY) {
         t->SetEulerAngles(_angelForToolInUse);
         t->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
-        isDragActive = true;
+        FollowAgain();
     } else if (n == NamesHolder::X_RAY) {
         t->SetEulerAngles(_angelForToolInUse);
         t->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
-        isDragActive = true;
+        FollowAgain();
         if (auto* s = _sprite.get()) s->SetSortingOrder(-6);
     } else if (n == NamesHolder::ULTRAVIOLET || n == NamesHolder::STONES) {
         t->SetEulerAngles(_angelForToolInUse);
@@ -197,12 +270,12 @@ void DragHandler::EndCarry() {
     LetGo();
 }
 
-void DragHandler::LetGo() {
+void DragHandler::LetGo(bool tellEyes) {
     if (!_canDrag) return;
     _held = false;
     StopFollow();
     EndDrugAction();
-    if (auto* page = ToolLinks::Page()) page->SetPupilsTarget(nullptr);
+    if (auto* page = ToolLinks::Page(); page && tellEyes) page->SetPupilsTarget(nullptr);
 
     const std::string& n = name();
     engine::Transform* t = transform();
@@ -236,11 +309,15 @@ void DragHandler::LetGo() {
         auto* hold = PartOn<IEndOfDragHold>(gameObject(), NamesHolder::COLLISION_OBJECT);
         if (hold && hold->HoldsToolInPlace()) {
             t->SetEulerAngles(_angelForToolInUse);
+            _leftAtWork = true;
             return;
         }
     } else if (n == NamesHolder::PLOMBA) {
         auto* hold = PartOn<IEndOfDragHold>(gameObject(), "Spoon/Gel");
-        if (hold && hold->HoldsToolInPlace()) return;
+        if (hold && hold->HoldsToolInPlace()) {
+            _leftAtWork = true;
+            return;
+        }
         StartGlideHome(PositionHolder::GetPositionByName(NamesHolder::PLOMBA));
         t->SetEulerAngles(Vector3{0, 0, 143});
         t->SetLocalScale(Vector3{0.7f, 0.7f, 1});
@@ -257,6 +334,7 @@ void DragHandler::LetGo() {
 }
 
 void DragHandler::StartGlideHome(Vector3 start) {
+    _leftAtWork = false;
     StopReturn();
     _returnRoutine = StartRoutine(MoveToStartPosition(start));
 }

@@ -19,6 +19,11 @@
 // gesture. A switched-off handler receives no pointer events; switched off (or its object
 // taken out of play) while held, it lets go at once: the eyes and the reminder come back.
 //
+// A tool that its work keeps where it was let go (IEndOfDragHold: the clip pulling, the
+// spoon pressing filling) is never lost under anything: once the work lets it go, while it
+// still lies away from its table, a press on its visible part must reach it; when none
+// would (a panel or a card lies over it), it glides home by itself.
+//
 // Subclasses replace the four IDragComponent hooks for tools made of several sprites.
 // Scene files: { "type": "DragHandler", "isDragActive": true }.
 
@@ -44,9 +49,20 @@ class DragHandler : public engine::Component,
   public:
     static constexpr const char* TOOTHBRUSH_POINT = "ToothbrashPointer";
 
-    // When false the tool does not follow the finger during a drag; levels clear it to
-    // freeze a tool after its phase.
+    // When false the tool does not follow the finger during a drag. Tools clear it for a
+    // moment while they work (the spoon pressing filling, the clip pulling).
     bool isDragActive = true;
+
+    // The tool's part of the treatment is over: it stops following the finger for good. No
+    // later pick-up pose or tool step makes it follow again (FollowAgain does nothing); only
+    // Thaw, for a level that hands the tool a new part, does.
+    void Freeze();
+    void Thaw();
+    bool frozen() const { return _frozen; }
+    // The tool follows the finger again after a pause of its own, unless it is frozen.
+    void FollowAgain() {
+        if (!_frozen) isDragActive = true;
+    }
 
     // --- IDragComponent (defaults for a single-sprite tool) ---
     // The tool's own sprite, its rest drawing order.
@@ -75,6 +91,8 @@ class DragHandler : public engine::Component,
     int baseLayer() const { return _baseLayer; }
 
     void Start() override;
+    // Looks after a tool left where it worked (see above).
+    void Update() override;
     void OnDisable() override;
     void Read(const engine::Settings& s) override;
 
@@ -84,8 +102,9 @@ class DragHandler : public engine::Component,
     // The drag-end steps (release and drag end).
     void EndCarry();
     // The let-go steps of a release, also for a tool the finger already let go of (a tool
-    // that stayed where it worked and now goes home by itself).
-    void LetGo();
+    // that stayed where it worked and now goes home by itself). With tellEyes false the eyes
+    // (and the reminder) are left alone: they may be on the tool in the hand now.
+    void LetGo(bool tellEyes = true);
     // Drag-start steps 4 and 5: the screen depth of the tool and the eyes on it.
     void TakeScreenPointAndEyes();
     // The pointer's scene position at the tool's screen depth.
@@ -117,6 +136,10 @@ class DragHandler : public engine::Component,
     void SetBrushInHand(bool inHand);
     // The page's phase report for a tool that has come home.
     void ReportArrival();
+    // The tool's work holds it where it was let go.
+    bool HeldInPlaceByWork() const;
+    // A press somewhere on the tool's collider would go to the tool now.
+    bool ReachableByAPress();
 
     engine::RoutineHandle _returnRoutine;
     engine::RoutineHandle _followRoutine;
@@ -124,6 +147,10 @@ class DragHandler : public engine::Component,
     bool _inited = false;
     bool _held = false;
     bool _ignoreGesture = false;
+    bool _frozen = false;
+    // Let go where its work held it, and not yet gone home or taken up again.
+    bool _leftAtWork = false;
+    float _reachCheckIn = 0;
 };
 
 }  // namespace game::tools

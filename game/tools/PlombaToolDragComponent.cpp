@@ -18,7 +18,7 @@ void PlombaToolDragComponent::Init() {
 }
 
 void PlombaToolDragComponent::StartDrugAction() {
-    isDragActive = true;
+    FollowAgain();
     ToolLinks::Order(_gel.get(), -9);
     ToolLinks::Order(_sprite.get(), -10);
 }

@@ -1,5 +1,8 @@
 #include "game/tools/TeethComponent.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,6 +21,13 @@ using Disease = treatment::Enumerators::TypeOfDisease;
 
 ENGINE_REGISTER_COMPONENT(TeethComponent);
 
+namespace {
+// The "does not fit" shake: this long, this many degrees at first, this many swings a second.
+constexpr float kShakeTime = 0.45f;
+constexpr float kShakeAngle = 12.0f;
+constexpr float kShakeSwings = 7.0f;
+}  // namespace
+
 void TeethComponent::Read(const engine::Settings& s) {
     ToothTypeComponent::ReadType(s, "typeOfTooth", typeOfTooth);
 }
@@ -27,7 +37,20 @@ void TeethComponent::Start() {
     startPosition = tooth->localPosition();
 }
 
+engine::Transform* TeethComponent::Tooth() const {
+    return transform()->parent() ? transform()->parent() : transform();
+}
+
 void TeethComponent::Update() {
+    if (_shakeLeft > 0) {
+        _shakeLeft = std::max(0.0f, _shakeLeft - engine::Time::deltaTime());
+        const float t = kShakeTime - _shakeLeft;
+        const float angle = _shakeLeft > 0 ? kShakeAngle * (_shakeLeft / kShakeTime) *
+                                                 std::sin(2 * engine::Mathf::PI * kShakeSwings * t)
+                                           : 0.0f;
+        engine::Vector3 e = Tooth()->localEulerAngles();
+        Tooth()->SetLocalEulerAngles({e.x, e.y, angle});
+    }
     if (!_isTargeted) return;
     _currentTime += engine::Time::deltaTime();
     if (_currentTime >= _targetTime) _canBeUsed = true;
@@ -37,6 +60,7 @@ void TeethComponent::ResetDwell() {
     _canBeUsed = false;
     _isTargeted = false;
     _currentTime = 0;
+    _refused = false;
 }
 
 void TeethComponent::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -54,7 +78,15 @@ void TeethComponent::OnTriggerStay2D(engine::Collider2D* other) {
     if (!IsUsable || !_canBeUsed) return;
     GameObject* gap = other->gameObject();
     auto* type = gap->GetComponent<ToothTypeComponent>();
-    if (!type || type->typeOfTooth != typeOfTooth) return;
+    if (!type) return;
+    if (type->typeOfTooth != typeOfTooth) {
+        // Not its kind: it shows that it does not fit, and waits to be taken elsewhere.
+        if (!_refused) {
+            _refused = true;
+            _shakeLeft = kShakeTime;
+        }
+        return;
+    }
     SetInto(gap);
 }
 

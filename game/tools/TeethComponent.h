@@ -4,8 +4,9 @@
 // ("NewTeeth") of its own kind sets it there, without being let go: the gap's "Dots" go off,
 // its other children (the implanted tooth) come on and its collider goes off; the level
 // celebrates at the tooth, IMPLANT_SETTING is reported and the new tooth is taken out of
-// play (a hand holding it lets go). A gap of another kind never takes it; leaving a gap starts
-// the dwell over.
+// play (a hand holding it lets go). A gap of another kind never takes it: once the dwell is
+// complete there, the tooth shakes its head (a short wiggle of its rotation, reported to no
+// one), once until it leaves that gap; leaving a gap starts the dwell over.
 //
 // Its rest place is the new tooth's local position when it starts.
 // Scene files: { "type": "TeethComponent", "typeOfTooth": "FANG" } (or 0, 1, 2).
@@ -27,6 +28,8 @@ class TeethComponent : public engine::Component, public IOwnRestPosition {
 
     engine::Vector3 RestPosition() const override { return startPosition; }
     bool dwellComplete() const { return _canBeUsed; }
+    // The tooth is shaking off a gap of the other kind.
+    bool shaking() const { return _shakeLeft > 0; }
 
     void Read(const engine::Settings& s) override;
     void Start() override;
@@ -38,11 +41,15 @@ class TeethComponent : public engine::Component, public IOwnRestPosition {
   private:
     void ResetDwell();
     void SetInto(engine::GameObject* gap);
+    engine::Transform* Tooth() const;
 
     float _currentTime = 0;
     float _targetTime = 0.5f;
     bool _canBeUsed = false;
     bool _isTargeted = false;
+    // The wrong gap it lies on has been shown (one shake per stay).
+    bool _refused = false;
+    float _shakeLeft = 0;
 };
 
 }  // namespace game::tools

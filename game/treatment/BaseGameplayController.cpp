@@ -55,7 +55,7 @@ engine::GameObject* BaseGameplayController::Need(engine::Transform* parent, std:
 }
 
 void BaseGameplayController::Freeze(tools::DragHandler* drag) {
-    if (drag) drag->isDragActive = false;
+    if (drag) drag->Freeze();
 }
 
 void BaseGameplayController::Highlight(std::vector<int> indices) {

@@ -1,5 +1,6 @@
 #include "game/treatment/BaseProgressManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -21,6 +22,8 @@ namespace game::treatment {
 
 namespace {
 constexpr float kBarWidth = 0.8f;
+// Seconds within which a second reminder would be one too many.
+constexpr float kReminderGap = 1.0f;
 
 engine::Transform* Child(engine::Transform* parent, const char* name) {
     return engine::Require(parent, name)->transform();
@@ -124,14 +127,24 @@ void BaseProgressManager::Update() {
         _currentTime += dt;
         _idleTime += dt;
     }
+    _sinceReminder += dt;
     if (_currentTime <= _coolDownTimer) return;
     const ProgressData* step = Step(_currentState);
     if (!step || step->IconPath.empty() || !_iconAnimation) return;
+    // One reminder at a time: the clock may have run on through a step without a tool, and
+    // the new step's tool is due at once when the bar has emptied. A reminder due within a
+    // second of the last one is taken as heard, and no backlog of periods is kept.
+    const bool heardJustNow = _sinceReminder < kReminderGap;
+    // The reminder after a whole period without progress is the one that brings the hint.
+    const bool idleWholePeriod = _idleTime > _coolDownTimer;
+    _currentTime -= _coolDownTimer;
+    if (_currentTime > _coolDownTimer) _currentTime = std::fmod(_currentTime, _coolDownTimer);
+    _idleTime = _currentTime;
+    if (heardJustNow) return;
     ui::C_Audio::f_PlayOneShot(7);
     _iconAnimation->SetTrigger("PlayAnim");
-    if (_idleTime > _coolDownTimer && _toolInPlay) _hint->Show();
-    _currentTime -= _coolDownTimer;
-    _idleTime = _currentTime;
+    if (idleWholePeriod && _toolInPlay) _hint->Show();
+    _sinceReminder = 0;
 }
 
 void BaseProgressManager::ReDrawProgress() {

@@ -17,9 +17,10 @@
 //   just after its part's last report).
 // - Reminder (Update, every frame): while the player does not hold the step's tool the
 //   clock runs; past _coolDownTimer it plays sound 7, pulses the icon ("PlayAnim") and takes
-//   _coolDownTimer off the clock. Picking up any tool restarts the clock; holding the step's
-//   tool stops it (also when the tool was taken up before its step began); letting go lets
-//   it run on from where it was.
+//   _coolDownTimer off the clock. Never two within a second: one due sooner is taken as
+//   heard, and the clock keeps no backlog of periods. Picking up any tool restarts the clock;
+//   holding the step's tool stops it (also when the tool was taken up before its step began);
+//   letting go lets it run on from where it was.
 // - Hint: the reminder that follows a whole period without progress (not the one just after
 //   a step starts) also makes the step's tool wiggle on its table (ToolHint); taking up a
 //   tool stops it, and a press on another tool while the step's tool is in play says "not
@@ -136,6 +137,8 @@ class BaseProgressManager : public IPlayerProgressManager {
     float _idleTime = 0;
     std::unique_ptr<tools::ToolHint> _hint;
     std::unique_ptr<tools::StepToolReach> _reach;
+    // Seconds since the last reminder played (none yet: a long time).
+    float _sinceReminder = 1e9f;
     bool _changePending = false;
     bool _toolInPlay = false;
     int _changesAfterPending = 0;

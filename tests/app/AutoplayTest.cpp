@@ -87,8 +87,8 @@ ENGINE_REGISTER_COMPONENT(MiniLevel);
 const char* kMiniLevel = R"({"objects":[
   {"name":"Main Camera","position":[0,0,-10],"components":[{"type":"Camera"}]},
   {"name":"Level","components":[{"type":"MiniLevel"}]},
-  {"name":"Brush","position":[-6,-3.5],"collider":{"shape":"box","size":[0.4,0.4],"trigger":true},
-   "components":[{"type":"FollowTool"}]},
+  {"name":"Brush","position":[-6,-3.5],"sprite":{"image":"x","order":2},
+   "collider":{"shape":"box","size":[0.4,0.4],"trigger":true},"components":[{"type":"FollowTool"}]},
   {"name":"Dirt","position":[-1,1],"sprite":{"image":"x","order":1},
    "collider":{"shape":"circle","radius":0.3,"trigger":true},"components":[{"type":"DirtSpot"}]},
   {"name":"Dirt","position":[2,0.5],"sprite":{"image":"x","order":1},

@@ -11,13 +11,13 @@
 
 namespace testing_support {
 
-LevelRound::LevelRound(engine::Vector2 screen, bool offline)
-    : dataDir_(MakeTempDir("level-round")), prefs_(dataDir_), screen_(screen) {
+LevelRound::LevelRound(engine::Vector2 screen, bool offline, double dt)
+    : dataDir_(MakeTempDir("level-round")), prefs_(dataDir_), screen_(screen), dt_(dt) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     engine::Random::Shared().Seed(3);
     game::ads::GameConfig::RestoreDefaults();
     engine::PlayerPrefs::Install(&prefs_);
-    world_ = std::make_unique<TestWorld>(1.0 / 60.0);
+    world_ = std::make_unique<TestWorld>(dt);
     world_->Service<engine::Screen>().SetSize(static_cast<int>(screen.x),
                                               static_cast<int>(screen.y));
     world_->Service<engine::CanvasSystem>().SetScreenSize(screen);
@@ -59,14 +59,14 @@ bool LevelRound::Boot(const std::string& scene) {
 
 bool LevelRound::PlayToTheEndPanel(double maxSeconds, double after,
                                    const std::function<void()>& each) {
-    const long frames = static_cast<long>(maxSeconds * 60);
+    const long frames = static_cast<long>(maxSeconds / dt_);
     long tail = -1;
     for (long i = 0; i < frames && tail != 0; ++i) {
         autoplay_->BeforeFrame();
         world_->Step();
         if (world_->activeScene().name != scene_) break;
         if (each) each();
-        if (endPanel_ && tail < 0) tail = static_cast<long>(after * 60);
+        if (endPanel_ && tail < 0) tail = static_cast<long>(after / dt_);
         if (tail > 0) --tail;
     }
     return endPanel_;

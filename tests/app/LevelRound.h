@@ -26,7 +26,8 @@ namespace testing_support {
 
 class LevelRound {
   public:
-    LevelRound(engine::Vector2 screen, bool offline);
+    // Frames of dt seconds (60 Hz unless told).
+    LevelRound(engine::Vector2 screen, bool offline, double dt = 1.0 / 60.0);
     ~LevelRound();
     LevelRound(const LevelRound&) = delete;
     LevelRound& operator=(const LevelRound&) = delete;
@@ -51,6 +52,7 @@ class LevelRound {
     std::filesystem::path dataDir_;
     engine::PrefsStore prefs_;
     engine::Vector2 screen_;
+    double dt_;
     std::unique_ptr<TestWorld> world_;
     std::unique_ptr<app::TraceRecorder> trace_;
     std::unique_ptr<app::Autoplay> autoplay_;

@@ -108,13 +108,35 @@ SPRITES["bad_tooth"] = svg(
     '<circle cx="20" cy="26" r="6" fill="#6E4A28" stroke="none" />\n'
     '<circle cx="34" cy="40" r="5" fill="#6E4A28" stroke="none" />\n',
     grad("bt", "#D9C27A", "#A88A3E"))
-SPRITES["dots"] = svg(
-    54, 70, tooth_path(54, 70) + f' fill="none" stroke="{INK}" stroke-width="4" '
-    'stroke-dasharray="6 7" stroke-linecap="round" />\n')
-SPRITES["implant"] = svg(
-    54, 70, tooth_path(54, 70) + f' fill="url(#im)" {line(5)} />\n'
-    '<ellipse cx="18" cy="20" rx="6" ry="10" fill="#FFFFFF" opacity="0.8" />\n',
-    grad("im", "#FFFFFF", "#EDE8DA"))
+# The gaps and the teeth set into them, one of each kind, in the gap's own frame (roots at
+# the top, the biting edge at the bottom; a lower gap is turned upside down): a fang tapers
+# to a point, a back tooth is broad with two bumps. Each gap shows the dotted outline of the
+# tooth it takes, over a pale glow that reads on the dark mouth.
+def fang_path(w, h, pad=6):
+    return (f'<path d="M{pad} {pad + 8} Q{pad} {pad} {pad + 10} {pad} L{w - pad - 10} {pad} '
+            f'Q{w - pad} {pad} {w - pad} {pad + 8} Q{w - pad} {h * 0.5:.0f} {w * 0.66:.0f} {h - pad - 10} '
+            f'Q{w / 2 + 2:.0f} {h - pad} {w / 2} {h - pad + 2} Q{w / 2 - 2:.0f} {h - pad} {w * 0.34:.0f} {h - pad - 10} '
+            f'Q{pad} {h * 0.5:.0f} {pad} {pad + 8} Z"')
+
+
+def back_tooth_path(w, h, pad=6):
+    m = w / 2
+    return (f'<path d="M{pad} {pad + 8} Q{pad} {pad} {pad + 10} {pad} L{w - pad - 10} {pad} '
+            f'Q{w - pad} {pad} {w - pad} {pad + 8} L{w - pad} {h - pad - 12} '
+            f'Q{w - pad} {h - pad} {w - pad - 8} {h - pad} Q{m + 8} {h - pad} {m + 5} {h - pad - 10} '
+            f'Q{m} {h - pad - 22} {m - 5} {h - pad - 10} Q{m - 8} {h - pad} {pad + 8} {h - pad} '
+            f'Q{pad} {h - pad} {pad} {h - pad - 12} Z"')
+
+
+for kind, outline in (("fang", fang_path), ("back", back_tooth_path)):
+    SPRITES[f"dots_{kind}"] = svg(
+        54, 70, outline(54, 70) + ' fill="#FFFFFF" fill-opacity="0.45" stroke="none" />\n' +
+        outline(54, 70) + f' fill="none" stroke="{INK}" stroke-width="4" '
+        'stroke-dasharray="6 6" stroke-linecap="round" />\n')
+    SPRITES[f"implant_{kind}"] = svg(
+        54, 70, outline(54, 70) + f' fill="url(#im)" {line(5)} />\n'
+        '<ellipse cx="18" cy="22" rx="6" ry="10" fill="#FFFFFF" opacity="0.8" />\n',
+        grad("im", "#FFFFFF", "#EDE8DA"))
 SPRITES["crack"] = svg(
     60, 70, tooth_path(60, 70) + f' fill="url(#ck)" {line(5)} />\n'
     f'<path d="M30 10 L22 30 L36 40 L26 60" fill="none" {line(4)} />\n',

@@ -376,6 +376,48 @@ def new_tooth(s):
     s.path(star_path(50, 18, 7, 3, n=4), P["white"], k=0.4)
 
 
+# The two kinds of new tooth the lion takes, drawn as they sit in the jaw: a fang hangs from
+# the upper jaw (its post up, the pointed crown down), a back tooth stands in the lower jaw
+# (post down, the broad crown with its two bumps up). The gaps' dotted outlines are the same
+# crowns (lion_art.py), so a child sees which tooth fits where.
+def new_fang(s):
+    s.rect(28, 6, 14, 22, 4, s.lin(P["metal"], P["metal_d"], 0, 0, 1, 0))
+    for y in (12, 18, 24):
+        s.line(f"M28 {y} L42 {y}", k=0.4)
+    s.path("M14 26 Q14 24 20 24 L50 24 Q56 24 56 30 Q56 52 46 72 Q40 84 35 90 Q30 84 24 72 "
+           "Q14 52 14 30 Z", s.lin(P["tooth"], P["tooth_d"]))
+    s.shine("M22 32 Q22 28 28 28 Q24 40 28 58 Q20 46 22 32 Z", 0.9)
+    s.path(star_path(48, 34, 6, 2.6, n=4), P["white"], k=0.4)
+
+
+def new_back_tooth(s):
+    s.rect(28, 66, 14, 22, 4, s.lin(P["metal"], P["metal_d"], 0, 0, 1, 0))
+    for y in (72, 78, 84):
+        s.line(f"M28 {y} L42 {y}", k=0.4)
+    s.path("M6 24 Q6 8 18 8 Q26 8 28 16 Q35 22 42 16 Q44 8 52 8 Q64 8 64 24 L64 54 Q64 68 50 68 "
+           "L20 68 Q6 68 6 54 Z", s.lin(P["tooth"], P["tooth_d"]))
+    s.line("M35 24 L35 40", k=0.5)
+    s.shine("M12 26 Q12 16 18 14 Q16 30 18 50 Q12 40 12 26 Z", 0.9)
+    s.path(star_path(55, 24, 6, 2.6, n=4), P["white"], k=0.4)
+
+
+# The new teeth are drawn a third larger than the first implant picture, so they read on a
+# phone; their outlines keep the common width.
+NEW_TOOTH_SCALE = 1.3
+
+
+def larger(fn, k=NEW_TOOTH_SCALE):
+    def draw(s):
+        sw = s.sw
+        s.sw = sw / k
+        s.g(f"scale({k})")
+        fn(s)
+        s.end()
+        s.sw = sw
+
+    return draw
+
+
 # ------------------------------------------------------------------ polishing machine
 def polishing_machine(s):
     s.path("M28 60 Q28 46 42 46 L58 46 Q70 46 70 60 L66 210 Q66 224 50 224 L46 224 Q32 224 32 210 Z",
@@ -395,13 +437,14 @@ def polishing_rotator(s):
 
 # ------------------------------------------------------------------ stone cleaner
 def stone_tool(s):
-    s.rect(16, 104, 30, 116, 15, s.lin(P["sun"], P["sun_d"], 0, 0, 1, 0))
-    s.rect(18, 140, 26, 12, 6, P["white"], k=0.6)
-    s.rect(18, 170, 26, 12, 6, P["white"], k=0.6)
-    s.shine("M22 112 L27 112 L27 208 L22 208 Z", 0.5)
-    s.path("M24 106 L26 60 L36 60 L38 106 Z", s.lin(P["metal"], P["metal_d"], 0, 0, 1, 0))
-    s.line("M31 62 Q31 30 44 20 Q54 14 50 30", k=2.0)
-    s.line("M31 62 Q31 30 44 20 Q54 14 50 30", k=0.9, color=P["metal"])
+    # a broad handle (it rests at 0.6 on its table, where a thin one would be a hairline)
+    s.rect(17, 104, 40, 116, 18, s.lin(P["sun"], P["sun_d"], 0, 0, 1, 0))
+    s.rect(20, 140, 34, 12, 6, P["white"], k=0.6)
+    s.rect(20, 170, 34, 12, 6, P["white"], k=0.6)
+    s.shine("M24 112 L30 112 L30 208 L24 208 Z", 0.5)
+    s.path("M28 106 L31 60 L43 60 L46 106 Z", s.lin(P["metal"], P["metal_d"], 0, 0, 1, 0))
+    s.line("M37 62 Q37 30 50 20 Q60 14 56 30", k=2.0)
+    s.line("M37 62 Q37 30 50 20 Q60 14 56 30", k=0.9, color=P["metal"])
 
 
 def stone_dust(s):
@@ -491,9 +534,11 @@ TOOLS = {
     "tools/dentclip_half_front": (100, 244, dentclip_half(True)),
     "tools/dentclip_half_back": (100, 244, dentclip_half(False)),
     "tools/new_tooth": (70, 94, new_tooth),
+    "tools/new_fang": (91, 122, larger(new_fang)),
+    "tools/new_back_tooth": (91, 122, larger(new_back_tooth)),
     "tools/polishing_machine": (90, 230, polishing_machine),
     "tools/polishing_head": (44, 44, polishing_rotator),
-    "tools/stone_tool": (60, 230, stone_tool),
+    "tools/stone_tool": (72, 230, stone_tool),
     "tools/stone_dust": (100, 96, stone_dust),
     "tools/ultraviolet": (90, 230, ultraviolet),
     "tools/uv_glow": (160, 160, uv_glow),
@@ -537,7 +582,7 @@ ICONS = {
     "NewTooth": (new_tooth, 70, 94),
     "GelBottle": (gel_bottle, 80, 214),
     "PolishingMachine": (composite((polishing_machine, 0, 0), (polishing_rotator, 37, -8)), 90, 230),
-    "StoneTool": (stone_tool, 60, 230),
+    "StoneTool": (stone_tool, 72, 230),
     "Ultraviolettool": (ultraviolet, 90, 230),
     "Breckets": (composite((lambda s: s.line("M10 42 Q75 30 140 42", k=1.4), 0, 0), (brecket, 0, 10), (brecket, 45, 2),
                            (brecket, 90, 10)), 150, 80),
@@ -572,8 +617,10 @@ WORKING_ENDS = {
     "tools/dentclip_half_front": (50, 30),
     "tools/dentclip_half_back": (50, 30),
     "tools/new_tooth": (35, 86),
+    "tools/new_fang": (45.5, 100),
+    "tools/new_back_tooth": (45.5, 100),
     "tools/polishing_machine": (55, 20),
-    "tools/stone_tool": (47, 22),
+    "tools/stone_tool": (53, 22),
     "tools/ultraviolet": (70, 23),
     "tools/brecket": (30, 30),
 }

@@ -408,8 +408,7 @@ void GippoGameplayController::SetSecondTableToStartPosition(const core::TimerPar
 // --- the fifth stage: wound care, and the way out ---
 
 void GippoGameplayController::SetThirdTableToGamePosition(const core::TimerParameters&) {
-    if (tools::DragHandler* drag = _sprayDrag.get(); drag && !drag->isDragActive)
-        drag->isDragActive = true;
+    if (tools::DragHandler* drag = _sprayDrag.get(); drag && !drag->isDragActive) drag->Thaw();
     _thirdTable->SetActive(true);
     if (!_mover.ShowObjectBottomToTop(_thirdTable->transform())) return;
     Stop<&GippoGameplayController::SetThirdTableToGamePosition>();

@@ -189,6 +189,19 @@ struct PickCase {
     const char* expect;  // "" for nobody
 };
 
+// B hands its place to a drag handle without any picture ("Handle", under a new "Holder"
+// that draws nothing); the holder is returned.
+GameObject* EmptyHandleIn(GameObject* b) {
+    b->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    b->GetComponent<Handles>()->SetEnabled(false);
+    GameObject* holder = b->world().CreateObject("Holder");
+    GameObject* handle = b->world().CreateObject("Handle", holder->transform());
+    handle->transform()->SetPosition(b->transform()->position());
+    handle->AddComponent<engine::Collider2D>()->SetBox({2, 2});
+    handle->AddComponent<Handles>();
+    return holder;
+}
+
 class PickTest : public PointerFixture, public ::testing::WithParamInterface<PickCase> {};
 
 TEST_P(PickTest, TheFrontMostHandlerTakesThePress) {
@@ -249,6 +262,23 @@ INSTANTIATE_TEST_SUITE_P(
                      b->GetComponent<Drawn>()->alpha = 0;
                  },
                  "A"},
+        PickCase{"EmptyDragHandleOnAShownTableTakesNoPress", 0, 5,
+                 [](GameObject*, GameObject* b) {
+                     // A handle with no picture of its own, lying on a table that shows; the
+                     // picture it carried has gone elsewhere.
+                     GameObject* table = EmptyHandleIn(b);
+                     table->AddComponent<Drawn>()->order = 5;
+                 },
+                 "A"},
+        PickCase{"EmptyDragHandleWithNothingAboveTakesNoPress", 0, 5,
+                 [](GameObject*, GameObject* b) { EmptyHandleIn(b); }, "A"},
+        PickCase{"DragHandleCarryingAChildsPictureTakesIt", 0, 5,
+                 [](GameObject*, GameObject* b) {
+                     GameObject* handle =
+                         EmptyHandleIn(b)->transform()->Find("Handle")->gameObject();
+                     b->world().CreateObject("Nozzle", handle->transform())->AddComponent<Drawn>();
+                 },
+                 "Handle"},
         PickCase{"NoHandlersAnywhere", 0, 0,
                  [](GameObject* a, GameObject* b) {
                      a->GetComponent<Handles>()->SetEnabled(false);
@@ -257,11 +287,24 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A touch zone (a collider with no picture and no drag handler) still takes its taps.
+TEST_F(PointerFixture, ATouchZoneWithoutAPictureTakesATap) {
+    GameObject* zone = world.CreateObject("Zone");
+    zone->AddComponent<engine::Collider2D>()->SetBox({2, 2});
+    zone->AddComponent<TapOnly>();
+    pointer.script().Push(PointerAction::Press(Px(0, 0)));
+    world.Step(1);
+    pointer.script().Push(PointerAction::Release(Px(0, 0)));
+    world.Step(1);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"Zone.Click"});
+}
+
 TEST_F(PointerFixture, AHandlerOnTheParentTakesAPressOnItsChildsCollider) {
     GameObject* syringe = world.CreateObject("Syringe");
     syringe->AddComponent<Handles>();
     GameObject* body = world.CreateObject("Body", syringe->transform());
     body->AddComponent<engine::Collider2D>();
+    body->AddComponent<Drawn>();  // a handle is there for the pointer while it shows
     pointer.script().Tap(kCentre);
     world.Step(1);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Syringe.Down", "Syringe.Up", "Syringe.Click"}));

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/Game.h"
@@ -183,6 +185,16 @@ void ChildRound::Tweeze(const ToolWay& way, GameObject* tool, GameObject* spot) 
 void ChildRound::PlayToTheEnd(const std::vector<ToolWay>& tools, int turns,
                               const std::map<std::string, int>& reports,
                               const std::vector<int>& parts) {
+    // When each tool reminder (sound 7) plays, in game seconds.
+    struct Reminders : engine::TraceSink {
+        Reminders() { engine::Trace::AddSink(this); }
+        ~Reminders() override { engine::Trace::RemoveSink(this); }
+        void OnTrace(const engine::TraceEvent& e) override {
+            if (e.ev() == "sound" && e.Find("slot")->i == 7)
+                at.push_back(engine::Time::timeAsDouble());
+        }
+        std::vector<double> at;
+    } reminders;
     Idle(10);
     for (int turn = 0; turn < turns && trace.Of("end_panel").empty(); ++turn) {
         if (Chance(0.08f)) {
@@ -205,6 +217,10 @@ void ChildRound::PlayToTheEnd(const std::vector<ToolWay>& tools, int turns,
     for (const auto& e : trace.Of("report")) ++counted[e.Find("type")->s];
     EXPECT_EQ(counted, reports);
     EXPECT_EQ(PartsEnded(trace), parts);
+    // One reminder at a time.
+    for (size_t i = 1; i < reminders.at.size(); ++i)
+        EXPECT_GE(reminders.at[i] - reminders.at[i - 1], 1.0 - 1e-6)
+            << "two reminders within a second at " << reminders.at[i] << " s";
 }
 
 }  // namespace level_test

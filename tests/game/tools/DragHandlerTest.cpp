@@ -209,6 +209,68 @@ TEST_F(DragHandlerTest, FrozenToolLiftsAndGlidesHomeButDoesNotFollow) {
     EXPECT_EQ(frozen->transform()->localPosition(), (Vector3{0, 0, 0}));
 }
 
+// A tool frozen at its part's end stays frozen whatever its pick-up pose does: the names
+// whose pose makes a tool follow again (the filling tool, the spray, the x-ray screen) and
+// every other pose. Lifted, it moves to the press point and no further.
+TEST_F(DragHandlerTest, AFrozenToolStaysFrozenThroughEveryPickUpPose) {
+    const char* names[] = {"Tool",       "Spray",     "XrayScreen",      "Syringe",
+                           "NewTooth",   "StoneTool", "Ultraviolettool", "Toothbrush_Lion",
+                           "Bormachine", "LaserTool", "DentClip",        "GelBottle"};
+    engine::GameObject* tool = Tool();
+    DragHandler* drag = Get<DragHandler>("Table/Tool");
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        tool->SetName(name);
+        drag->Freeze();
+        DragThrough({0, -3}, {{0.5f, -2.5f}, {1.5f, -1}, {3, 0.5f}});
+        for (int i = 0; i < 6; ++i) Frames(1);
+        EXPECT_FALSE(drag->isDragActive);
+        EXPECT_LT(tool->transform()->position().y, -2.4f) << "it followed the finger";
+        RunPointer();
+        RunUntil([&] { return drag->canDrag(); }, 200);
+        tool->transform()->SetLocalPosition(Vector3{0, 0, 0});
+        drag->Thaw();
+    }
+}
+
+TEST_F(DragHandlerTest, AFrozenFillingToolStaysFrozenWhenTakenUp) {
+    DragHandler* drag = Get<DragHandler>("Table/PlombaTool");
+    drag->Freeze();
+    DragThrough({-6, -3}, {{-5.5f, -2.5f}, {-4.5f, -1}, {-3, 0.5f}});
+    for (int i = 0; i < 6; ++i) Frames(1);
+    EXPECT_FALSE(drag->isDragActive);
+    EXPECT_LT(Find("Table/PlombaTool")->transform()->position().y, -2.4f);
+    // Thawed (a level handing it a new part), it follows again.
+    RunPointer();
+    RunUntil([&] { return drag->canDrag(); }, 200);
+    drag->Thaw();
+    // Its rest place is not in the fixture's table of positions: it went to the table's
+    // origin.
+    const Vector3 home = Find("Table/PlombaTool")->transform()->position();
+    DragThrough({home.x, home.y}, {{home.x, home.y + 0.5f}, {home.x, home.y + 2}, {home.x, 0.5f}});
+    for (int i = 0; i < 6; ++i) Frames(1);
+    EXPECT_GT(Find("Table/PlombaTool")->transform()->position().y, -2.4f) << "it follows again";
+}
+
+// A handle with nothing drawn is empty air: a press there plays no sound, gives the eyes
+// nothing and lifts nothing, also while the table it lies on shows.
+TEST_F(DragHandlerTest, AHandleWithNothingDrawnTakesNoPress) {
+    Tool()->GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
+    Press({0.3f, -3});
+    Frames(2);
+    Release({0.3f, -3});
+    RunPointer();
+    EXPECT_EQ(sounds.Count(9), 0);
+    EXPECT_EQ(sounds.Count(10), 0);
+    EXPECT_TRUE(page->pupils.empty());
+    EXPECT_FALSE(Get<DragHandler>("Table/Tool")->isHeld());
+    // Drawn again, it is picked up.
+    Tool()->GetComponent<engine::SpriteRenderer>()->SetEnabled(true);
+    Press({0.3f, -3});
+    Frames(1);
+    EXPECT_EQ(sounds.Count(9), 1);
+}
+
 TEST_F(DragHandlerTest, TweezersAndFillingToolLeaveTheirDrawingOrders) {
     DragThrough({-3, -3}, {{-2, -2}});
     RunPointer();

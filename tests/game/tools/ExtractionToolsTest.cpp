@@ -2,6 +2,8 @@
 // place lies far below it (so a pulled tooth flies a while), a new fang and two gaps, one for a
 // back tooth and one for a fang.
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -167,13 +169,31 @@ class NewToothTest : public ToolTest {
     game::tools::TeethComponent* teeth = nullptr;
 };
 
-TEST_F(NewToothTest, OverAGapOfAnotherKindItIsNeverSet) {
+// A fang held over a back tooth's gap is never set there; once it has rested there half a
+// second it shakes its head (a short wiggle of its rotation) and comes back straight, once per
+// stay, and no report goes out.
+TEST_F(NewToothTest, OverAGapOfAnotherKindItShakesAndIsNeverSet) {
     HoldOver(0);  // a back tooth's gap
-    Frames(150);
+    Frames(12);   // arrived over the gap
+    float widest = 0;
+    int shakes = 0;
+    bool was = false;
+    for (int i = 0; i < 140; ++i) {
+        Frames(1);
+        const float z = tooth->transform()->localEulerAngles().z;
+        widest = std::max(widest, std::fabs(z > 180 ? z - 360 : z));
+        shakes += teeth->shaking() && !was;
+        was = teeth->shaking();
+    }
+    EXPECT_EQ(shakes, 1) << "one shake per stay";
+    EXPECT_GT(widest, 4.0f) << "it did not shake";
+    EXPECT_LT(widest, 15.0f);
+    EXPECT_NEAR(tooth->transform()->localEulerAngles().z, 0, 1e-3) << "it comes back straight";
     EXPECT_TRUE(tooth->activeSelf());
     EXPECT_TRUE(Shown(Gap(0), "Dots"));
     EXPECT_FALSE(Shown(Gap(0), "Implant"));
     EXPECT_EQ(gameplay->Count(Disease::IMPLANT_SETTING), 0);
+    EXPECT_TRUE(gameplay->reports.empty()) << "the shake reports nothing";
 }
 
 TEST_F(NewToothTest, OverItsOwnKindItIsSetAfterHalfASecondAndTheHandLetsGo) {

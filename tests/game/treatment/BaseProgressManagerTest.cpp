@@ -117,6 +117,34 @@ TEST_F(BaseProgressManagerTest, TheFirstReminderOfANewToolComesAtOnce) {
     EXPECT_EQ(trace.SoundCount(7), 2);
 }
 
+// The clock runs on through a step without a tool (seconds of it as the parameter); when the
+// brush's step comes, the reminder plays once, not once per period that piled up, and never
+// twice within a second.
+class ReminderAfterAnEmptyStep : public BaseProgressManagerTest,
+                                 public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReminderAfterAnEmptyStep, PlaysOnceAtATime) {
+    Frames(60 * GetParam());
+    trace.Clear();
+    progress()->SetNextState();
+    std::vector<int> at;  // frames of each reminder
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        const int before = trace.SoundCount(7);
+        Frames(1);
+        if (trace.SoundCount(7) > before) at.push_back(frame);
+    }
+    ASSERT_FALSE(at.empty());
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 60) << "two reminders within a second";
+    ASSERT_LE(at.size(), 2u);
+    // The next one comes a whole period after the first.
+    if (at.size() == 2) {
+        EXPECT_GE(at[1] - at[0], 60 * 8 - 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, ReminderAfterAnEmptyStep, ::testing::Values(3, 9, 20, 41));
+
 TEST_F(BaseProgressManagerTest, HoldingTheRightToolSuspendsTheReminder) {
     EnterBrushStep();
     trace.Clear();

@@ -232,6 +232,71 @@ TEST_F(CrocodileLevelTest, TheLasersWayHomeAfterTheLastStepEndsTheTreatment) {
               "WaterAndAirTool");
 }
 
+// Tools of a finished part stay frozen: the spoon pressed in the half second between the
+// third part's end and its table's leaving lifts where it is and does not follow the finger,
+// though its pick-up pose would make it follow.
+TEST_F(CrocodileLevelTest, TheSpoonTakenJustAfterTheThirdPartDoesNotFollowTheFinger) {
+    ToAir();
+    Report(Disease::AIR_TOOL);
+    Seconds(4);
+    Report(Disease::CARIES_PART_2, 306);
+    Seconds(1.5f);
+    Report(Disease::CARIES_PART_3, 9);
+    Seconds(1.5f);
+    Report(Disease::CARIES_PART_4, 306);
+    page()->PhaseEnded(3);
+    ASSERT_EQ(Parts(), (std::vector<int>{1, 2, 3}));
+    for (float wait : {0.05f, 0.3f}) {
+        SCOPED_TRACE(wait);
+        Seconds(wait);
+        engine::GameObject* spoon = Object("Table_Second/PlombaTool");
+        auto& pointer = world.Service<engine::PointerInput>();
+        const engine::Vector2 at = spoon->transform()->position().xy();
+        pointer.script().Push(engine::PointerAction::Press(at, engine::PointerSpace::Scene));
+        for (int i = 1; i <= 8; ++i)
+            pointer.script().Push(engine::PointerAction::Move(at + engine::Vector2{0, 0.5f * i},
+                                                              engine::PointerSpace::Scene));
+        world.Step(9);
+        EXPECT_FALSE(DragActive("Table_Second/PlombaTool"));
+        EXPECT_LT(spoon->transform()->position().y - at.y, 0.5f) << "it followed the finger";
+        pointer.script().Push(engine::PointerAction::Release(at + engine::Vector2{0, 4},
+                                                             engine::PointerSpace::Scene));
+        world.Step(1);
+    }
+}
+
+// The seated nozzle leaves its drag handle empty: a tap where the handle hangs plays no
+// pick-up sound, gives the eyes nothing and plays no put-down sound.
+TEST_F(CrocodileLevelTest, TheEmptyNozzleHandleTakesNoPress) {
+    ToAir();
+    auto& pointer = world.Service<engine::PointerInput>();
+    engine::GameObject* handle = Object("WaterAndAirTool/AirToolDragger");
+    engine::GameObject* airPoint = world.Find("AirPoint");
+    ASSERT_NE(airPoint, nullptr);
+    // The nozzle is carried to the air point and let go there: it seats itself.
+    const engine::Vector2 from = handle->transform()->position().xy();
+    const engine::Vector2 to =
+        airPoint->transform()->position().xy() - engine::Vector2{-0.04f, -0.73f};
+    pointer.script().Push(engine::PointerAction::Press(from, engine::PointerSpace::Scene));
+    for (int i = 1; i <= 20; ++i)
+        pointer.script().Push(engine::PointerAction::Move(from + (to - from) * (i / 20.0f),
+                                                          engine::PointerSpace::Scene));
+    world.Step(40);
+    pointer.script().Push(engine::PointerAction::Release(to, engine::PointerSpace::Scene));
+    Seconds(4);
+    ASSERT_EQ(Parts(), (std::vector<int>{1, 2})) << "the nozzle did not seat";
+    ASSERT_EQ(handle->transform()->Find("AirTool"), nullptr) << "the nozzle is in the mouth";
+    const int pickUps = trace.SoundCount(9), putDowns = trace.SoundCount(10);
+    const engine::Vector2 empty = handle->transform()->position().xy();
+    pointer.script().Push(engine::PointerAction::Press(empty, engine::PointerSpace::Scene));
+    world.Step(2);
+    EXPECT_NE(pointer.pressedObject(), handle);
+    pointer.script().Push(engine::PointerAction::Release(empty, engine::PointerSpace::Scene));
+    Seconds(2);
+    EXPECT_EQ(trace.SoundCount(9), pickUps);
+    EXPECT_EQ(trace.SoundCount(10), putDowns);
+}
+
 TEST_F(CrocodileLevelTest, TheBackButtonStopsEveryTimerAndLeavesForTheWaitingRoom) {
     ToBrushing();
     ASSERT_GT(Timers(), 0u);

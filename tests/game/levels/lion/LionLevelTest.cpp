@@ -14,7 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Camera.h"
+#include "engine/input/PointerInput.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Game.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/IUIManager.h"
@@ -24,6 +28,7 @@
 #include "game/levels/lion/LionGameplayController.h"
 #include "game/levels/lion/LionGameplayManager.h"
 #include "game/levels/lion/LionProgressManager.h"
+#include "game/tools/DentClipComponent.h"
 #include "game/tools/DragHandler.h"
 #include "game/tools/SyringeComponent.h"
 #include "game/treatment/PositionHolder.h"
@@ -219,6 +224,94 @@ TEST_F(LionLevelTest, ThePolisherHomeAfterItsGoalClosesTheMouth) {
     EXPECT_FALSE(level.Active("Table_Fourth"));
     EXPECT_FALSE(level.Active("LargeCharacter")) << "the mouth has closed";
 }
+
+// The clip let go during its pull on an upper tooth is never lost: with a panel over the
+// place where it was let go, once the pull is over it glides home with the tooth in its jaws
+// and is taken from its table to the bin; with nothing over it, it stays on the tooth for
+// the child to take again.
+class LionClipLetGoMidPull : public LionLevelTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void Hand(engine::PointerAction a) {
+        level.world.Service<engine::PointerInput>().script().Push(a);
+    }
+    void Carry(engine::Vector2 from, engine::Vector2 to) {
+        for (int i = 1; i <= 20; ++i)
+            Hand(engine::PointerAction::Move(from + (to - from) * (i / 20.0f),
+                                             engine::PointerSpace::Scene));
+        level.world.Step(22);
+    }
+};
+
+TEST_P(LionClipLetGoMidPull, IsNeverLostUnderAPanel) {
+    const bool covered = GetParam();
+    level.ToSyringe();
+    level.Report(Disease::SYRINGE, 68);
+    level.Seconds(3);
+    ASSERT_EQ(level.CurrentPhase(), Phase::DENT_CLIP);
+    engine::GameObject* clip = level.Object("Table_Second/DentClip");
+    auto* jaws = clip->GetComponentInChildren<game::tools::DentClipComponent>();
+    // The highest bad tooth: an upper one.
+    engine::GameObject* tooth = nullptr;
+    for (engine::Transform* t :
+         level.Object("LargeCharacter/Head/Mouth/Open/BadTeeth")->transform()->children())
+        if (!tooth || t->position().y > tooth->transform()->position().y) tooth = t->gameObject();
+    ASSERT_NE(tooth, nullptr);
+    const engine::Vector2 reach{-0.5f, 1.68f};  // the jaws from the finger
+    const engine::Vector2 home = clip->transform()->position().xy();
+    const engine::Vector2 onTooth = tooth->transform()->position().xy() - reach;
+    Hand(engine::PointerAction::Press(home, engine::PointerSpace::Scene));
+    Carry(home, onTooth);
+    level.Seconds(1.3f);  // the grip comes after a second on the tooth
+    ASSERT_FALSE(jaws->canReturn) << "the clip is not pulling";
+    Hand(engine::PointerAction::Release(onTooth, engine::PointerSpace::Scene));
+    level.world.Step(2);
+    const engine::Vector3 leftAt = clip->transform()->position();
+    if (covered) {
+        // A card over the whole clip where it was let go, and everything above it.
+        auto* cam = engine::Camera::main();
+        const float below =
+            cam->WorldToScreenPoint(leftAt - engine::Vector3{0, 1.5f, 0}).y / cam->pixelHeight();
+        engine::GameObject* card =
+            level.world.CreateObject("Card", level.world.Find("Canvas")->transform());
+        auto* rect = card->AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin({0, below});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        card->AddComponent<engine::Image>();
+        level.world.Step(1);
+        auto& pointer = level.world.Service<engine::PointerInput>();
+        const engine::Vector3 at = cam->WorldToScreenPoint(leftAt);
+        ASSERT_EQ(pointer.TargetAt({at.x, at.y}), card) << "the card does not lie over the clip";
+    }
+    const int putDowns = level.trace.SoundCount(10);
+    level.Seconds(2);  // the pull is over
+    ASSERT_NE(jaws->badToothPart.get(), nullptr) << "the tooth is in the clip's jaws";
+    if (!covered) {
+        EXPECT_EQ(level.trace.SoundCount(10), putDowns);
+        EXPECT_LT((clip->transform()->position() - leftAt).magnitude(), 0.01f)
+            << "the clip stays on the tooth";
+        return;
+    }
+    level.Seconds(2);
+    EXPECT_EQ(level.trace.SoundCount(10), putDowns + 1) << "the clip did not come home";
+    EXPECT_LT((clip->transform()->position().xy() - home).magnitude(), 0.01f);
+    // From its table to the bin: the pulled tooth is dropped and counted.
+    int pulled = 0;
+    for (const auto& e : level.trace.Of("report")) pulled += e.Find("type")->s == "TEETH_PULLING";
+    ASSERT_EQ(pulled, 1);
+    const engine::Vector2 bin = level.world.Find("Bin")->transform()->position().xy();
+    Hand(engine::PointerAction::Press(home, engine::PointerSpace::Scene));
+    Carry(home, bin - reach);
+    level.Seconds(0.5f);
+    Hand(engine::PointerAction::Release(bin - reach, engine::PointerSpace::Scene));
+    level.Seconds(2);
+    pulled = 0;
+    for (const auto& e : level.trace.Of("report")) pulled += e.Find("type")->s == "TEETH_PULLING";
+    EXPECT_EQ(pulled, 2) << "the tooth did not reach the bin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, LionClipLetGoMidPull, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Covered" : "Free"; });
 
 TEST_F(LionLevelTest, TheFirstTableComesAtPointEightAndSoundFiveAtPointEightNine) {
     int frames = 0;
