@@ -39,6 +39,7 @@ AdUnitConfig ReadRecord(const engine::Settings& s) {
     s.Get("position", position);
     if (position < 0 || position > 6) s.Fail("position must be 0 to 6", "position");
     c.position = static_cast<sdk::ads::AdPosition>(position);
+    s.Get("hideWhenNarrow", c.hideWhenNarrow);
     s.Get("useCustomPosition", c.useCustomPosition);
     s.Get("mrecCoordinates", c.mrecCoordinates);
     auto unread = s.UnreadKeys();

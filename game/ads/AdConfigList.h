@@ -6,7 +6,9 @@
 //                    "useCustomPosition": false, "mrecCoordinates": [0, 0] } ] }
 //
 // adType is the type's name or its number; position the ads service's number (0 top,
-// 1 bottom, 2 top-left, 3 top-right, 4 bottom-left, 5 bottom-right, 6 centre).
+// 1 bottom, 2 top-left, 3 top-right, 4 bottom-left, 5 bottom-right, 6 centre);
+// "hideWhenNarrow": true keeps a banner kind's view hidden on screens narrower than
+// AdUnit::kNarrowAspect (false when absent).
 // adName is required; the other fields default as in AdUnitConfig.
 
 #include <string>

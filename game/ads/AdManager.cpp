@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/ads/CanvasNative.h"
@@ -498,6 +499,12 @@ bool AdManager::IsFullScreenShowing() const {
 }
 
 void AdManager::Update() {
+    // A banner view that needs a wide screen hides on a narrow one and comes back when it
+    // widens (a resized window too).
+    const auto& screen = world().Service<engine::Screen>();
+    const engine::Vector2 size{static_cast<float>(screen.width()),
+                               static_cast<float>(screen.height())};
+    for (auto& u : adUnits) u->FitToScreen(size);
     // The watchdog: a full-screen ad taken as on screen while nothing covers the game any more
     // (its close never came) stops counting after kGoneAdSeconds, so later shows are not
     // refused for ever.

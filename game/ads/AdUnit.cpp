@@ -1,6 +1,7 @@
 #include "game/ads/AdUnit.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/GameConfig.h"
 #include "game/ads/IAdAnalytics.h"
@@ -42,6 +43,30 @@ sdk::ads::BannerSize AdUnit::BannerSizeFor(const AdUnitConfig& c) {
     return c.position == AdPosition::Top || c.position == AdPosition::Bottom
                ? BannerSize::AnchoredAdaptiveFullWidth
                : BannerSize::Standard;
+}
+
+bool AdUnit::FitsOn(const AdUnitConfig& c, engine::Vector2 screen) {
+    return !c.hideWhenNarrow || !(screen.y > 0 && screen.x / screen.y < kNarrowAspect);
+}
+
+void AdUnit::FitToScreen(engine::Vector2 screen) {
+    if (!bannerView || !config.hideWhenNarrow) return;
+    const bool fits = FitsOn(config, screen);
+    if (fits == fits_) return;
+    fits_ = fits;
+    if (!fits) {
+        engine::Log::Info(config.adName + " hidden: no room for it on this screen");
+        bannerView->Hide();
+    } else if (bannerFilled_) {
+        bannerView->Show();
+    }
+}
+
+engine::Vector2 AdUnit::ScreenSize() const {
+    const AdManager* m = manager();
+    if (!m) return {1920, 1080};
+    const auto& screen = m->world().Service<engine::Screen>();
+    return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
 }
 
 bool AdUnit::IsBannerKind() const {
@@ -98,6 +123,7 @@ void AdUnit::LoadAd() {
         case AdType::MREC: {
             engine::Log::Info(">>>>>>>>>>>>>>>>>LoadBannerOrMREC<<<<<<<<<<<<<<");
             DestroyBannerView();
+            fits_ = FitsOn(config, ScreenSize());
             bannerView =
                 service.CreateBannerView(config.adUnitId, BannerSizeFor(config), config.position);
             bannerView->OnBannerAdLoaded.Add<&AdUnit::OnLoaded>(this);
@@ -177,6 +203,8 @@ void AdUnit::Unsubscribe(FullScreenAd* ad) {
 
 void AdUnit::OnLoaded() {
     bannerFilled_ = true;
+    // The view shows itself with its ad; on a screen without room for it, it stays hidden.
+    if (bannerView && !fits_) bannerView->Hide();
     if (AdManager* m = manager()) m->TriggerAdLoaded(config.adType);
 }
 
@@ -248,6 +276,11 @@ void AdUnit::ShowAd() {
             if (!bannerFilled_) {
                 // An empty view is never made visible: nothing to see, nothing to tap.
                 engine::Log::Info("Show " + config.adName + " skipped: its view has no ad");
+                break;
+            }
+            if (!fits_) {
+                engine::Log::Info("Show " + config.adName +
+                                  " skipped: no room for it on this screen");
                 break;
             }
             engine::Log::Info("Show " + config.adName + " with ID: " + config.adUnitId);

@@ -47,6 +47,17 @@ class AdUnit : public engine::Object {
     // A banner kind's view size for its record: the medium rectangle for MREC; for Banner the
     // full-width adaptive banner at the top or bottom edge, the standard banner elsewhere.
     static sdk::ads::BannerSize BannerSizeFor(const AdUnitConfig& config);
+    // On screens narrower than this (width over height: 4:3 tablets) a level leaves no corner
+    // for the service's standard banner: its tool tables slide through both bottom corners and
+    // the x-ray machine and the progress bar's icon reach into the top ones. A record with
+    // hideWhenNarrow keeps its view hidden there.
+    static constexpr float kNarrowAspect = 1.45f;
+    // Whether the record's view may show on a screen of that size (pixels).
+    static bool FitsOn(const AdUnitConfig& config, engine::Vector2 screen);
+    // Hides the banner kind's view when the screen turns too narrow for it and shows it again
+    // (if it has an ad) when it widens; the ad manager asks every frame, so the view follows a
+    // resized window.
+    void FitToScreen(engine::Vector2 screen);
     // A banner kind's view has an ad to show (its last load succeeded).
     bool HasBannerAd() const { return bannerView && bannerFilled_; }
 
@@ -64,6 +75,7 @@ class AdUnit : public engine::Object {
     std::shared_ptr<sdk::ads::FullScreenAd>* FullScreenSlot();
     const std::shared_ptr<sdk::ads::FullScreenAd>* FullScreenSlot() const;
     void DestroyBannerView();
+    engine::Vector2 ScreenSize() const;
     void OnFullScreenLoaded(std::shared_ptr<sdk::ads::FullScreenAd> ad,
                             const sdk::ads::LoadAdError* error);
     void Subscribe(sdk::ads::FullScreenAd& ad);
@@ -90,6 +102,7 @@ class AdUnit : public engine::Object {
     int penaltyScore = 0;
     // The banner view's load succeeded: only then is the view made visible, so a failed
     // banner leaves nothing on screen (it still counts as loaded until hidden).
+    bool fits_ = true;  // the view may show on the screen as it was last seen
     bool bannerFilled_ = false;
 };
 

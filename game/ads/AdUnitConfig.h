@@ -33,6 +33,8 @@ struct AdUnitConfig {
     std::string adUnitId;  // the ads service's identifier; empty makes the unit unusable
     bool autoLoad = true;  // carried, not read
     sdk::ads::AdPosition position = sdk::ads::AdPosition::Bottom;
+    // A banner kind kept off screens narrower than AdUnit::kNarrowAspect.
+    bool hideWhenNarrow = false;
     bool useCustomPosition = false;         // carried, not read
     engine::Vector2 mrecCoordinates{0, 0};  // carried, not read
 };

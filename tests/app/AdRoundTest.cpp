@@ -10,8 +10,10 @@
 #include "app/ServiceOverlays.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/GameConfig.h"
 #include "game/ads/NativeAdUnitIds.h"
@@ -50,6 +52,44 @@ TEST(AdRound, ReviewModeFromTheRemoteConfigurationAsksForNoAdInAWholeRound) {
         << ads.requests().size() << " requests, the first for " << ads.requests().front().format
         << " at " << ads.requests().front().time;
     EXPECT_FALSE(shown);
+}
+
+// The native banner fails all round, so the ads service's standard banner takes its place. A
+// 4:3 screen leaves it no corner clear of the play: there its view stays hidden though its ad
+// has loaded, shows as soon as the window is widened to 16:9 and hides again at 4:3.
+TEST(AdRound, TheServicesBannerStaysHiddenOnAFourByThreeScreenAndFollowsAResize) {
+    testing_support::LevelRound round({1600, 1200}, /*offline=*/false);
+    auto& ads = round.world().Service<sdk::ads::SandboxAdsService>();
+    auto settings = ads.settings();
+    settings.units[game::ads::NativeAdUnitIds::NATIVE_BANNER_ANDROID].fillRate = 0;
+    settings.units["sandbox-banner"].fillRate = 1;
+    ads.Configure(settings);
+    ASSERT_TRUE(round.Boot("LION_SCENE"));
+    const auto serviceBannerShown = [&] {
+        for (const auto& b : ads.Presentation().banners)
+            if (b.adUnitId == "sandbox-banner") return true;
+        return false;
+    };
+    const auto resize = [&](int w, int h) {
+        round.world().Service<engine::Screen>().SetSize(w, h);
+        round.world().Service<engine::CanvasSystem>().SetScreenSize(
+            {static_cast<float>(w), static_cast<float>(h)});
+        round.world().Step(2);
+    };
+    bool requested = false, shownNarrow = false;
+    round.PlayToTheEndPanel(60, 0, [&] {
+        for (const auto& r : ads.requests())
+            requested = requested || r.adUnitId == "sandbox-banner";
+        shownNarrow = shownNarrow || serviceBannerShown();
+    });
+    ASSERT_TRUE(requested) << "the service's banner was never asked for";
+    EXPECT_FALSE(shownNarrow);
+    resize(1920, 1080);
+    EXPECT_TRUE(serviceBannerShown());
+    resize(1600, 1200);
+    EXPECT_FALSE(serviceBannerShown());
+    resize(2520, 1080);
+    EXPECT_TRUE(serviceBannerShown());
 }
 
 struct EndPanelShape {

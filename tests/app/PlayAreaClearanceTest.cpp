@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "TestWorld.h"
 #include "app/LevelRound.h"
 #include "app/ServiceOverlays.h"
+#include "engine/backend/ImageCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -84,19 +86,61 @@ Rect FullSizeRectOf(GameObject* go, const std::string& what) {
 const std::vector<std::string> kScenery = {"Background", "WorkTable", "Chair",     "Victory",
                                            "Effect",     "Particle",  "Particle1", "Particle2"};
 
+// Pictures whose box is mostly empty, as the parts they draw (fractions of the picture, from
+// its top-left corner): the progress bar's fill is the upper half of its picture (its centre is
+// the edge it grows from), the syringe's medicine the lower half, and the x-ray machine a
+// narrow arm over its head, the top corners of its box empty.
+struct Part {
+    float x0, y0, x1, y1;
+};
+const std::map<std::string, std::vector<Part>> kDrawnParts = {
+    {"shared/progress_fill", {{0, 0, 1, 0.5f}}},
+    {"tools/syringe_medicine", {{0, 0.5f, 1, 1}}},
+    {"tools/xray_machine",
+     {{97 / 260.f, 0, 163 / 260.f, 353 / 570.f}, {37 / 260.f, 337 / 570.f, 223 / 260.f, 1}}}};
+
+// A sprite's drawn boxes in the scene: the picture's own size (100 pixels a unit) unless the
+// scene gives one, as the renderer draws it; of the pictures above only their parts.
+std::vector<engine::Bounds2D> DrawnBounds(const engine::SpriteRenderer& sprite,
+                                          engine::ImageCatalog& catalog) {
+    engine::Vector2 size = sprite.size();
+    if (!sprite.sizeSet())
+        if (std::optional<engine::Vector2> natural = catalog.SizeOf(sprite.image()))
+            size = *natural / 100.0f;
+    std::vector<Part> parts = {{0, 0, 1, 1}};
+    if (auto it = kDrawnParts.find(sprite.image()); it != kDrawnParts.end()) parts = it->second;
+    const engine::Transform* t = sprite.transform();
+    std::vector<engine::Bounds2D> out;
+    for (const Part& part : parts) {
+        const engine::Vector2 lo{(part.x0 - 0.5f) * size.x, (0.5f - part.y1) * size.y};
+        const engine::Vector2 hi{(part.x1 - 0.5f) * size.x, (0.5f - part.y0) * size.y};
+        const engine::Vector3 corners[4] = {
+            {lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
+        engine::Bounds2D b;
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vector2 p = t->TransformPoint(corners[i]).xy();
+            b.min = i == 0 ? p : engine::Vector2{std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+            b.max = i == 0 ? p : engine::Vector2{std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+        }
+        out.push_back(b);
+    }
+    return out;
+}
+
 // The visible sprites below go, as screen rectangles. Of the animal only the mouth (the teeth)
 // and what lies on it (the spots) count; its face and body are the animal's own.
-void AddSprites(const GameObject* go, const engine::Camera& camera, const std::string& label,
-                std::vector<Rect>& out) {
+void AddSprites(const GameObject* go, const engine::Camera& camera, engine::ImageCatalog& catalog,
+                const std::string& label, std::vector<Rect>& out) {
     if (!go->activeInHierarchy()) return;
     const std::string here = label.empty() ? go->name() : label + "/" + go->name();
     if (auto* sprite = go->GetComponent<engine::SpriteRenderer>();
         sprite && sprite->visible() && sprite->alpha() > 0.05f) {
-        engine::Bounds2D b = sprite->bounds();
-        engine::Vector3 a = camera.WorldToScreenPoint({b.min.x, b.min.y, 0});
-        engine::Vector3 c = camera.WorldToScreenPoint({b.max.x, b.max.y, 0});
-        out.push_back(
-            {here, std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
+        for (const engine::Bounds2D& b : DrawnBounds(*sprite, catalog)) {
+            engine::Vector3 a = camera.WorldToScreenPoint({b.min.x, b.min.y, 0});
+            engine::Vector3 c = camera.WorldToScreenPoint({b.max.x, b.max.y, 0});
+            out.push_back({here, std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
+                           std::max(a.y, c.y)});
+        }
     }
     for (engine::Transform* child : go->transform()->children()) {
         const GameObject* kid = child->gameObject();
@@ -105,7 +149,7 @@ void AddSprites(const GameObject* go, const engine::Camera& camera, const std::s
             continue;
         if (go->name() == "LargeCharacter" && name == "Body") continue;
         if (go->name() == "Head" && name != "Mouth") continue;
-        AddSprites(kid, camera, here, out);
+        AddSprites(kid, camera, catalog, here, out);
     }
 }
 
@@ -117,10 +161,11 @@ GameObject* Below(const engine::World& world, const char* root, const char* path
 }
 
 // What must stay clear this frame.
-std::vector<Rect> PlayRects(engine::World& world, Vector2 screen) {
+std::vector<Rect> PlayRects(engine::World& world, Vector2 screen, engine::ImageCatalog& catalog) {
     std::vector<Rect> out;
     const engine::Camera* camera = engine::Camera::MainOf(world);
-    if (GameObject* game = world.Find("Game"); game && camera) AddSprites(game, *camera, "", out);
+    if (GameObject* game = world.Find("Game"); game && camera)
+        AddSprites(game, *camera, catalog, "", out);
     if (GameObject* timer = world.Find("Canvas/TimerPanel"); timer && timer->activeInHierarchy())
         out.push_back(UiRectOf(timer, "Canvas/TimerPanel"));
     std::erase_if(out, [&](const Rect& r) { return !r.OnScreen(screen); });
@@ -175,6 +220,7 @@ std::vector<Rect> BannerRects(engine::World& world, Vector2 screen,
     for (const auto& record : units) {
         const bool mrec = record.adType == game::ads::AdType::MREC;
         if (record.adType != game::ads::AdType::Banner && !(mrec && withMrec)) continue;
+        if (!game::ads::AdUnit::FitsOn(record, screen)) continue;
         sdk::ads::AdPresentation::Banner b{
             record.adUnitId, game::ads::AdUnit::BannerSizeFor(record), record.position, true};
         auto box = app::ServiceOverlays::BannerBox(b, screen);
@@ -279,11 +325,12 @@ TEST_P(PlayAreaClearance, OfflineRoundEndsWithItsCountsAndNoPanelLiesOverThePlay
     engine::World& world = round.world();
     const std::vector<game::ads::AdUnitConfig> units = game::ads::AdConfigList::Load().adUnits;
     ASSERT_TRUE(round.Boot(shape.level->scene));
+    engine::ImageCatalog catalog;
     Overlaps card, panels, buttons;
     long cardFrames = 0, buttonFrames = 0;
     size_t playMost = 0, panelMost = 0, bannersMost = 0, adPanelsMost = 0;
     const bool ended = round.PlayToTheEndPanel(400, 7, [&] {
-        const std::vector<Rect> play = PlayRects(world, shape.screen);
+        const std::vector<Rect> play = PlayRects(world, shape.screen, catalog);
         const std::vector<Rect> cards = CardRects(world);
         const std::vector<Rect> nativePanel = NativePanelRects(world);
         const std::vector<Rect> banners =
@@ -310,11 +357,16 @@ TEST_P(PlayAreaClearance, OfflineRoundEndsWithItsCountsAndNoPanelLiesOverThePlay
     });
     ASSERT_TRUE(ended) << round.told();
     // What was compared: the card for the whole round, the panel with its close button, the
-    // native banner and the service's banner, the end panel's button for its last seconds.
+    // native banner and the service's banner (on a 4:3 screen it stays hidden), the end panel's
+    // button for its last seconds.
     EXPECT_GT(cardFrames, 60 * 60);
     EXPECT_GT(playMost, 20u);
     EXPECT_EQ(panelMost, 2u);
-    EXPECT_EQ(bannersMost, 2u);
+    // The service's banner only where the screen leaves it a corner.
+    const auto serviceBanners = std::count_if(units.begin(), units.end(), [&](const auto& u) {
+        return u.adType == game::ads::AdType::Banner && game::ads::AdUnit::FitsOn(u, shape.screen);
+    });
+    EXPECT_EQ(bannersMost, 1u + serviceBanners);
     EXPECT_EQ(adPanelsMost, 2u);
     EXPECT_GT(buttonFrames, 60);
     for (const auto& [type, count] : shape.level->reports) {

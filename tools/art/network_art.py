@@ -26,14 +26,14 @@ def card(s):
 
 def compact_card(s):
     """The card as a level shows it: small, in a corner, its sign on the left."""
-    s.rect(12, 18, 416, 230, 44, "#000000", stroke=False, extra='opacity="0.13"')
-    s.rect(12, 12, 416, 230, 44, s.lin("#FFFFFF", P["mist"]))
-    s.shine("M46 60 Q52 30 96 26 L200 26 Q110 40 66 90 Z", 0.8)
-    s.circle(100, 100, 62, s.lin(P["sky"], P["sky_d"]))
-    s.shine("M56 76 Q68 48 96 42 Q74 60 66 88 Z", 0.5)
-    wifi(s, 100, 134, 0.56, "#FFFFFF", k=1.6)
-    s.circle(148, 140, 24, s.lin(P["coral"], P["coral_d"]))
-    s.line("M139 131 L157 149 M157 131 L139 149", k=1.1, color="#FFFFFF")
+    s.rect(12, 18, 416, 180, 44, "#000000", stroke=False, extra='opacity="0.13"')
+    s.rect(12, 12, 416, 180, 44, s.lin("#FFFFFF", P["mist"]))
+    s.shine("M46 56 Q52 28 96 24 L200 24 Q110 38 66 84 Z", 0.8)
+    s.circle(100, 90, 56, s.lin(P["sky"], P["sky_d"]))
+    s.shine("M60 70 Q70 46 96 40 Q76 56 68 80 Z", 0.5)
+    wifi(s, 100, 120, 0.5, "#FFFFFF", k=1.5)
+    s.circle(144, 126, 22, s.lin(P["coral"], P["coral_d"]))
+    s.line("M136 118 L152 134 M152 118 L136 134", k=1.0, color="#FFFFFF")
 
 
 def button(s):
@@ -47,7 +47,7 @@ def button(s):
 def build():
     for rel, (w, h, fn) in {
         "network/popup_card": (860, 570, card),
-        "network/card_compact": (440, 260, compact_card),
+        "network/card_compact": (440, 210, compact_card),
         "network/button_settings": (400, 160, button),
     }.items():
         s = Svg(rel, w, h)
