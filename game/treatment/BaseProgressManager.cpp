@@ -40,7 +40,9 @@ bool BaseProgressManager::ToolInReach() const {
     return _reach->InReach();
 }
 
-BaseProgressManager::~BaseProgressManager() { core::Game::StopTimersOf(this); }
+BaseProgressManager::~BaseProgressManager() {
+    core::Game::StopTimersOf(this);
+}
 
 void BaseProgressManager::PhaseCompleted() {
     _toolInPlay = false;
