@@ -114,9 +114,10 @@ def doctor(s):
 
 
 # The waiting room is laid out on 3000 x 1080 (30 x 10.8 units around the room's origin) and
-# reaches 3 units further at each end and 1 unit above and below, so that a 21:9 view at the
-# start of the glide and a 4:3 view (12 units high) still see wall and floor.
-ROOM_X0, ROOM_Y0, ROOM_W, ROOM_H = -300, -100, 3600, 1280
+# reaches 3 units further at each end and 2 units above and below, so that a 21:9 view at the
+# start of the glide and a 4:3 view that holds every seat (13 units high) still see wall and
+# floor.
+ROOM_X0, ROOM_Y0, ROOM_W, ROOM_H = -300, -200, 3600, 1480
 
 
 def room(s):

@@ -215,12 +215,16 @@ TEST_F(ScreenShapesTest, EveryScreenIsFilledAndItsButtonsKeepToTheEdges) {
             Picture p = Redraw(i);
             ExpectFilled(p, "the waiting room at x " + std::to_string(at));
         }
-        // The seats side by side, as the room is dragged to see them all.
-        Picture p = Redraw(i);
+        // Every seat whole where the intro glide stops (at x 0.1 at the latest) and as the
+        // room is dragged to see them all.
         std::vector<std::string> seats;
         for (const char* chair : {"Chair1", "Chair2", "Chair3", "Chair4"})
             seats.push_back(std::string("Game/BackgroundHolder/Room/Chairs/") + chair);
-        ExpectApart(p, seats, {"Canvas/LockButton", "Canvas/BackButton"});
+        for (float at : {0.1f, std::clamp(-1.0f, left, right)}) {
+            cam->SetPosition({at, was.y, was.z});
+            Picture p = Redraw(i);
+            ExpectApart(p, seats, {"Canvas/LockButton", "Canvas/BackButton"});
+        }
         cam->SetPosition(was);
     }
 
