@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <random>
-#include <set>
 
 #include "app/Autoplay.h"
 #include "app/GameDriver.h"
@@ -109,16 +108,15 @@ std::optional<int> AppRun::Open() {
 
 void AppRun::TellAsItGoes() {
     // A plain headless run tells what happened as it goes: scenes, states, phases, parts.
-    trace_->AddListener([](const nlohmann::json& e) {
-        static const std::set<std::string> told = {"scene", "state", "phase", "part", "end_panel"};
-        std::string ev = e.value("ev", "");
-        if (!told.count(ev)) return;
-        nlohmann::json rest = e;
-        rest.erase("ev");
-        rest.erase("frame");
-        rest.erase("t");
-        std::printf("[%8.2f s] %-9s %s\n", e.value("t", 0.0), ev.c_str(), rest.dump().c_str());
-    });
+    trace_->AddListener(
+        {"scene", "state", "phase", "part", "end_panel"}, [](const nlohmann::json& e) {
+            std::string ev = e.value("ev", "");
+            nlohmann::json rest = e;
+            rest.erase("ev");
+            rest.erase("frame");
+            rest.erase("t");
+            std::printf("[%8.2f s] %-9s %s\n", e.value("t", 0.0), ev.c_str(), rest.dump().c_str());
+        });
 }
 
 void AppRun::StartDriver() {

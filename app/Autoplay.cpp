@@ -49,7 +49,9 @@ Autoplay::Autoplay(engine::World& world, TraceRecorder& trace, std::ostream& out
     : world_(world), out_(out) {
     for (const char* s : kAnimalScenes)
         if (engine::SceneLoader::SceneExists(s)) remaining_.insert(s);
-    trace.AddListener([this](const nlohmann::json& e) { OnEvent(e); });
+    // What the hand follows, and what counts as progress against a stall.
+    trace.AddListener({"report", "phase", "step", "part", "scene", "state", "end_panel", "tool"},
+                      [this](const nlohmann::json& e) { OnEvent(e); });
     scene_ = world.activeScene().name;
     if (IsAnimalScene(scene_)) sceneStart_ = Now();
     lastProgress_ = Now();

@@ -34,6 +34,29 @@ TraceRecorder::~TraceRecorder() {
     if (file_) std::fclose(file_);
 }
 
+void TraceRecorder::AddListener(std::initializer_list<std::string_view> kinds,
+                                std::function<void(const nlohmann::json&)> f) {
+    Listener l{std::move(f), {}, false};
+    for (std::string_view k : kinds) l.kinds.emplace_back(k);
+    listeners_.push_back(std::move(l));
+    Listen();
+}
+
+bool TraceRecorder::Listener::Reads(std::string_view ev) const {
+    if (all) return true;
+    for (const std::string& k : kinds)
+        if (k == ev) return true;
+    return false;
+}
+
+bool TraceRecorder::Reads(std::string_view ev) const {
+    // The file holds every kind.
+    if (file_) return true;
+    for (const Listener& l : listeners_)
+        if (l.Reads(ev)) return true;
+    return false;
+}
+
 void TraceRecorder::Listen() {
     if (listening_) return;
     listening_ = true;
@@ -93,11 +116,12 @@ void TraceRecorder::OnTrace(const engine::TraceEvent& e) {
                          path_.c_str(), errno ? std::strerror(errno) : "write error");
         }
     }
-    for (auto& l : listeners_) l(j);
+    for (auto& l : listeners_)
+        if (l.Reads(e.ev())) l.f(j);
 }
 
 void TraceRecorder::Write(engine::LogLevel level, std::string_view text) {
-    if (inLog_) return;
+    if (inLog_ || !Reads("log")) return;
     inLog_ = true;
     engine::Trace::Emit(engine::TraceEvent("log")
                             .Str("level", engine::LogLevelName(level))
@@ -106,10 +130,12 @@ void TraceRecorder::Write(engine::LogLevel level, std::string_view text) {
 }
 
 void TraceRecorder::OnSceneLoaded(const engine::Scene& s, engine::LoadSceneMode) {
+    if (!Reads("scene")) return;
     engine::Trace::Emit(engine::TraceEvent("scene").Str("name", s.name));
 }
 
 void TraceRecorder::OnPref(const std::string& key, int value) {
+    if (!Reads("pref")) return;
     engine::Trace::Emit(engine::TraceEvent("pref").Str("key", key).Int("value", value));
 }
 

@@ -4,11 +4,14 @@
 // the game emits the rest through engine::Trace. Each line carries "frame" and "t". A write
 // that fails (a full disk) is reported once on stderr and the game goes on. Without a file
 // and before the first listener nobody reads the events: the recorder does not listen, so
-// the game builds none.
+// the game builds none. A listener names the kinds of event it reads ("report", "scene"...);
+// the game builds an event only when the file or some listener reads its kind.
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,13 +38,17 @@ class TraceRecorder : public engine::TraceSink, public engine::LogSink {
     bool ok() const { return ok_; }
     // Called with every event as JSON (after frame and t are added).
     void AddListener(std::function<void(const nlohmann::json&)> f) {
-        listeners_.push_back(std::move(f));
+        listeners_.push_back({std::move(f), {}, true});
         Listen();
     }
+    // Called only with events of the kinds named.
+    void AddListener(std::initializer_list<std::string_view> kinds,
+                     std::function<void(const nlohmann::json&)> f);
     // True once there is a file or a listener: only then does the game build its events.
     bool listening() const { return listening_; }
 
     void OnTrace(const engine::TraceEvent& e) override;
+    bool Reads(std::string_view ev) const override;
     void Write(engine::LogLevel level, std::string_view text) override;
 
     static nlohmann::json ToJson(const engine::TraceEvent& e);
@@ -59,7 +66,13 @@ class TraceRecorder : public engine::TraceSink, public engine::LogSink {
     bool writeFailed_ = false;  // reported once; nothing more is written
     bool inLog_ = false;
     bool listening_ = false;
-    std::vector<std::function<void(const nlohmann::json&)>> listeners_;
+    struct Listener {
+        std::function<void(const nlohmann::json&)> f;
+        std::vector<std::string> kinds;
+        bool all = false;
+        bool Reads(std::string_view ev) const;
+    };
+    std::vector<Listener> listeners_;
 };
 
 }  // namespace app

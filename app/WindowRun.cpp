@@ -22,9 +22,9 @@ WindowRun::WindowRun(engine::World& world, const AppOptions& options)
 
 WindowRun::~WindowRun() {
     if (shown_ > 0)
-        engine::Log::Info(engine::Str("Window frames: ", shown_, ", longest ",
-                                      std::lround(longest_ * 10000.0) / 10.0, " ms (frame ",
-                                      longestAt_, ", ", longestScene_, ")"));
+        engine::Log::Info(engine::Str("Window frames: ", shown_, " (drawn ", window_->presented(),
+                                      "), longest ", std::lround(longest_ * 10000.0) / 10.0,
+                                      " ms (frame ", longestAt_, ", ", longestScene_, ")"));
     window_.reset();
     if (audio_) world_.Service<engine::AudioMixer>().SetOutput(nullptr);
 }
@@ -38,6 +38,9 @@ std::unique_ptr<WindowRun> WindowRun::Open(engine::World& world, const AppOption
     wo.screenshotDir = options.out;
     run->window_ = engine::SdlWindow::Open(world, run->catalog_, wo);
     if (!run->window_) return nullptr;
+    run->limiter_ = engine::FrameLimiter(run->window_->refreshHz());
+    engine::Log::Info(engine::Str("Window frames at most ", std::lround(run->window_->refreshHz()),
+                                  " a second", run->window_->vsync() ? " (vsync)" : ""));
     // In the window the player closes ads and answers the store's dialog.
     world.Service<sdk::ads::SandboxAdsService>().SetAutoClose(false);
     game::ads::NativeInter::SetAutoClose(false);
@@ -54,9 +57,25 @@ std::unique_ptr<WindowRun> WindowRun::Open(engine::World& world, const AppOption
 
 void WindowRun::PlugInto(FrameRunner& runner) {
     runner.UseClock(&clock_);
-    runner.SetPoll([this] { window_->PumpEvents(); });
+    runner.SetPoll([this] {
+        Pace();
+        window_->PumpEvents();
+    });
     runner.SetHold([this] { return Hold(); });
     runner.AddAfterFrame([this] { return AfterFrame(); });
+}
+
+void WindowRun::Pace() {
+    for (;;) {
+        double wait = limiter_.Wait(clock_.Seconds());
+        if (wait <= 0) break;
+        // The queue emptied first, so the wait sleeps until the slot or the window's news.
+        window_->PumpEvents();
+        wait = limiter_.Wait(clock_.Seconds());
+        if (wait <= 0) break;
+        clock_.WaitForEvents(static_cast<int>(std::ceil(wait * 1000.0)));
+    }
+    limiter_.FrameStarts(clock_.Seconds());
 }
 
 bool WindowRun::Hold() {

@@ -8,7 +8,9 @@
 // --screenshot-at write window pictures to --out. The sandbox services show over the game and
 // answer the player (ServiceOverlays). When the window closes, one line tells how many frames
 // it showed and the longest of them (from one shown picture to the next, held stretches
-// left out) with the scene it was in.
+// left out) with the scene it was in, and how many it drew (a frame where nothing changed
+// shows the last picture on). Frames start at most once per display refresh (FrameLimiter),
+// whether or not the renderer waits for vsync, so an idle menu costs little.
 
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "app/AppOptions.h"
 #include "app/ScreenshotSchedule.h"
 #include "app/ServiceOverlays.h"
+#include "engine/backend/FrameLimiter.h"
 #include "engine/backend/ImageCatalog.h"
 #include "engine/backend/sdl/SdlClock.h"
 
@@ -43,6 +46,8 @@ class WindowRun {
   private:
     WindowRun(engine::World& world, const AppOptions& options);
     bool Hold();
+    // Waits (taking the window's events) until the next frame's slot.
+    void Pace();
     bool AfterFrame();
 
     engine::World& world_;
@@ -52,6 +57,7 @@ class WindowRun {
     std::unique_ptr<ServiceOverlays> overlays_;
     std::unique_ptr<engine::SdlWindow> window_;
     engine::SdlClock clock_;
+    engine::FrameLimiter limiter_;
     ScreenshotSchedule shots_;
     int shotCount_ = 0;
     // Frame times from picture to picture.

@@ -28,6 +28,8 @@ struct DrawCommand {
     std::string text;
     int fontPixels = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 }  // namespace engine

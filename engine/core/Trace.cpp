@@ -67,13 +67,20 @@ bool Trace::enabled() {
     return !Sinks().empty();
 }
 
+bool Trace::enabled(std::string_view ev) {
+    for (const TraceSink* s : Sinks())
+        if (s->Reads(ev)) return true;
+    return false;
+}
+
 void Trace::Emit(const TraceEvent& e) {
     // A sink that emits while handling an event (a log line about a trace) must not loop.
     if (g_emitting > 4) return;
     ++g_emitting;
     auto& sinks = Sinks();
     size_t n = sinks.size();
-    for (size_t i = 0; i < n && i < sinks.size(); ++i) sinks[i]->OnTrace(e);
+    for (size_t i = 0; i < n && i < sinks.size(); ++i)
+        if (sinks[i]->Reads(e.ev())) sinks[i]->OnTrace(e);
     --g_emitting;
 }
 

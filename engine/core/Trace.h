@@ -1,10 +1,10 @@
 #pragma once
 // A stream of structured events about what the game did (scene loads, reports, phases,
 // sounds, ads...). Game code emits; the app writes them as JSON lines (--trace) and the game
-// driver reads them. Emitting is free when nobody listens: check Trace::enabled() before
-// building an event.
+// driver reads them. Emitting is free when nobody listens: each listener says which kinds of
+// event it reads, so check Trace::enabled(kind) before building one of that kind.
 //
-//   if (engine::Trace::enabled())
+//   if (engine::Trace::enabled("report"))
 //       engine::Trace::Emit(engine::TraceEvent("report").Str("type", "DIRT"));
 
 #include <cstdint>
@@ -53,11 +53,16 @@ class TraceSink {
   public:
     virtual ~TraceSink() = default;
     virtual void OnTrace(const TraceEvent& e) = 0;
+    // Whether this sink reads events of kind ev; only those are handed to OnTrace.
+    virtual bool Reads(std::string_view /*ev*/) const { return true; }
 };
 
 class Trace {
   public:
+    // Someone listens at all.
     static bool enabled();
+    // Someone reads events of kind ev: only then is one worth building.
+    static bool enabled(std::string_view ev);
     static void Emit(const TraceEvent& e);
     // Not owned; remove before destroying.
     static void AddSink(TraceSink* s);

@@ -16,7 +16,7 @@ namespace game::treatment {
 
 namespace {
 void TracePhase(int index, Enumerators::GamePhases phase, bool last) {
-    if (!engine::Trace::enabled()) return;
+    if (!engine::Trace::enabled("phase")) return;
     engine::TraceEvent e("phase");
     e.Int("index", index).Str("name", std::string(Enumerators::PhaseName(phase)));
     if (last) e.Bool("last", true);
@@ -32,7 +32,7 @@ Enumerators::GamePhases BaseGameplayManager::GetCurrentGameState() const {
 }
 
 void BaseGameplayManager::UpdatePlayerProgress(TypeOfDisease type) {
-    if (engine::Trace::enabled())
+    if (engine::Trace::enabled("report"))
         engine::Trace::Emit(
             engine::TraceEvent("report").Str("type", std::string(Enumerators::DiseaseName(type))));
     OnPlayerProgress(type);

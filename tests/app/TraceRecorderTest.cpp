@@ -52,3 +52,39 @@ TEST(TraceRecorder, ListensOnlyOnceSomeoneReads) {
     }
     EXPECT_FALSE(engine::Trace::enabled());
 }
+
+// A listener hears only the kinds it names, and a kind nobody names is not wanted from the
+// game at all; a trace file wants every kind.
+TEST(TraceRecorder, ListenersHearOnlyTheKindsTheyName) {
+    testing_support::TestWorld world;
+    engine::PrefsStore prefs;
+    {
+        app::TraceRecorder trace(world, prefs, "");
+        std::vector<std::string> scenes, phases, everything;
+        trace.AddListener({"scene"}, [&](const nlohmann::json& e) { scenes.push_back(e["ev"]); });
+        trace.AddListener({"phase", "pref"},
+                          [&](const nlohmann::json& e) { phases.push_back(e["ev"]); });
+        EXPECT_TRUE(engine::Trace::enabled("scene"));
+        EXPECT_TRUE(engine::Trace::enabled("pref"));
+        EXPECT_FALSE(engine::Trace::enabled("report"));
+        EXPECT_FALSE(engine::Trace::enabled("log"));
+        engine::Trace::Emit(engine::TraceEvent("report").Str("type", "DIRT"));
+        engine::Trace::Emit(engine::TraceEvent("phase").Int("index", 1));
+        engine::Log::Warning("nobody reads the log");
+        prefs.SetInt("Play_Game", 1);
+        EXPECT_TRUE(scenes.empty());
+        EXPECT_EQ(phases, (std::vector<std::string>{"phase", "pref"}));
+
+        trace.AddListener([&](const nlohmann::json& e) { everything.push_back(e["ev"]); });
+        EXPECT_TRUE(engine::Trace::enabled("report")) << "a listener of every kind reads reports";
+        engine::Trace::Emit(engine::TraceEvent("report").Str("type", "DIRT"));
+        EXPECT_EQ(everything, (std::vector<std::string>{"report"}));
+        EXPECT_EQ(phases.size(), 2u);
+    }
+    {
+        app::TraceRecorder file(world, prefs, "/dev/null");
+        for (const char* ev : {"report", "log", "scene", "pref", "anything"})
+            EXPECT_TRUE(engine::Trace::enabled(ev)) << ev;
+    }
+    EXPECT_FALSE(engine::Trace::enabled("report"));
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -93,7 +94,10 @@ TEST(WindowXvfbTest, DragMovesTheToolAndTheWindowShowsTheHeadlessFrame) {
                        "sleep",   "0.1",       "mousemove", "500", "380",       "sleep",
                        "0.1",     "mousemove", "700",       "450", "sleep",     "0.1",
                        "mouseup", "1",         "sleep",     "0.1", "key",       "F12"});
-        for (int i = 0; i < 20000 && xdotool.running(); ++i) frame();
+        // A frame where nothing moved costs next to nothing (it is not drawn), so the wait
+        // for xdotool is bounded by the clock rather than by a count of frames.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (xdotool.running() && std::chrono::steady_clock::now() < giveUp) frame();
         ASSERT_FALSE(xdotool.running());
         ASSERT_EQ(xdotool.exitCode(), 0);
         for (int i = 0; i < 10 && window->lastScreenshot().empty(); ++i) frame();

@@ -142,6 +142,7 @@ void SdlImageCache::Request(const std::string& id, float rasterScale) {
 void SdlImageCache::Keep(Key key, SDL_Texture* t, size_t bytes) {
     auto [it, added] = textures_.emplace(std::move(key), Entry{t, bytes, frame_, generation_});
     if (added) bytes_ += bytes;
+    ++changes_;
 }
 
 SDL_Texture* SdlImageCache::Broken(const std::string& id, const std::string& why) {
@@ -248,6 +249,7 @@ void SdlImageCache::WithdrawStale() {
 
 void SdlImageCache::Drop(std::map<Key, Entry>::iterator it) {
     if (it->second.texture != placeholder_) SDL_DestroyTexture(it->second.texture);
+    ++changes_;
     bytes_ -= it->second.bytes;
     textures_.erase(it);
 }

@@ -18,6 +18,7 @@
 //       ahead stays asked. As the world's SpritePreparer it rasterises a coming scene's
 //       pictures ahead (SpriteForecast) and answers whether the scene on screen has them all.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -88,6 +89,13 @@ class SdlImageCache : public SpritePreparer {
     size_t waiting() const { return pending_.size(); }
     bool Has(const std::string& id, float rasterScale) const;
     bool IsPlaceholder(SDL_Texture* t) const { return t == placeholder_; }
+    // Moves with every texture made or freed: a frame drawn again after it moved may look
+    // different with the same commands.
+    uint64_t changes() const { return changes_; }
+    // Nothing asked for is still on its way, and the last frame had every picture it drew.
+    bool settled() const {
+        return pending_.empty() && ready_.empty() && !partial_.texture && lastFrameComplete_;
+    }
 
   private:
     using Key = std::pair<std::string, int>;
@@ -128,6 +136,7 @@ class SdlImageCache : public SpritePreparer {
     SDL_Texture* placeholder_ = nullptr;
     SDL_Texture* dot_ = nullptr;
     int rasterisations_ = 0;
+    uint64_t changes_ = 0;
 
     std::unique_ptr<SpriteRasterWorker> worker_;
     std::set<Key> pending_;       // asked of the worker

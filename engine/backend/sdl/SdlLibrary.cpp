@@ -139,6 +139,8 @@ SDL_FORWARD(int, SDL_GetRendererInfo, (SDL_Renderer * renderer, SDL_RendererInfo
             (renderer, info), -1)
 SDL_FORWARD(int, SDL_GetRendererOutputSize, (SDL_Renderer * renderer, int* w, int* h),
             (renderer, w, h), -1)
+SDL_FORWARD(int, SDL_GetWindowDisplayMode, (SDL_Window * window, SDL_DisplayMode* mode),
+            (window, mode), -1)
 SDL_FORWARD(Uint32, SDL_GetWindowID, (SDL_Window * window), (window), 0)
 SDL_FORWARD_VOID(SDL_GetWindowSize, (SDL_Window * window, int* w, int* h), (window, w, h))
 SDL_FORWARD(int, SDL_InitSubSystem, (Uint32 flags), (flags), -1)

@@ -22,6 +22,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageCatalog& catalog)
     : renderer_(renderer), images_(renderer, catalog), texts_(renderer) {}
 
 void SdlRenderer::Draw(const RenderFrame& frame) {
+    drew_ = !skipUnchanged_ ||
+            change_.NeedsDraw(frame, FrameChange::Textures{images_.changes(), images_.settled()});
+    if (!drew_) return;
+    ++drawnFrames_;
     images_.BeginFrame(frame.viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);

@@ -62,7 +62,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, ImageCatalog& catalog,
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->sdl_, &info);
     Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?"));
+    w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     w->renderer_ = std::make_unique<SdlRenderer>(w->sdl_, catalog);
+    w->renderer_->SkipUnchanged(true);
     if (options.rasteriseOnWorker) {
         w->renderer_->images().UseWorker(std::make_unique<SpriteRasterWorker>());
         world.Service<SpriteReadiness>().SetPreparer(&w->renderer_->images());
@@ -124,6 +126,10 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
                 app.SetAppState(AppState::Foreground);
             }
             UpdateTargetSize();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // What was on screen may be gone (covered, uncovered): the next frame draws.
+            renderer_->Invalidate();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             app.Quit();
@@ -194,7 +200,19 @@ PngFile::Image SdlWindow::ReadPixels() const {
     return img;
 }
 
+double SdlWindow::refreshHz() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
 void SdlWindow::Present() {
+    if (shotPending_ && !renderer_->drew()) {
+        // The picture to read back is the one on screen: draw it again into the frame.
+        renderer_->Invalidate();
+        system_->Render();
+    }
     if (shotPending_) {
         shotPending_ = false;
         std::string path = shotPath_;
@@ -214,7 +232,9 @@ void SdlWindow::Present() {
             Log::Info("Screenshot " + path);
         }
     }
+    if (!renderer_->drew()) return;
     SDL_RenderPresent(sdl_);
+    ++presented_;
 }
 
 void SdlWindow::Redraw() {

@@ -15,7 +15,9 @@
 // it, after writing a screenshot that F12 or RequestScreenshot asked for. The first window
 // starts SDL's video for the whole process. Sprites are rasterised on a worker thread, the
 // next scene's while the current one still shows; the fades that uncover a scene wait for
-// them (SpriteReadiness), so no frame stalls on an SVG.
+// them (SpriteReadiness), so no frame stalls on an SVG. A frame that would draw the same
+// picture again is not drawn nor presented (the window keeps showing it); an exposed window
+// or a screenshot draws afresh.
 
 #include <memory>
 #include <string>
@@ -70,6 +72,12 @@ class SdlWindow {
     bool fullscreen() const { return fullscreen_; }
     bool minimised() const { return minimised_; }
     bool accelerated() const { return accelerated_; }
+    // The renderer waits for the display's refresh when it presents.
+    bool vsync() const { return vsync_; }
+    // The display's refresh rate (60 when it does not say).
+    double refreshHz() const;
+    // Frames drawn and presented (the rest showed the same picture on).
+    long presented() const { return presented_; }
     SDL_Window* sdlWindow() const { return window_; }
     Uint32 windowId() const { return SDL_GetWindowID(window_); }
     RenderSystem& renderSystem() { return *system_; }
@@ -91,6 +99,8 @@ class SdlWindow {
     bool fullscreen_ = false;
     bool minimised_ = false;
     bool accelerated_ = false;
+    bool vsync_ = false;
+    long presented_ = 0;
     bool shotPending_ = false;
     std::string shotPath_;
     std::string lastShot_;

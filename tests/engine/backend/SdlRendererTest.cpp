@@ -160,3 +160,46 @@ TEST_F(SdlRendererTest, ClipsToTheViewportAndPaintsTheBarsBlack) {
 }
 
 }  // namespace
+
+// A window's renderer leaves a frame that would draw the same picture alone: what is on the
+// target stays (here painted over to show it), and any change or a request draws afresh.
+TEST_F(SdlRendererTest, AWindowRendererSkipsAFrameThatWouldLookTheSame) {
+    ASSERT_TRUE(target.ok());
+    engine::SdlRenderer& r = target.renderer();
+    r.SkipUnchanged(true);
+    auto f = Frame({Image("test/square", 100, 100, 80, 0.8f)});
+    auto paintGreen = [&] {
+        SDL_SetRenderDrawColor(r.sdl(), 0, 255, 0, 255);
+        SDL_RenderClear(r.sdl());
+    };
+    r.Draw(f);
+    EXPECT_TRUE(r.drew());
+    r.Draw(f);
+    EXPECT_TRUE(r.drew()) << "the frame that made the texture is drawn once more";
+    EXPECT_EQ(target.Pixels().at(80, 100), kRed);
+    paintGreen();
+    r.Draw(f);
+    EXPECT_FALSE(r.drew());
+    EXPECT_EQ(target.Pixels().at(80, 100), 0xFF00FF00u) << "nothing drawn over the target";
+    f.commands[0].x += 1;
+    r.Draw(f);
+    EXPECT_TRUE(r.drew());
+    EXPECT_EQ(target.Pixels().at(80, 100), kRed);
+    paintGreen();
+    r.Invalidate();
+    r.Draw(f);
+    EXPECT_TRUE(r.drew());
+    EXPECT_EQ(target.Pixels().at(80, 100), kRed);
+    EXPECT_EQ(r.drawnFrames(), 4);
+    EXPECT_EQ(r.images().rasterisations(), 1);
+}
+
+TEST_F(SdlRendererTest, AnOffscreenRendererDrawsEveryFrame) {
+    ASSERT_TRUE(target.ok());
+    auto f = Frame({Image("test/square", 100, 100, 80, 0.8f)});
+    for (int i = 0; i < 3; ++i) {
+        target.renderer().Draw(f);
+        EXPECT_TRUE(target.renderer().drew());
+    }
+    EXPECT_EQ(target.renderer().drawnFrames(), 3);
+}

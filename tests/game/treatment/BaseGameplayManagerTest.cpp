@@ -1,5 +1,8 @@
 #include "game/treatment/BaseGameplayManager.h"
 
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,7 +38,7 @@ TEST_F(BaseGameplayManagerTest, PhasesAdvanceAtTheGoalAndStayOnTheLastOne) {
     TestGameplayManager m({P::TOOTH_BRUSH, P::MAKE_TEETH_WHITE, P::CLEANING_STONES}, 2);
     EXPECT_EQ(m.GetCurrentGameState(), P::TOOTH_BRUSH);  // before Init
     m.Init();
-    for (int i = 0; i < 2; ++i) m.UpdatePlayerProgress(D::DIRT);
+    for (int i = 0; i < 3; ++i) m.UpdatePlayerProgress(D::DIRT);
     EXPECT_EQ(m.GetCurrentGameState(), P::MAKE_TEETH_WHITE);
     auto phases = trace.Of("phase");
     ASSERT_EQ(phases.size(), 1u);
@@ -89,3 +92,27 @@ TEST(BaseGameplayManagerCount, TheGoalIsReachedExactlyOnceOrFromTheGoalOn) {
 }
 
 }  // namespace
+
+// A listener that reads only phases is never handed a report, and the game does not build
+// one for it: each report is asked about once (before building) and never emitted, since an
+// emitted event would be asked about again on its way to the listeners.
+TEST(BaseGameplayManagerReports, NoReportIsBuiltWhenNoListenerReadsThem) {
+    struct PhasesOnly : engine::TraceSink {
+        PhasesOnly() { engine::Trace::AddSink(this); }
+        ~PhasesOnly() override { engine::Trace::RemoveSink(this); }
+        void OnTrace(const engine::TraceEvent& e) override { heard.push_back(e.ev()); }
+        bool Reads(std::string_view ev) const override {
+            ++asked[std::string(ev)];
+            return ev == "phase";
+        }
+        std::vector<std::string> heard;
+        mutable std::map<std::string, int> asked;
+    } sink;
+    TestGameplayManager m({P::TOOTH_BRUSH, P::MAKE_TEETH_WHITE}, 2);
+    m.Init();
+    for (int i = 0; i < 3; ++i) m.UpdatePlayerProgress(D::DIRT);
+    EXPECT_EQ(sink.heard, (std::vector<std::string>{"phase"})) << "the goal's phase, no report";
+    EXPECT_EQ(sink.asked["report"], 3) << "asked once per report and never emitted";
+    EXPECT_EQ(m.dirt, 1) << "the level counts its reports all the same (from 0 after its goal)";
+    EXPECT_EQ(m.GetCurrentGameState(), P::MAKE_TEETH_WHITE);
+}
