@@ -38,14 +38,19 @@ class StepToolReach {
     const std::string& stepTool() const { return _tool; }
     // The step's work is done: from now on in reach only while one of its tools is held.
     void StepDone() { _done = true; }
+    // From SetStepTool with a tool until StepDone.
+    bool inPlay() const { return !_tool.empty() && !_done; }
     bool InReach() const;
 
-  private:
     struct Tool {
         engine::Ref<DragHandler> drag;
         // The tool's parts that can be at work on their own (IToolAtWork components).
         std::vector<engine::Ref<engine::Component>> parts;
     };
+    // The step's tools, in scene order.
+    const std::vector<Tool>& tools() const { return _tools; }
+
+  private:
     static bool Usable(const Tool& tool);
 
     std::string _tool;

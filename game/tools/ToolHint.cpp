@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/media/SpriteRenderer.h"
 #include "game/tools/DragHandler.h"
+#include "game/tools/StepToolReach.h"
 #include "game/ui/C_Audio.h"
 
 namespace game::tools {
@@ -25,21 +26,15 @@ void TraceHint(const char* op, const std::string& tool) {
 }
 }  // namespace
 
-ToolHint::ToolHint() = default;
+ToolHint::ToolHint(const StepToolReach& reach) : _reach(reach) {}
 
 ToolHint::~ToolHint() {
     StopWiggle(true);
     if (engine::GameObject* glow = _glow.get()) glow->SetActive(false);
 }
 
-void ToolHint::SetStepTool(std::string_view tool) {
+void ToolHint::StepChanged() {
     StopWiggle(true);
-    _tool = tool;
-    _tools.clear();
-    engine::World* world = engine::World::Current();
-    if (_tool.empty() || !world) return;
-    for (engine::GameObject* go : world->FindAll(_tool))
-        if (auto* drag = go->GetComponent<DragHandler>()) _tools.emplace_back(drag);
 }
 
 engine::GameObject* ToolHint::wiggler() const {
@@ -51,8 +46,9 @@ engine::GameObject* ToolHint::glow() const {
 }
 
 DragHandler* ToolHint::ToolAtRest() const {
-    for (const auto& ref : _tools) {
-        DragHandler* drag = ref.get();
+    if (!_reach.inPlay()) return nullptr;
+    for (const StepToolReach::Tool& tool : _reach.tools()) {
+        DragHandler* drag = tool.drag.get();
         if (drag && drag->enabled() && drag->gameObject()->activeInHierarchy() && drag->canDrag() &&
             !drag->isHeld())
             return drag;
@@ -69,7 +65,7 @@ bool ToolHint::Show() {
     _restAngles = tool->transform()->localEulerAngles();
     _wiggleTime = 0;
     StartGlow(tool);
-    TraceHint("wiggle", _tool);
+    TraceHint("wiggle", _reach.stepTool());
     return true;
 }
 
@@ -80,7 +76,7 @@ void ToolHint::TookUp(engine::GameObject* held) {
 }
 
 bool ToolHint::WrongTool(engine::GameObject* pressed) {
-    if (!pressed || _tool.empty() || pressed->name() == _tool) return false;
+    if (!pressed || !_reach.inPlay() || pressed->name() == _reach.stepTool()) return false;
     if (_sinceNotYet < NOT_YET_GAP) return false;
     _sinceNotYet = 0;
     ui::C_Audio::f_PlayOneShot(NOT_YET_SOUND);

@@ -2,11 +2,11 @@
 // Shows a child which tool the current step needs, at the tool itself: the tool wiggles on
 // its table (a short rotation back and forth about its rest angle; its rest place does not
 // change and no drag starts) while the place where it lies glows once. The progress manager
-// owns it, tells it each step's tool and calls Show when its 8 s reminder plays.
+// owns it, tells it when the step changes and calls Show when its 8 s reminder plays.
 //
-// - SetStepTool: the step's tools are every drag handler named after the step's tool (a few
-//   steps have several alike: the swabs, the new teeth, the brackets). The first of them
-//   lying at rest (active, not held, not gliding home) is the one that wiggles.
+// - The step's tools are those of the progress manager's StepToolReach (every drag handler
+//   named after the step's tool), while its step is in play. The first of them lying at rest
+//   (active, not held, not gliding home) is the one that wiggles. StepChanged stops a wiggle.
 // - Taking up any tool stops a wiggle (TookUp): the wiggling tool goes back to its rest
 //   angle unless it is the one now in hand, whose pose its drag handler has set.
 // - A press on another tool while the step's tool is in play (WrongTool) plays the soft
@@ -31,6 +31,7 @@ class SpriteRenderer;
 namespace game::tools {
 
 class DragHandler;
+class StepToolReach;
 
 class ToolHint {
   public:
@@ -42,14 +43,13 @@ class ToolHint {
     static constexpr int GLOW_ORDER = -24;  // over the tables, under the tools
     static constexpr const char* GLOW_SPRITE = "shared/tool_glow";
 
-    ToolHint();
+    explicit ToolHint(const StepToolReach& reach);
     ~ToolHint();
     ToolHint(const ToolHint&) = delete;
     ToolHint& operator=(const ToolHint&) = delete;
 
-    // The step's tool by object name ("" for a step without a tool).
-    void SetStepTool(std::string_view tool);
-    const std::string& stepTool() const { return _tool; }
+    // A step began or ended: a running wiggle stops.
+    void StepChanged();
     // The step's tool wiggles and its place glows (nothing when none of them is at rest).
     // True when a wiggle started.
     bool Show();
@@ -70,8 +70,7 @@ class ToolHint {
     void StopWiggle(bool restore);
     void StartGlow(engine::GameObject* tool);
 
-    std::string _tool;
-    std::vector<engine::Ref<DragHandler>> _tools;
+    const StepToolReach& _reach;
     engine::Ref<engine::GameObject> _wiggler;
     engine::Vector3 _restAngles{};
     float _wiggleTime = 0;

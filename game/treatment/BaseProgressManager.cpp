@@ -31,8 +31,12 @@ engine::Transform* Child(engine::Transform* parent, const char* name) {
 }  // namespace
 
 BaseProgressManager::BaseProgressManager()
-    : _hint(std::make_unique<tools::ToolHint>()),
-      _reach(std::make_unique<tools::StepToolReach>()) {}
+    : _reach(std::make_unique<tools::StepToolReach>()),
+      _hint(std::make_unique<tools::ToolHint>(*_reach)) {}
+
+bool BaseProgressManager::ToolInPlay() const {
+    return _reach->inPlay();
+}
 
 bool BaseProgressManager::ToolInReach() const {
     // In play: the step's tools as the child can use them; after the step's work: one of
@@ -45,9 +49,8 @@ BaseProgressManager::~BaseProgressManager() {
 }
 
 void BaseProgressManager::PhaseCompleted() {
-    _toolInPlay = false;
-    _hint->SetStepTool("");
     _reach->StepDone();
+    _hint->StepChanged();
 }
 
 void BaseProgressManager::Init() {
@@ -110,7 +113,7 @@ void BaseProgressManager::SetTargetObject(engine::GameObject* obj) {
     _idleTime = 0;
     if (!newPickUp) return;
     _hint->TookUp(obj);
-    if (_toolInPlay) _hint->WrongTool(obj);
+    if (_reach->inPlay()) _hint->WrongTool(obj);
 }
 
 bool BaseProgressManager::HoldsStepTool() const {
@@ -145,7 +148,7 @@ void BaseProgressManager::Update() {
     if (heardJustNow) return;
     ui::C_Audio::f_PlayOneShot(7);
     _iconAnimation->SetTrigger("PlayAnim");
-    if (idleWholePeriod && _toolInPlay) _hint->Show();
+    if (idleWholePeriod && _reach->inPlay()) _hint->Show();
     _sinceReminder = 0;
 }
 
@@ -191,9 +194,8 @@ void BaseProgressManager::ProgressMotion(const core::TimerParameters&) {
         else
             _gamepage = nullptr;
         if (_gamepage) _gamepage->SetToolUsage(step->IconPath);
-        _toolInPlay = !step->IconPath.empty();
-        _hint->SetStepTool(step->IconPath);
         _reach->SetStepTool(step->IconPath);
+        _hint->StepChanged();
         // The step's first reminder comes at once; the hint waits for a whole period.
         _currentTime = _coolDownTimer;
         _idleTime = 0;
@@ -202,9 +204,8 @@ void BaseProgressManager::ProgressMotion(const core::TimerParameters&) {
 
 void BaseProgressManager::ChangeStateTimer(const core::TimerParameters&) {
     _changePending = false;
-    _toolInPlay = false;
-    _hint->SetStepTool("");
     _reach->StepDone();
+    _hint->StepChanged();
     if (_changesAfterPending > 0) {
         --_changesAfterPending;
         SetNextState();

@@ -78,7 +78,7 @@ class BaseProgressManager : public IPlayerProgressManager {
     void DeactivateListeners() override {}
     void SetTargetObject(engine::GameObject* obj) override;
     void PhaseCompleted() override;
-    bool ToolInPlay() const override { return _toolInPlay; }
+    bool ToolInPlay() const override;
     bool ToolInReach() const override;
 
     // --- IManager ---
@@ -135,12 +135,12 @@ class BaseProgressManager : public IPlayerProgressManager {
     // Seconds the reminder clock has run since it was last restarted by a pick-up or a step
     // start: a reminder after a full period of it is the 8 s one, which brings the hint.
     float _idleTime = 0;
-    std::unique_ptr<tools::ToolHint> _hint;
+    // The hint reads the step's tools from the reach, so the reach is made first.
     std::unique_ptr<tools::StepToolReach> _reach;
+    std::unique_ptr<tools::ToolHint> _hint;
     // Seconds since the last reminder played (none yet: a long time).
     float _sinceReminder = 1e9f;
     bool _changePending = false;
-    bool _toolInPlay = false;
     int _changesAfterPending = 0;
 
     engine::Transform* _block = nullptr;
